@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "base/atomic_file.h"
+#include "base/line_reader.h"
+#include "base/paths.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+TEST(MapDataPath, MatchesExistingComponentsIgnoringCaseAndLowersNewOnes) {
+  TempDir dir;
+  dir.Write("dats/datfiles/atomdef/NGRSTOFF.dat", "x");
+  const struct {
+    const char* name;
+    const char* expected;
+  } cases[] = {
+      {"DATS\\datfiles\\atomdef\\ngrstoff.dat", "dats/datfiles/atomdef/NGRSTOFF.dat"},
+      {"dats\\DatFiles\\ATOMDEF\\Isotope.DAT", "dats/datfiles/atomdef/isotope.dat"},
+      {"dats\\NewFolder\\X.dat", "dats/newfolder/x.dat"},
+      {"dats/trebpar.dat", "dats/trebpar.dat"},
+      {"dats\\\\htmfiles\\.\\a.htm", "dats/htmfiles/a.htm"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MapDataPath(c.name, dir.path()), fs::path(c.expected)) << c.name;
+}
+
+TEST(LineReader, SplitsLongLinesIntoBufferSizedPieces) {
+  TempDir dir;
+  const fs::path file = dir.Write("a.dat", "abcdefg\r\nxy\nlast");
+  LineReader reader(file);
+  std::vector<std::string> pieces;
+  std::string piece;
+  while (reader.Gets(piece, 5)) pieces.push_back(piece);
+  EXPECT_EQ(pieces, (std::vector<std::string>{"abcd", "efg\n", "xy\n", "last"}));
+}
+
+TEST(LineReader, ReadsWholeLinesAndMissingFiles) {
+  TempDir dir;
+  LineReader reader(dir.Write("a.dat", "one\r\n\r\ntwo\rthree\n"));
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.ReadLine(line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "", "two\rthree"}));
+  LineReader missing(dir.path() / "none.dat");
+  EXPECT_FALSE(missing.IsOpen());
+  EXPECT_FALSE(missing.Gets(line, 80));
+}
+
+TEST(AtomicRewrite, ReplacesContentAndLeavesNoScratchFile) {
+  TempDir dir;
+  const fs::path file = dir.Write("list.dat", "old\n");
+  std::string error;
+  ASSERT_TRUE(RewriteFileAtomically(file, "new\n", &error)) << error;
+  EXPECT_EQ(dir.Read("list.dat"), "new\n");
+  ASSERT_TRUE(RewriteFileAtomically(dir.path() / "fresh.dat", "a\n", &error)) << error;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+ssize_t FullDisk(int, const void*, size_t size) {
+  if (size > 3) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return static_cast<ssize_t>(size);
+}
+
+ssize_t ShortThenFull(int fd, const void* data, size_t) {
+  static int calls = 0;
+  if (++calls == 1) return ::write(fd, data, 1);
+  errno = ENOSPC;
+  return -1;
+}
+
+TEST(AtomicRewrite, FailuresKeepTheOriginal) {
+  TempDir dir;
+  const fs::path file = dir.Write("list.dat", "keep me\n");
+  std::string error;
+  for (WriteFunction writer : {&FullDisk, &ShortThenFull}) {
+    EXPECT_FALSE(RewriteFileAtomically(file, "replacement text\n", &error, writer));
+    EXPECT_NE(error.find("No space"), std::string::npos) << error;
+    EXPECT_EQ(dir.Read("list.dat"), "keep me\n");
+  }
+  EXPECT_FALSE(RewriteFileAtomically(dir.path() / "missing" / "x.dat", "a", &error));
+  EXPECT_NE(error.find("scratch"), std::string::npos) << error;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicRewrite, ReadOnlyFileIsNeverReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root can open any file";
+  TempDir dir;
+  const fs::path file = dir.Write("ro.dat", "original\n");
+  fs::permissions(file, fs::perms::owner_read);
+  std::string error;
+  EXPECT_FALSE(RewriteFileAtomically(file, "changed\n", &error));
+  EXPECT_EQ(dir.Read("ro.dat"), "original\n");
+}
