@@ -1,0 +1,3 @@
+#include "chemcore/language.h"
+
+std::int32_t LanguageCode = kLanguageNorwegian;
