@@ -143,7 +143,7 @@ def element_row(z, names, properties):
     cells += float_cells(properties, FLOAT_COLUMNS_AFTER_STATES, z)
     cells.append(c_code(properties["acid_base"], ACID_BASE_CODES, f"Z {z} acid_base"))
     cells.append(c_code(properties["crystal"], CRYSTAL_CODES, f"Z {z} crystal"))
-    return "    {" + ", ".join(cells) + "},"
+    return "  {" + ", ".join(cells) + "},"
 
 
 def isotope_row(isotopes):
@@ -157,8 +157,8 @@ def isotope_row(isotopes):
         if int(float(r["mass"]) + 0.5) != int(r["mass_number"]):
             raise DataError(f"Z {r['z']}: mass {r['mass']} is not mass number {r['mass_number']}")
     padding = ["0.0f"] * (ISOTOPE_SLOTS - len(ordered))
-    return (f"    {{{len(ordered)}, {{{', '.join(abundances + padding)}}},\n"
-            f"     {{{', '.join(masses + padding)}}}}},")
+    return (f"  {{{len(ordered)}, {{{', '.join(abundances + padding)}}},\n"
+            f"   {{{', '.join(masses + padding)}}}}},")
 
 
 def generate():
@@ -183,10 +183,10 @@ def generate():
     lines += ["}};", "", "const std::array<IsotopeRecord, kElementCount> IsotopeTable = {{"]
     lines += [isotope_row(isotopes[z]) for z in range(1, ELEMENT_COUNT + 1)]
     lines += ["}};", "", "const std::array<ElectronConfigRecord, kElementCount> ElectronConfigTable = {{"]
-    lines += [f"    {{{c_string(configurations[z]['configuration'])}}},"
+    lines += [f"  {{{c_string(configurations[z]['configuration'])}}},"
               for z in range(1, ELEMENT_COUNT + 1)]
     lines += ["}};", "", "const std::array<const char*, kElementCount> EnglishElementNameTable = {"]
-    lines += [f"    {c_string(names[z]['english_name']) if names[z]['english_name'] else 'nullptr'},"
+    lines += [f"  {c_string(names[z]['english_name']) if names[z]['english_name'] else 'nullptr'},"
               for z in range(1, ELEMENT_COUNT + 1)]
     lines += ["};", ""]
     return "\n".join(lines)
