@@ -1,14 +1,10 @@
 #include "chemcore/element_english_names.h"
 
-namespace {
+#include "chemcore/language.h"
 
-constexpr int kEnglish = 44;
-
-}  // namespace
-
-bool GetEnglishElementName(std::string& out, int atomicNumber, int languageCode) {
+bool GetEnglishElementName(std::string& out, int atomicNumber) {
   out.clear();
-  if (languageCode != kEnglish || atomicNumber < 1 || atomicNumber > kElementCount) return false;
+  if (LanguageCode != kLanguageEnglish || atomicNumber < 1 || atomicNumber > kElementCount) return false;
   const char* name = EnglishElementNameTable[atomicNumber - 1];
   if (name == nullptr) return false;
   out = name;

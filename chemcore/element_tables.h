@@ -65,6 +65,6 @@ inline bool HasTemperatureValue(float value) { return value > kNoTemperature; }
 inline bool HasDensityOrElectronegativityValue(float value) { return value > kNoValue; }
 inline bool HasPropertyValue(float value) { return value > 0.0f; }
 
-// For languageCode 44 (English), writes the English name of an element whose table name is
+// When LanguageCode is 44 (English), writes the English name of an element whose table name is
 // Norwegian and returns true. Otherwise leaves `out` empty and returns false: the table name stands.
-bool GetEnglishElementName(std::string& out, int atomicNumber, int languageCode);
+bool GetEnglishElementName(std::string& out, int atomicNumber);

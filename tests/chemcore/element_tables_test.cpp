@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "chemcore/language.h"
+
 namespace {
 
 constexpr int kNobleGases[] = {2, 10, 18, 36, 54, 86};
@@ -312,14 +314,22 @@ TEST(IsotopeTableTest, TellingRowsWithCorrectedAbundances) {
   EXPECT_EQ(IsotopeMassNumber(IsotopeTable[49], 9), 115);
 }
 
-TEST(EnglishElementNameTest, SuppliedExactlyWhereTheNameIsNorwegian) {
+// Sets LanguageCode for one test and restores it.
+class EnglishElementNameTest : public ::testing::Test {
+ protected:
+  void TearDown() override { LanguageCode = saved_; }
+  std::int32_t saved_ = LanguageCode;
+};
+
+TEST_F(EnglishElementNameTest, SuppliedExactlyWhereTheNameIsNorwegian) {
+  LanguageCode = kLanguageEnglish;
   const std::set<int> norwegian = {3,  5,  6,  8,  9,  11, 14, 15, 16, 17, 19, 20, 22, 24, 25,
                                    26, 27, 28, 29, 30, 33, 34, 35, 40, 41, 42, 47, 48, 50, 51,
                                    52, 53, 57, 59, 60, 73, 78, 79, 80, 82, 83, 85, 92};
   ASSERT_EQ(norwegian.size(), 43u);
   for (int z = 1; z <= kElementCount; ++z) {
     std::string name = "old";
-    EXPECT_EQ(GetEnglishElementName(name, z, 44), norwegian.count(z) == 1) << z;
+    EXPECT_EQ(GetEnglishElementName(name, z), norwegian.count(z) == 1) << z;
     EXPECT_EQ(name.empty(), norwegian.count(z) == 0) << z;
     EXPECT_NE(name, Element(z).name) << z;
     EXPECT_LE(name.size(), 12u);
@@ -328,16 +338,17 @@ TEST(EnglishElementNameTest, SuppliedExactlyWhereTheNameIsNorwegian) {
                                                {33, "Arsenic"}, {59, "Praseodymium"}, {80, "Mercury"}};
   for (auto [z, english] : names) {
     std::string name;
-    GetEnglishElementName(name, z, 44);
+    GetEnglishElementName(name, z);
     EXPECT_EQ(name, english);
   }
 }
 
-TEST(EnglishElementNameTest, NothingOutsideEnglishOrTheTable) {
+TEST_F(EnglishElementNameTest, NothingOutsideEnglishOrTheTable) {
   const std::pair<int, int> cases[] = {{26, 47}, {26, 45}, {1, 44}, {2, 44}, {0, 44}, {104, 44}, {-1, 44}};
   for (auto [z, language] : cases) {
+    LanguageCode = language;
     std::string name = "old";
-    EXPECT_FALSE(GetEnglishElementName(name, z, language)) << z << " " << language;
+    EXPECT_FALSE(GetEnglishElementName(name, z)) << z << " " << language;
     EXPECT_EQ(name, "");
   }
 }
