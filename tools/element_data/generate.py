@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Generates the element data files under dats/datfiles/atomdef/ from the
+plain sources in this folder.  Deterministic; uses only the standard library.
+
+  history_en.txt, history_no.txt  -> egrstoff.dat, ngrstoff.dat
+  nmr_isotopes.tsv                -> isotope.dat
+  susceptibility.tsv              -> suscept.dat
+  unstable_isotopes.tsv           -> uisotope.dat (scrambled)
+  decay_chains.txt                -> decay.dat (scrambled)
+
+Usage: generate.py [output folder]   (default: <repo>/dats/datfiles/atomdef)
+"""
+import math
+import os
+import sys
+
+import scramble
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_OUT = os.path.join(HERE, "..", "..", "dats", "datfiles", "atomdef")
+ELEMENT_COUNT = 103
+SEPARATOR = "\\"
+
+# Nuclear magneton / reduced Planck constant, rad/(T s) per nuclear magneton.
+MU_N_OVER_HBAR = 5.0507837461e-27 / 1.054571817e-34
+PROTON_MOMENT = 2.792847351
+PROTON_SPIN = 0.5
+
+
+def source_path(name):
+    return os.path.join(HERE, name)
+
+
+def data_lines(name):
+    """Lines of a source file without comments and surrounding blank lines."""
+    with open(source_path(name), encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if line.startswith("#"):
+                continue
+            yield line
+
+
+def encode(text):
+    return text.encode("cp1252")
+
+
+def write_file(folder, name, lines):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(b"".join(encode(line) + b"\n" for line in lines))
+
+
+def write_scrambled(folder, name, lines):
+    plain = b"".join(encode(line) + b"\n" for line in lines)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(scramble.scramble_file(plain))
+
+
+# ---------------------------------------------------------------- histories
+
+def read_histories(name):
+    """{Z: (symbol, name, paragraph)} from a history source."""
+    entries = {}
+    header = None
+    words = []
+
+    def finish():
+        if header is not None:
+            z, symbol, element = header
+            if z in entries:
+                raise ValueError(f"{name}: element {z} twice")
+            entries[z] = (symbol, element, " ".join(words))
+
+    for line in data_lines(name):
+        if not line.strip():
+            finish()
+            header, words = None, []
+        elif header is None:
+            z, symbol, element = line.split(" ", 2)
+            header = (int(z), symbol, element)
+        else:
+            words.append(line.strip())
+    finish()
+    missing = [z for z in range(1, ELEMENT_COUNT + 1) if z not in entries]
+    if missing:
+        raise ValueError(f"{name}: no text for elements {missing}")
+    return entries
+
+
+def history_lines(name):
+    entries = read_histories(name)
+    lines = []
+    for z in range(1, ELEMENT_COUNT + 1):
+        symbol, element, paragraph = entries[z]
+        lines += [str(z), symbol, element, paragraph]
+    return lines
+
+
+# ---------------------------------------------------------------- isotope.dat
+
+def parse_spin(text):
+    if "/" in text:
+        numerator, denominator = text.split("/")
+        return int(numerator) / int(denominator)
+    return float(text)
+
+
+def format_significant(value, digits):
+    """Plain decimal with the given significant digits, at most 8 characters."""
+    if value == 0:
+        return "0"
+    exponent = math.floor(math.log10(abs(value)))
+    decimals = max(0, digits - 1 - exponent)
+    return f"{value:.{decimals}f}"
+
+
+def format_exponent(value, digits):
+    """Mantissa and exponent without plus sign or leading zeros: 2.6752E8."""
+    mantissa, exponent = f"{value:.{digits - 1}E}".split("E")
+    return f"{mantissa}E{int(exponent)}"
+
+
+def nmr_record(fields):
+    symbol, mass_number, abundance, spin, moment, quadrupole, frequency = fields
+    key = f"{symbol}[{mass_number}]"
+    if spin == "0":
+        return [key, "0", abundance, "", "", "", "", "", ""]
+    spin_value = parse_spin(spin)
+    moment_value = float(moment)
+    ratio = moment_value / spin_value * MU_N_OVER_HBAR
+    proton_ratio = PROTON_MOMENT / PROTON_SPIN * MU_N_OVER_HBAR
+    relative = ratio / proton_ratio
+    if not frequency:
+        frequency = format_significant(100.0 * abs(relative), 6)
+    # Receptivity at natural abundance relative to 1H: |g|^3 I(I+1) x / ...
+    receptivity = (abs(relative) ** 3 * spin_value * (spin_value + 1) / 0.75
+                   * float(abundance) / 99.9885)
+    receptivity_text = (format_significant(receptivity, 4) if receptivity >= 0.01
+                        else format_exponent(receptivity, 3))
+    return [key, spin, abundance, format_exponent(ratio, 5), receptivity_text,
+            moment, quadrupole, frequency, ""]
+
+
+def isotope_lines():
+    lines = [SEPARATOR]
+    for line in data_lines("nmr_isotopes.tsv"):
+        if not line.strip():
+            continue
+        fields = line.split("\t")
+        if fields[0] == "symbol":
+            continue
+        lines += nmr_record(fields)
+        lines.append(SEPARATOR)
+    return lines
+
+
+# ---------------------------------------------------------------- suscept.dat
+
+def format_susceptibility(value):
+    """Handbook value in 1E-6 cm3/mol shown in units of 1E-4 cm3/mol."""
+    text = f"{value / 100.0:.6g}"
+    if "e" in text:
+        mantissa, exponent = text.split("e")
+        text = f"{mantissa}E{int(exponent)}"
+    return text
+
+
+def susceptibility_lines():
+    records = {z: [] for z in range(1, ELEMENT_COUNT + 1)}
+    for line in data_lines("susceptibility.tsv"):
+        if not line.strip():
+            continue
+        fields = line.split("\t")
+        if fields[0] == "Z":
+            continue
+        z, substance, kelvin, value = fields
+        records[int(z)] += [substance, kelvin, format_susceptibility(float(value))]
+    lines = [SEPARATOR]
+    for z in range(1, ELEMENT_COUNT + 1):
+        lines += records[z]
+        lines.append(SEPARATOR)
+    return lines
+
+
+# ------------------------------------------------------ uisotope.dat, decay.dat
+
+def records_by_element(name):
+    """Lines grouped by the element number before the first TAB."""
+    records = {z: [] for z in range(1, ELEMENT_COUNT + 1)}
+    for line in data_lines(name):
+        if not line.strip():
+            continue
+        z, text = line.split("\t", 1)
+        if z == "Z":
+            continue
+        records[int(z)].append(text)
+    return records
+
+
+def record_file_lines(records):
+    lines = [SEPARATOR]
+    for z in range(1, ELEMENT_COUNT + 1):
+        lines += records[z]
+        lines.append(SEPARATOR)
+    return lines
+
+
+def main(argv):
+    out = argv[1] if len(argv) > 1 else DEFAULT_OUT
+    os.makedirs(out, exist_ok=True)
+    write_file(out, "egrstoff.dat", history_lines("history_en.txt"))
+    write_file(out, "ngrstoff.dat", history_lines("history_no.txt"))
+    write_file(out, "isotope.dat", isotope_lines())
+    write_file(out, "suscept.dat", susceptibility_lines())
+    write_scrambled(out, "uisotope.dat",
+                    record_file_lines(records_by_element("unstable_isotopes.tsv")))
+    write_scrambled(out, "decay.dat",
+                    record_file_lines(records_by_element("decay_chains.txt")))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
