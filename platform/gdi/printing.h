@@ -1,0 +1,48 @@
+// Printer device contexts: each page is drawn into a PDF file through cairo.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/types.h"
+
+struct PageSetup {
+  int dotsPerInchX = 300;
+  int dotsPerInchY = 300;
+  // Paper in millimetres and the printable width in inches; the drawing origin is the printable area's
+  // top-left, centred across the paper.
+  double paperWidthMm = 210.0;
+  double paperHeightMm = 297.0;
+  double printableWidthInches = 8.0;
+  double printableHeightInches = 10.5;
+};
+PageSetup A4Page();
+PageSetup LetterPage();
+
+// A printer DC writing `pdfPath` when the document ends. HORZRES = printable width x dpi. Null when the
+// setup is unusable.
+HDC CreatePdfDC(const std::filesystem::path& pdfPath, const PageSetup& setup);
+
+struct DOCINFO {
+  int cbSize = sizeof(DOCINFO);
+  const char* lpszDocName = nullptr;
+  const char* lpszOutput = nullptr;
+};
+
+// Return > 0 on success, <= 0 on failure (never a faked success).
+int StartDoc(HDC dc, const DOCINFO* info);
+int StartPage(HDC dc);
+int EndPage(HDC dc);
+// Finishes and writes the PDF.
+int EndDoc(HDC dc);
+int AbortDoc(HDC dc);
+
+// The old printing escapes: STARTDOC (data: document name), NEWFRAME (ends the page), ENDDOC, ABORTDOC.
+constexpr int NEWFRAME = 1;
+constexpr int ABORTDOC = 2;
+constexpr int STARTDOC = 10;
+constexpr int ENDDOC = 11;
+int Escape(HDC dc, int escape, int inputSize, const char* input, void* output);
+
+// The document name given to StartDoc, empty before.
+std::string PrintDocumentName(HDC dc);
