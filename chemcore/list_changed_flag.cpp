@@ -1,0 +1,3 @@
+#include "chemcore/list_changed_flag.h"
+
+std::int32_t ListChangedFlag = 0;

@@ -1,0 +1,51 @@
+// The two layouts of the user-maintained data files. A line list holds one entry per line. A record file
+// holds records between separator lines (a line beginning with '\'): the file opens with one and every record
+// is followed by one; a record's fields stand on fixed line numbers counted from its separator (line 1 is the
+// first line after it).
+//
+// Files are read in pieces of at most bufferSize - 1 characters, so a longer line counts as several lines.
+// A file that cannot be opened for update (absent or write-protected) counts as absent.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr std::size_t kListFileBufferSize = 254;
+
+// The lines of the file, each cut at its line feed; nullopt when the file counts as absent.
+std::optional<std::vector<std::string>> ReadListFileLines(const std::filesystem::path& path,
+                                                          std::size_t bufferSize = kListFileBufferSize);
+
+struct FileRecord {
+  std::string separator;           // the separator line that opens the record
+  std::vector<std::string> lines;  // lines 1, 2, ... of the record
+};
+
+// A record file split into records. Every separator line opens a record except a last line that is a
+// separator (the closing one); lines before the first separator belong to no record.
+struct RecordFileContent {
+  std::vector<std::string> leadingLines;
+  std::vector<FileRecord> records;
+};
+
+RecordFileContent SplitRecords(const std::vector<std::string>& lines);
+// The file text, LF line ends, always closed by a separator line.
+std::string JoinRecords(const RecordFileContent& content);
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// Line `number` of a record (1 = first after the separator), empty when the record is shorter.
+const std::string& RecordLine(const FileRecord& record, int number);
+
+// The entries of a line list, in file order; empty when the file counts as absent.
+std::vector<std::string> LoadListFile(const std::filesystem::path& path);
+
+// The key line of every record, in file order (an empty entry for a record without it).
+std::vector<std::string> LoadRecordKeys(const std::filesystem::path& path, int keyLine);
+
+// The first record whose key line equals `key` exactly (letter case counts), as lines 0..lastLine
+// (line 0 is its separator; lines the record lacks are empty). nullopt when none matches.
+std::optional<std::vector<std::string>> FindRecordByKey(const std::filesystem::path& path, const std::string& key,
+                                                        int keyLine, int lastLine);

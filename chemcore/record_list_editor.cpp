@@ -1,0 +1,172 @@
+#include "chemcore/record_list_editor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/cp1252.h"
+#include "base/paths.h"
+#include "chemcore/list_changed_flag.h"
+#include "chemcore/record_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The text up to its first line break, at most `length` characters.
+std::string CutField(const std::string& text, std::size_t length) {
+  return text.substr(0, std::min(text.find_first_of("\r\n"), length));
+}
+
+void BlankLeadingBackslash(std::string& text) {
+  if (!text.empty() && text[0] == '\\') text[0] = ' ';
+}
+
+int FindIgnoringCase(const RecordListModel& list, const std::string& key) {
+  for (int i = 0; i < list.Count(); ++i)
+    if (EqualsIgnoreCase1252(list.Text(i), key)) return i;
+  return -1;
+}
+
+// The entries with old entry `removeAt` dropped and `added` put in front of old entry `insertAt` (at the end
+// when there is no such entry).
+template <typename Entry>
+std::vector<Entry> EditEntries(const std::vector<Entry>& entries, int removeAt, int insertAt, const Entry* added) {
+  std::vector<Entry> result;
+  bool written = false;
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+    if (added && i == insertAt) {
+      result.push_back(*added);
+      written = true;
+    }
+    if (i != removeAt) result.push_back(entries[static_cast<std::size_t>(i)]);
+  }
+  if (added && !written) result.push_back(*added);
+  return result;
+}
+
+}  // namespace
+
+RecordListEditor::RecordListEditor(RecordListEditorConfig config, fs::path folder)
+    : config_(std::move(config)), folder_(std::move(folder)) {}
+
+fs::path RecordListEditor::FilePath() const { return folder_ / MapDataPath(config_.fileName, folder_); }
+
+void RecordListEditor::Load(RecordListModel& list) const {
+  const std::vector<std::string> keys = config_.layout == ListFileLayout::LineList
+                                            ? LoadListFile(FilePath())
+                                            : LoadRecordKeys(FilePath(), config_.keyLine);
+  list.Clear();
+  for (const std::string& key : keys) list.Insert(list.Count(), key);
+  if (list.Count() > 0) list.Select(0);
+}
+
+std::optional<std::vector<std::string>> RecordListEditor::FindRecord(const std::string& key, int lastLine) const {
+  return FindRecordByKey(FilePath(), key, config_.keyLine, lastLine);
+}
+
+ListEditResult RecordListEditor::Apply(ListEditorOperation operation, std::vector<std::string> fields,
+                                       RecordListModel& list) const {
+  if (operation == ListEditorOperation::Delete) return Delete(list);
+  return Insert(operation, std::move(fields), list);
+}
+
+ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vector<std::string> fields,
+                                        RecordListModel& list) const {
+  const bool lineList = config_.layout == ListFileLayout::LineList;
+  const std::size_t keyIndex = lineList ? 0 : static_cast<std::size_t>(std::max(config_.keyLine, 1) - 1);
+  fields.resize(std::max(keyIndex + 1, lineList ? std::size_t{1} : static_cast<std::size_t>(config_.recordLines)));
+
+  ListEditResult result;
+  if (config_.backslash == BackslashPolicy::BlankInPlace && !fields[keyIndex].empty() &&
+      fields[keyIndex][0] == '\\') {
+    BlankLeadingBackslash(fields[keyIndex]);
+    if (config_.writeBackKey) result.keyFieldText = fields[keyIndex];
+  }
+  if (config_.check) {
+    result.message = config_.check(fields);
+    if (!result.message.empty()) {
+      result.outcome = ListEditOutcome::CheckFailed;
+      return result;
+    }
+  }
+
+  const int count = list.Count();
+  const int selected = list.SelectedIndex();
+  const std::string key = CutField(fields[keyIndex], config_.keyLength);
+  if (count > 0 && selected < 0) {
+    result.outcome = ListEditOutcome::SelectionMissing;
+    result.message = SelectionMessage(*config_.messages);
+    return result;
+  }
+  const int found = FindIgnoringCase(list, key);
+  if (found >= 0 && (operation != ListEditorOperation::Replace || found != selected)) {
+    result.outcome = ListEditOutcome::Duplicate;
+    result.message = DuplicateMessage(*config_.messages);
+    return result;
+  }
+
+  if (config_.setsListChangedFlag) ListChangedFlag = 1;
+  const std::vector<std::string> stored = StoredFields(fields);
+  const bool replace = operation == ListEditorOperation::Replace && count > 0;
+  const int insertAt = count == 0 ? 0 : operation == ListEditorOperation::Before ? selected : selected + 1;
+  if (!Rewrite(replace ? selected : -1, insertAt, &stored)) {
+    ListEditResult failure = WriteFailure(list);
+    failure.keyFieldText = result.keyFieldText;
+    return failure;
+  }
+
+  if (replace) list.Remove(selected);
+  const int at = count == 0 ? 0 : replace ? selected : insertAt;
+  list.Insert(at, key);
+  list.Select(at);
+  return result;
+}
+
+ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
+  if (config_.setsListChangedFlag) ListChangedFlag = 1;
+  const int count = list.Count();
+  const int selected = list.SelectedIndex();
+  if (count == 0 || selected < 0) return {};
+  if (!Rewrite(selected, -1, nullptr)) return WriteFailure(list);
+  if (count == 1) {
+    list.Clear();
+  } else {
+    list.Remove(selected);
+    list.Select(std::min(selected, count - 2));
+  }
+  return {};
+}
+
+bool RecordListEditor::Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const {
+  const fs::path path = FilePath();
+  const std::vector<std::string> lines = ReadListFileLines(path).value_or(std::vector<std::string>{});
+  std::string text;
+  if (config_.layout == ListFileLayout::LineList) {
+    const std::string* line = added ? &added->front() : nullptr;
+    text = JoinLines(EditEntries(lines, removeAt, insertAt, line));
+  } else {
+    RecordFileContent content = SplitRecords(lines);
+    std::optional<FileRecord> record;
+    if (added) record = FileRecord{"\\", *added};
+    content.records = EditEntries(content.records, removeAt, insertAt, record ? &*record : nullptr);
+    text = JoinRecords(content);
+  }
+  std::string error;
+  return RewriteFileAtomically(path, text, &error, config_.write);
+}
+
+ListEditResult RecordListEditor::WriteFailure(RecordListModel& list) const {
+  Load(list);
+  return {ListEditOutcome::WriteFailed, WriteErrorMessage(MapDataPath(config_.fileName, folder_).generic_string()),
+          std::nullopt};
+}
+
+std::vector<std::string> RecordListEditor::StoredFields(const std::vector<std::string>& fields) const {
+  std::vector<std::string> stored;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t length = i < config_.storedLengths.size() ? config_.storedLengths[i] : config_.keyLength;
+    stored.push_back(CutField(fields[i], length));
+    if (config_.backslash == BackslashPolicy::BlankInPlace) BlankLeadingBackslash(stored.back());
+  }
+  return stored;
+}

@@ -1,0 +1,76 @@
+// The list editing shared by the list and record editors: Before, After and Replace store the entry built from
+// the dialog's fields next to or in place of the selected one, Delete removes the selected one. The file is
+// rewritten whole, in one atomic step, and the list follows it. Each editor configures the one mechanism.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/atomic_file.h"
+#include "chemcore/record_list_messages.h"
+#include "chemcore/record_list_model.h"
+
+enum class ListEditorOperation { Before, After, Replace, Delete };
+
+enum class ListFileLayout { LineList, RecordFile };
+
+// How a stored field that begins with '\' (which would end a record) is written.
+enum class BackslashPolicy { Keep, BlankInPlace };
+
+struct RecordListEditorConfig {
+  std::string fileName;  // as the program names it, "dats\\datfiles\\atomdata\\x.dat"
+  ListFileLayout layout = ListFileLayout::LineList;
+  int keyLine = 1;      // record files: the line shown in the list
+  int recordLines = 1;  // record files: lines after each separator
+  std::size_t keyLength = 251;
+  // Record files: the longest text stored on line i + 1; lines not given are cut at keyLength.
+  std::vector<std::size_t> storedLengths;
+  BackslashPolicy backslash = BackslashPolicy::Keep;
+  bool writeBackKey = false;  // the key field shows the key with its backslash replaced
+  bool setsListChangedFlag = true;
+  const ListEditorMessages* messages = &kEquationListMessages;
+  // The editor's own check before the selection check: the message to show, or empty when the fields may be
+  // stored. Receives the fields after the backslash policy.
+  std::function<std::string(const std::vector<std::string>& fields)> check;
+  WriteFunction write = nullptr;  // seam for tests, passed to RewriteFileAtomically
+};
+
+enum class ListEditOutcome { Done, CheckFailed, SelectionMissing, Duplicate, WriteFailed };
+
+struct ListEditResult {
+  ListEditOutcome outcome = ListEditOutcome::Done;
+  std::string message;                      // message-box text; empty when there is nothing to show
+  std::optional<std::string> keyFieldText;  // new text for the key field
+};
+
+class RecordListEditor {
+ public:
+  // `folder` is where the program's relative file names start (the working folder when empty).
+  explicit RecordListEditor(RecordListEditorConfig config, std::filesystem::path folder = {});
+
+  std::filesystem::path FilePath() const;
+
+  // Fills the list from the file and selects the first entry when there is one.
+  void Load(RecordListModel& list) const;
+
+  // `fields`: the key for a line list; lines 1, 2, ... of the new record for a record file. Delete ignores them.
+  ListEditResult Apply(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
+
+  // Lines 0..lastLine of the first record whose key line equals `key` exactly.
+  std::optional<std::vector<std::string>> FindRecord(const std::string& key, int lastLine) const;
+
+ private:
+  ListEditResult Insert(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
+  ListEditResult Delete(RecordListModel& list) const;
+  // The file with the entry at `removeAt` dropped (when >= 0) and `added` put at `insertAt` (when set).
+  bool Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const;
+  ListEditResult WriteFailure(RecordListModel& list) const;
+  std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
+
+  RecordListEditorConfig config_;
+  std::filesystem::path folder_;
+};

@@ -1,0 +1,79 @@
+#include "chemcore/record_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+TEST(RecordFiles, ListFileReadsPiecesOfTheBufferSize) {
+  TempDir dir;
+  const std::string line252(252, 'a'), line253(253, 'b'), line300(300, 'c');
+  const struct {
+    std::string content;
+    Lines expected;
+  } cases[] = {
+      {"", {}},
+      {"one\r\n\ntwo", {"one", "", "two"}},
+      {line252 + "\nx\n", {line252, "x"}},
+      {line253 + "\nx\n", {line253, "", "x"}},
+      {line300 + "\n", {std::string(253, 'c'), std::string(47, 'c')}},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = dir.Write("list.dat", c.content);
+    EXPECT_EQ(LoadListFile(file), c.expected) << c.content.substr(0, 20);
+  }
+}
+
+TEST(RecordFiles, AbsentFilesAreEmptyLists) {
+  TempDir dir;
+  EXPECT_FALSE(ReadListFileLines(dir.path() / "none.dat"));
+  EXPECT_TRUE(LoadRecordKeys(dir.path() / "none.dat", 2).empty());
+  EXPECT_FALSE(FindRecordByKey(dir.path() / "none.dat", "", 2, 9));
+}
+
+TEST(RecordFiles, WriteProtectedFilesCountAsAbsent) {
+  if (geteuid() == 0) GTEST_SKIP() << "root opens write-protected files";
+  TempDir dir;
+  const fs::path file = dir.Write("ro.dat", "a\n");
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_FALSE(ReadListFileLines(file));
+}
+
+TEST(RecordFiles, KeysOneEntryPerRecord) {
+  TempDir dir;
+  const struct {
+    std::string content;
+    Lines keys;
+  } cases[] = {
+      {"\\\n", {}},
+      {"\\\n\nVann\n\n\n\nH2O\n\\\n\nMetan\n\n\n\nCH4\n\\\n", {"Vann", "Metan"}},
+      {"\\\n\nshort\n\\\nonly line 1\n\\\n", {"short", ""}},      // a record without its key line
+      {"stray\nlines\n\\\n\nA\n\\ comment\n\nB\n", {"A", "B"}},  // no closing separator
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoadRecordKeys(dir.Write("r.dat", c.content), 2), c.keys) << c.content;
+}
+
+TEST(RecordFiles, FindsTheFirstRecordWithTheExactKey) {
+  TempDir dir;
+  const fs::path file = dir.Write("r.dat", "\\\n\nvann\n\n\n\nD2O\n\\\n\nVann\n\n\n\nH2O\n\\\n\nVann\n\n\n\nX\n\\\n");
+  EXPECT_EQ(FindRecordByKey(file, "Vann", 2, 9), (Lines{"\\", "", "Vann", "", "", "", "H2O", "", "", ""}));
+  EXPECT_EQ(FindRecordByKey(file, "vann", 2, 6)->at(6), "D2O");
+  EXPECT_FALSE(FindRecordByKey(file, "VANN", 2, 9));
+}
+
+TEST(RecordFiles, JoinWritesLineFeedsAndClosesRecordFiles) {
+  RecordFileContent content = SplitRecords({"x", "\\", "a", "\\", "b", "c"});
+  EXPECT_EQ(content.leadingLines, Lines{"x"});
+  ASSERT_EQ(content.records.size(), 2u);
+  EXPECT_EQ(RecordLine(content.records[1], 2), "c");
+  EXPECT_EQ(RecordLine(content.records[1], 3), "");
+  EXPECT_EQ(JoinRecords(content), "x\n\\\na\n\\\nb\nc\n\\\n");
+  EXPECT_EQ(JoinRecords({}), "\\\n");
+  EXPECT_EQ(JoinLines({"a", ""}), "a\n\n");
+}

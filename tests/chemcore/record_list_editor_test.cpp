@@ -1,0 +1,271 @@
+#include "chemcore/record_list_editor.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "chemcore/language.h"
+#include "chemcore/list_changed_flag.h"
+#include "chemcore/record_files.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+using Op = ListEditorOperation;
+
+namespace {
+
+constexpr char kListName[] = "dats\\datfiles\\atomdata\\balequ.dat";
+constexpr char kListPath[] = "dats/datfiles/atomdata/balequ.dat";
+
+RecordListEditorConfig LineListConfig() {
+  RecordListEditorConfig config;
+  config.fileName = kListName;
+  return config;
+}
+
+RecordListEditorConfig NamedFormulaConfig() {
+  RecordListEditorConfig config = LineListConfig();
+  config.layout = ListFileLayout::RecordFile;
+  config.keyLine = 2;
+  config.recordLines = 9;
+  config.storedLengths = {251, 251, 251, 251, 251, 219};
+  config.backslash = BackslashPolicy::BlankInPlace;
+  config.writeBackKey = true;
+  return config;
+}
+
+std::string Record(const std::string& name, const std::string& formula) {
+  return "\n\n" + name + "\n\n\n\n" + formula + "\n\n\n\n";
+}
+
+Lines RecordFields(const std::string& name, const std::string& formula) {
+  return {"", name, "", "", "", formula, "", "", ""};
+}
+
+class RecordListEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LanguageCode = kLanguageNorwegian;
+    ListChangedFlag = 0;
+    fs::create_directories(dir_.path() / "dats/datfiles/atomdata");
+  }
+  void TearDown() override { LanguageCode = kLanguageNorwegian; }
+
+  // Loads the list from `content` and selects `selected`.
+  StringListModel Start(const RecordListEditor& editor, const std::string& content, int selected) {
+    dir_.Write(kListPath, content);
+    StringListModel list;
+    editor.Load(list);
+    list.Select(selected);
+    return list;
+  }
+
+  TempDir dir_;
+};
+
+}  // namespace
+
+TEST_F(RecordListEditorTest, LineListOperationsMoveFileAndSelectionTogether) {
+  const struct {
+    Op op;
+    int selected;
+    std::string key;
+    Lines entries;
+    int selectedAfter;
+  } cases[] = {
+      {Op::Before, 1, "x", {"a", "x", "b", "c"}, 1},
+      {Op::After, 1, "x", {"a", "b", "x", "c"}, 2},
+      {Op::After, 2, "x", {"a", "b", "c", "x"}, 3},
+      {Op::Replace, 1, "x", {"a", "x", "c"}, 1},
+      {Op::Replace, 2, "x", {"a", "b", "x"}, 2},
+      {Op::Replace, 1, "B", {"a", "B", "c"}, 1},  // Replace may keep its own key
+      {Op::Delete, 1, "", {"a", "c"}, 1},
+      {Op::Delete, 2, "", {"a", "b"}, 1},
+      {Op::Before, 0, " H2 + O2 > H2O ", {" H2 + O2 > H2O ", "a", "b", "c"}, 0},
+      {Op::After, 0, "", {"a", "", "b", "c"}, 1},
+  };
+  const RecordListEditor editor(LineListConfig(), dir_.path());
+  for (const auto& c : cases) {
+    StringListModel list = Start(editor, "a\nb\nc\n", c.selected);
+    ListChangedFlag = 0;
+    const ListEditResult result = editor.Apply(c.op, {c.key}, list);
+    EXPECT_EQ(result.outcome, ListEditOutcome::Done);
+    EXPECT_EQ(list.Entries(), c.entries) << static_cast<int>(c.op) << " " << c.key;
+    EXPECT_EQ(list.SelectedIndex(), c.selectedAfter);
+    EXPECT_EQ(LoadListFile(editor.FilePath()), c.entries);
+    EXPECT_EQ(ListChangedFlag, 1);
+  }
+}
+
+TEST_F(RecordListEditorTest, FirstEntryAndLastDeletion) {
+  const RecordListEditor lines(LineListConfig(), dir_.path());
+  const RecordListEditor records(NamedFormulaConfig(), dir_.path());
+  for (const std::string start : {"", "absent"}) {
+    for (const Op op : {Op::Before, Op::After, Op::Replace}) {
+      fs::remove(lines.FilePath());
+      if (start.empty()) dir_.Write(kListPath, "");
+      StringListModel list;
+      lines.Load(list);
+      ASSERT_EQ(lines.Apply(op, {"A"}, list).outcome, ListEditOutcome::Done);
+      EXPECT_EQ(list.Entries(), Lines{"A"});
+      EXPECT_EQ(list.SelectedIndex(), 0);
+      EXPECT_EQ(dir_.Read(kListPath), "A\n");
+
+      fs::remove(records.FilePath());
+      if (start.empty()) dir_.Write(kListPath, "");
+      records.Load(list);
+      ASSERT_EQ(records.Apply(op, RecordFields("Vann", "H2O"), list).outcome, ListEditOutcome::Done);
+      EXPECT_EQ(dir_.Read(kListPath), "\\" + Record("Vann", "H2O") + "\\\n");
+    }
+  }
+  StringListModel list;
+  records.Load(list);
+  ASSERT_EQ(records.Apply(Op::Delete, {}, list).outcome, ListEditOutcome::Done);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(dir_.Read(kListPath), "\\\n");
+
+  list = Start(lines, "only\n", 0);
+  lines.Apply(Op::Delete, {}, list);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(dir_.Read(kListPath), "");
+}
+
+TEST_F(RecordListEditorTest, RecordFileKeepsRecordStructure) {
+  const RecordListEditor editor(NamedFormulaConfig(), dir_.path());
+  StringListModel list = Start(editor, "\\" + Record("Vann", "H2O") + "\\\n", 0);
+  ASSERT_EQ(editor.Apply(Op::After, RecordFields("Metan", "CH4"), list).outcome, ListEditOutcome::Done);
+  ASSERT_EQ(editor.Apply(Op::Before, RecordFields("\\Is", "\\H2O"), list).outcome, ListEditOutcome::Done);
+  EXPECT_EQ(list.Entries(), (Lines{"Vann", " Is", "Metan"}));
+  EXPECT_EQ(list.SelectedIndex(), 1);
+  EXPECT_EQ(dir_.Read(kListPath),
+            "\\" + Record("Vann", "H2O") + "\\" + Record(" Is", " H2O") + "\\" + Record("Metan", "CH4") + "\\\n");
+  EXPECT_EQ(editor.FindRecord("Metan", 9)->at(6), "CH4");
+
+  list.Select(0);
+  ASSERT_EQ(editor.Apply(Op::Replace, RecordFields("Tungtvann", std::string(300, 'D')), list).outcome,
+            ListEditOutcome::Done);
+  EXPECT_EQ(editor.FindRecord("Tungtvann", 9)->at(6), std::string(219, 'D'));
+  EXPECT_EQ(LoadRecordKeys(editor.FilePath(), 2), (Lines{"Tungtvann", " Is", "Metan"}));
+  editor.Apply(Op::Delete, {}, list);
+  EXPECT_EQ(LoadRecordKeys(editor.FilePath(), 2), (Lines{" Is", "Metan"}));
+}
+
+TEST_F(RecordListEditorTest, ChecksStopWithTheirMessageAndChangeNothing) {
+  RecordListEditorConfig config = NamedFormulaConfig();
+  config.check = [](const Lines& fields) { return fields[5] == "bad" ? std::string("FORMELFEIL\n\n") : ""; };
+  const RecordListEditor editor(config, dir_.path());
+  const std::string content = "\\" + Record("Vann", "H2O") + "\\" + Record("Metan", "CH4") + "\\\n";
+  const struct {
+    int language;
+    int selected;
+    Lines fields;
+    ListEditOutcome outcome;
+    std::string message;
+  } cases[] = {
+      {47, 0, RecordFields("\\x", "bad"), ListEditOutcome::CheckFailed, "FORMELFEIL\n\n"},
+      {47, -1, RecordFields("x", "O2"), ListEditOutcome::SelectionMissing,
+       "LISTETILF\xD8RINGSFEIL\n\nEtt listeelement m\xE5 v\xE6re merket\nved listetilf\xF8yning!"},
+      {44, -1, RecordFields("x", "O2"), ListEditOutcome::SelectionMissing,
+       "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!"},
+      {47, 0, RecordFields("METAN", "O2"), ListEditOutcome::Duplicate,
+       "DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen en ligning\nsom fra f\xF8r befinner seg i "
+       "listen!\n\n"},
+      {44, 0, RecordFields("metan", "O2"), ListEditOutcome::Duplicate,
+       "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n"},
+  };
+  for (const auto& c : cases) {
+    LanguageCode = c.language;
+    ListChangedFlag = 0;
+    StringListModel list = Start(editor, content, c.selected);
+    for (const Op op : {Op::Before, Op::After, Op::Replace}) {
+      const ListEditResult result = editor.Apply(op, c.fields, list);
+      EXPECT_EQ(result.outcome, c.outcome);
+      EXPECT_EQ(result.message, c.message);
+    }
+    EXPECT_EQ(list.Entries(), (Lines{"Vann", "Metan"}));
+    EXPECT_EQ(dir_.Read(kListPath), content);
+    EXPECT_EQ(ListChangedFlag, 0);
+  }
+  StringListModel list = Start(editor, content, 0);
+  EXPECT_EQ(editor.Apply(Op::After, RecordFields("\\x", "bad"), list).keyFieldText, " x");
+}
+
+TEST_F(RecordListEditorTest, DeleteWithoutEntryOrSelectionOnlySetsTheFlag) {
+  const RecordListEditor editor(LineListConfig(), dir_.path());
+  for (const auto& [content, selected] : {std::pair<std::string, int>{"", -1}, {"a\nb\n", -1}}) {
+    StringListModel list = Start(editor, content, selected);
+    ListChangedFlag = 0;
+    EXPECT_EQ(editor.Apply(Op::Delete, {}, list).outcome, ListEditOutcome::Done);
+    EXPECT_EQ(ListChangedFlag, 1);
+    EXPECT_EQ(dir_.Read(kListPath), content);
+    EXPECT_EQ(list.Count(), content.empty() ? 0 : 2);
+  }
+  RecordListEditorConfig quiet = LineListConfig();
+  quiet.setsListChangedFlag = false;
+  StringListModel list = Start(RecordListEditor(quiet, dir_.path()), "a\n", 0);
+  ListChangedFlag = 0;
+  RecordListEditor(quiet, dir_.path()).Apply(Op::Delete, {}, list);
+  EXPECT_EQ(ListChangedFlag, 0);
+}
+
+TEST_F(RecordListEditorTest, FailedRewriteKeepsTheOldFileAndReloadsTheList) {
+  RecordListEditorConfig failing = LineListConfig();
+  failing.write = [](int, const void*, std::size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  };
+  const RecordListEditor editor(failing, dir_.path());
+  for (const Op op : {Op::Before, Op::Delete}) {
+    for (const int language : {47, 44}) {
+      LanguageCode = language;
+      StringListModel list = Start(editor, "a\nb\n", 1);
+      list.Insert(0, "stale");
+      const ListEditResult result = editor.Apply(op, {"x"}, list);
+      EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed);
+      EXPECT_EQ(result.message, language == 44 ? "WRITE ERROR\n\nThe file could not be updated:\n"
+                                                 "dats/datfiles/atomdata/balequ.dat\n\nThe old file is kept."
+                                               : "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\n"
+                                                 "dats/datfiles/atomdata/balequ.dat\n\nDen gamle filen er beholdt.");
+      EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
+      EXPECT_EQ(list.Entries(), (Lines{"a", "b"}));
+      EXPECT_EQ(list.SelectedIndex(), 0);
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path() / "dats/datfiles/atomdata"), fs::directory_iterator()),
+            1);
+}
+
+TEST_F(RecordListEditorTest, FolderInTheFilesPlaceIsNeverReplaced) {
+  const RecordListEditor editor(LineListConfig(), dir_.path());
+  fs::create_directories(editor.FilePath());  // a folder in the file's place
+  StringListModel list;
+  editor.Load(list);
+  EXPECT_EQ(editor.Apply(Op::Before, {"H2+O2>H2O"}, list).outcome, ListEditOutcome::WriteFailed);
+  EXPECT_TRUE(fs::is_directory(editor.FilePath()));
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(RecordListEditorTest, WriteProtectedFileIsNeverReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root opens write-protected files";
+  const RecordListEditor editor(LineListConfig(), dir_.path());
+  dir_.Write(kListPath, "a\nb\n");
+  fs::permissions(editor.FilePath(), fs::perms::owner_read);
+  StringListModel list;
+  editor.Load(list);
+  EXPECT_EQ(editor.Apply(Op::Before, {"H2+O2>H2O"}, list).outcome, ListEditOutcome::WriteFailed);
+  EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(RecordListEditorTest, OverLongLinesAreReadAsSeveralEntries) {
+  const RecordListEditor editor(LineListConfig(), dir_.path());
+  StringListModel list = Start(editor, std::string(300, 'q') + "\n", 1);
+  EXPECT_EQ(list.Entries(), (Lines{std::string(253, 'q'), std::string(47, 'q')}));
+  ASSERT_EQ(editor.Apply(Op::Replace, {std::string(260, 'k')}, list).outcome, ListEditOutcome::Done);
+  EXPECT_EQ(list.Entries(), (Lines{std::string(253, 'q'), std::string(251, 'k')}));
+  EXPECT_EQ(dir_.Read(kListPath), std::string(253, 'q') + "\n" + std::string(251, 'k') + "\n");
+}
