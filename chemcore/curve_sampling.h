@@ -1,0 +1,18 @@
+// Sampling of f(x) into the pixel polyline of the function plot.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "chemcore/plot_types.h"
+
+// mode 1: samples f(x) at samples + order points from range.xMin on (a point at exactly 0 is moved to
+// 1.175494351e-28), differentiates order times, proposes a y range {low, high} in suggested and maps the
+// first samples values into curve (point k at column frame.left + k; a curve leaving the window is drawn
+// to its edge; other points outside are hidden). curve.x[1] gets samples - 1, or 0 on any failure.
+// mode 0: evaluates f at range.xMin into singleValue. A negative mode only normalises text.
+// Returns 0, a syntax-check code, the code of the first failing sample, 15 for a non-finite single value,
+// or 99 when a sample cannot be shown (not finite, an empty y range, or more than 2058 points).
+int SampleFunctionCurve(int mode, int angleMode, int order, std::string& text, double& singleValue,
+                        const PlotRange& range, std::array<float, 2>& suggested, const PlotFrame& frame,
+                        int samples, PlotCurve& curve);

@@ -1,0 +1,21 @@
+#include "chemcore/expression_lexis.h"
+
+std::size_t NumberLiteralEnd(std::string_view text, std::size_t start) {
+  const auto at = [text](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
+  bool afterExponentMark = false;
+  std::size_t i = start;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (IsExpressionDigit(c) || c == '.') {
+      afterExponentMark = false;
+    } else if (afterExponentMark && (c == '+' || c == '-') && IsExpressionDigit(at(i + 1))) {
+      afterExponentMark = false;
+    } else if (c == 'e' && (at(i + 1) == '+' || at(i + 1) == '-' || IsExpressionDigit(at(i + 1)))) {
+      afterExponentMark = true;
+    } else {
+      break;
+    }
+    ++i;
+  }
+  return i;
+}
