@@ -1,5 +1,6 @@
 // Writes every bitmap of the program as NAME.png into the folder given on the command line.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <string>
@@ -76,8 +77,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bitmap_gen OUTPUT_FOLDER\n");
     return 2;
   }
+  int status = 0;
   for (const Bitmap& bitmap : kBitmaps) {
-    if (!WriteBitmap(bitmap, argv[1])) return 1;
+    if (!WriteBitmap(bitmap, argv[1])) {
+      status = 1;
+      break;
+    }
   }
-  return 0;
+  cairo_debug_reset_static_data();  // font caches, so leak checkers stay quiet
+  FcFini();
+  return status;
 }
