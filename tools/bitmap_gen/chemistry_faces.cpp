@@ -26,11 +26,11 @@ constexpr std::string_view kTableRows[] = {
 
 Colour BlockColour(char block) {
   switch (block) {
-    case 's': return {230, 90, 80};
-    case 'd': return {90, 140, 220};
-    case 'p': return {240, 200, 60};
-    case 'n': return {170, 110, 210};
-    default: return {90, 190, 120};
+    case 's': return {220, 60, 50};
+    case 'd': return {60, 110, 210};
+    case 'p': return {235, 180, 20};
+    case 'n': return {150, 80, 200};
+    default: return {50, 160, 90};
   }
 }
 

@@ -89,12 +89,10 @@ void DrawLogo(Canvas& canvas) {
 
 void DrawIcon(Canvas& canvas) {
   canvas.Clear({0, 0, 0, 0});
-  double size = canvas.Width();
-  double scale = size / 32.0;
-  if (size < 24) {
+  if (canvas.Width() < 32) {
     DrawConicalFlask(canvas, 8, 15.5, 13, 15, {9.5, kLiquid}, 1);
     return;
   }
-  DrawConicalFlask(canvas, 16, 30.5, 26 * scale, 29 * scale, {17.5, kLiquid}, 1.5);
+  DrawConicalFlask(canvas, 16, 30.5, 26, 29, {17.5, kLiquid}, 1.5);
   DrawBubbles(canvas, {{13, 25}, {18.5, 21.5}}, 1.6);
 }
