@@ -1,0 +1,7 @@
+#include "calculators/table_rows_logic.h"
+
+std::string BreakTableRows(std::string table) {
+  for (std::size_t i = 1; i < table.size(); ++i)
+    if (table[i] == '\n') table[i - 1] = '\r';
+  return table;
+}
