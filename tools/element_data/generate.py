@@ -10,6 +10,7 @@ plain sources in this folder.  Deterministic; uses only the standard library.
 
 Usage: generate.py [output folder]   (default: <repo>/dats/datfiles/atomdef)
 """
+import csv
 import math
 import os
 import sys
@@ -45,12 +46,30 @@ def encode(text):
     return text.encode("cp1252")
 
 
-def write_file(folder, name, lines):
+# Longest line each reader takes whole (its buffer less line end and NUL).
+HISTORY_LINE_LIMIT = 7895
+RECORD_LINE_LIMIT = 251
+
+
+def checked(name, lines, limit):
+    for number, line in enumerate(lines, 1):
+        if len(encode(line)) > limit:
+            raise ValueError(f"{name} line {number}: longer than {limit} bytes")
+        if line != SEPARATOR and line.startswith(SEPARATOR):
+            raise ValueError(f"{name} line {number}: data line begins with a backslash")
+        if line != line.rstrip(" "):
+            raise ValueError(f"{name} line {number}: trailing blank")
+    return lines
+
+
+def write_file(folder, name, lines, limit=RECORD_LINE_LIMIT):
+    checked(name, lines, limit)
     with open(os.path.join(folder, name), "wb") as f:
         f.write(b"".join(encode(line) + b"\n" for line in lines))
 
 
 def write_scrambled(folder, name, lines):
+    checked(name, lines, RECORD_LINE_LIMIT)
     plain = b"".join(encode(line) + b"\n" for line in lines)
     with open(os.path.join(folder, name), "wb") as f:
         f.write(scramble.scramble_file(plain))
@@ -98,6 +117,10 @@ def history_lines(name):
 
 # ---------------------------------------------------------------- isotope.dat
 
+ISOTOPE_TABLE = os.path.join(HERE, "..", "element_tables", "isotopes.csv")
+VALUE_WIDTH = 7  # keeps the window's tab columns aligned
+
+
 def parse_spin(text):
     if "/" in text:
         numerator, denominator = text.split("/")
@@ -105,52 +128,84 @@ def parse_spin(text):
     return float(text)
 
 
-def format_significant(value, digits):
-    """Plain decimal with the given significant digits, at most 8 characters."""
-    if value == 0:
-        return "0"
-    exponent = math.floor(math.log10(abs(value)))
-    decimals = max(0, digits - 1 - exponent)
-    return f"{value:.{decimals}f}"
+def fit(candidates, width):
+    """The first candidate text that is at most width characters long."""
+    for text in candidates:
+        if len(text) <= width:
+            return text
+    raise ValueError(f"no form of {candidates[-1]} fits {width} characters")
 
 
-def format_exponent(value, digits):
+def plain_text(value, digits):
+    """Plain decimal with the given significant digits."""
+    rounded = float(f"{value:.{digits - 1}e}")
+    exponent = math.floor(math.log10(abs(rounded)))
+    return f"{rounded:.{max(0, digits - 1 - exponent)}f}"
+
+
+def exponent_text(value, digits):
     """Mantissa and exponent without plus sign or leading zeros: 2.6752E8."""
     mantissa, exponent = f"{value:.{digits - 1}E}".split("E")
     return f"{mantissa}E{int(exponent)}"
 
 
-def nmr_record(fields):
-    symbol, mass_number, abundance, spin, moment, quadrupole, frequency = fields
-    key = f"{symbol}[{mass_number}]"
+def stable_isotopes():
+    """(symbol, mass number, abundance text) in the order of the compiled-in table."""
+    with open(ISOTOPE_TABLE, encoding="utf-8") as f:
+        return [(row["symbol"], int(row["mass_number"]), row["abundance"])
+                for row in csv.DictReader(f)]
+
+
+def nmr_rows():
+    rows = {}
+    for line in data_lines("nmr_isotopes.tsv"):
+        if not line.strip() or line.startswith("symbol\t"):
+            continue
+        symbol, mass_number, spin, moment, quadrupole, frequency = line.split("\t")
+        key = f"{symbol}[{mass_number}]"
+        if key in rows:
+            raise ValueError(f"nmr_isotopes.tsv: {key} twice")
+        rows[key] = (spin, moment, quadrupole, frequency)
+    return rows
+
+
+def nmr_record(key, abundance, proton_abundance, spin, moment, quadrupole, frequency):
+    """Lines 1-9 of one record: key, spin, abundance, magnetogyric ratio,
+    receptivity relative to 1H, moment, quadrupole moment, frequency, empty."""
     if spin == "0":
         return [key, "0", abundance, "", "", "", "", "", ""]
     spin_value = parse_spin(spin)
     moment_value = float(moment)
     ratio = moment_value / spin_value * MU_N_OVER_HBAR
-    proton_ratio = PROTON_MOMENT / PROTON_SPIN * MU_N_OVER_HBAR
-    relative = ratio / proton_ratio
+    relative = ratio / (PROTON_MOMENT / PROTON_SPIN * MU_N_OVER_HBAR)
     if not frequency:
-        frequency = format_significant(100.0 * abs(relative), 6)
-    # Receptivity at natural abundance relative to 1H: |g|^3 I(I+1) x / ...
+        frequency = fit([plain_text(100.0 * abs(relative), d) for d in (6, 5, 4)],
+                        VALUE_WIDTH)
     receptivity = (abs(relative) ** 3 * spin_value * (spin_value + 1) / 0.75
-                   * float(abundance) / 99.9885)
-    receptivity_text = (format_significant(receptivity, 4) if receptivity >= 0.01
-                        else format_exponent(receptivity, 3))
-    return [key, spin, abundance, format_exponent(ratio, 5), receptivity_text,
-            moment, quadrupole, frequency, ""]
+                   * float(abundance) / proton_abundance)
+    receptivity_text = (plain_text(receptivity, 4) if receptivity >= 0.01
+                        else exponent_text(receptivity, 3))
+    moment_text = fit([plain_text(moment_value, d) for d in (6, 5, 4, 3)], VALUE_WIDTH)
+    ratio_text = fit([exponent_text(ratio, d) for d in (5, 4)], 8)
+    for value in (spin, quadrupole, frequency, receptivity_text):
+        fit([value], VALUE_WIDTH)
+    return [key, spin, abundance, ratio_text, receptivity_text, moment_text,
+            quadrupole, frequency, ""]
 
 
 def isotope_lines():
+    rows = nmr_rows()
+    isotopes = stable_isotopes()
+    proton_abundance = float(isotopes[0][2])
     lines = [SEPARATOR]
-    for line in data_lines("nmr_isotopes.tsv"):
-        if not line.strip():
-            continue
-        fields = line.split("\t")
-        if fields[0] == "symbol":
-            continue
-        lines += nmr_record(fields)
+    for symbol, mass_number, abundance in isotopes:
+        key = f"{symbol}[{mass_number}]"
+        if key not in rows:
+            raise ValueError(f"nmr_isotopes.tsv: no row for {key}")
+        lines += nmr_record(key, abundance, proton_abundance, *rows.pop(key))
         lines.append(SEPARATOR)
+    if rows:
+        raise ValueError(f"nmr_isotopes.tsv: not in the isotope table: {sorted(rows)}")
     return lines
 
 
@@ -208,8 +263,8 @@ def record_file_lines(records):
 def main(argv):
     out = argv[1] if len(argv) > 1 else DEFAULT_OUT
     os.makedirs(out, exist_ok=True)
-    write_file(out, "egrstoff.dat", history_lines("history_en.txt"))
-    write_file(out, "ngrstoff.dat", history_lines("history_no.txt"))
+    write_file(out, "egrstoff.dat", history_lines("history_en.txt"), HISTORY_LINE_LIMIT)
+    write_file(out, "ngrstoff.dat", history_lines("history_no.txt"), HISTORY_LINE_LIMIT)
     write_file(out, "isotope.dat", isotope_lines())
     write_file(out, "suscept.dat", susceptibility_lines())
     write_scrambled(out, "uisotope.dat",
