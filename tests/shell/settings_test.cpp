@@ -1,0 +1,313 @@
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/settings_startup.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr char kSettingsPath[] = "dats/trebpar.dat";
+
+// The file a start without a settings file saves.
+Lines BuiltInLines() {
+  Lines lines(100, "0");
+  const Lines head = {"XXXXXXXXXX",   "iLANGTREBIN=",    "47", "cMMMODTREBIN=",  "3",  "cMMSTRTREBIN=", "0",
+                      "cSKMULTITREBIN=", "0",           "iSKDEFTREBIN=", "8", "iBALMINTREBIN=", "1",
+                      "iBALMIDTREBIN=",  "10",          "iBALMAXTREBIN=", "20", "dSKDEVTREBIN=",  "1.100000"};
+  std::copy(head.begin(), head.end(), lines.begin());
+  lines[34 - 1] = "1";
+  lines[36 - 1] = "1";
+  lines[62 - 1] = "";
+  return lines;
+}
+
+std::string Join(const Lines& lines, const std::string& end = "\n") {
+  std::string text;
+  for (const std::string& line : lines) text += line + end;
+  return text;
+}
+
+Lines With(Lines lines, const std::vector<std::pair<int, std::string>>& changes) {
+  for (const auto& [number, text] : changes) lines[number - 1] = text;
+  return lines;
+}
+
+// Lines 1..count, each holding its own number.
+Lines NumberedLines(int count) {
+  Lines lines;
+  for (int number = 1; number <= count; ++number) lines.push_back(std::to_string(number));
+  return lines;
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = SettingsFileText(); }
+  void TearDown() override {
+    SpectrumFormulaText.clear();  // an empty line leaves a setting as it is
+    ReadFile(saved_);
+  }
+
+  void ReadFile(const std::string& content) {
+    dir_.Write(kSettingsPath, content);
+    ReadSettings(dir_.path());
+  }
+  void ReadLines(const Lines& lines) { ReadFile(Join(lines)); }
+
+  TempDir dir_;
+  std::string saved_;
+};
+
+using Getter = std::function<double()>;
+
+TEST_F(SettingsTest, WithoutAFileTheBuiltInValuesAreSaved) {
+  ReadSettings(dir_.path());
+  EXPECT_EQ(LanguageCode, kLanguageNorwegian);
+  EXPECT_EQ(DbFormulaParseType, 3);
+  EXPECT_EQ(DbSearchTolerance, 1.1f);
+  EXPECT_EQ(BalanceLimitMax, 20);
+  EXPECT_EQ(StartupFeature, 0);
+  EXPECT_EQ(SpectrumFormulaText, "");
+  fs::create_directories(dir_.path() / "dats");
+  ASSERT_TRUE(WriteSettings(dir_.path()));
+  EXPECT_EQ(dir_.Read(kSettingsPath), Join(BuiltInLines()));
+
+  const std::string before = SettingsFileText();
+  ReadSettings(dir_.path());
+  EXPECT_EQ(SettingsFileText(), before);
+}
+
+TEST_F(SettingsTest, ShippedFileHoldsTheBuiltInValues) {
+  std::ifstream shipped(SourceDir() / kSettingsPath, std::ios::binary);
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shipped), {}), Join(BuiltInLines()));
+}
+
+TEST_F(SettingsTest, EachLineReachesItsSetting) {
+  const struct {
+    int line;
+    const char* text;
+    Getter setting;
+    double expected;
+  } cases[] = {
+      {3, "44", [] { return LanguageCode; }, 44},
+      {5, "7", [] { return DbFormulaParseType; }, 7},
+      {7, "1", [] { return DbFormulaParseFlag; }, 1},
+      {9, "2", [] { return DbSearchListMode; }, 2},
+      {11, "2", [] { return DbSearchKeyLine; }, 2},
+      {13, "2", [] { return BalanceLimitMin; }, 2},
+      {15, "12", [] { return BalanceLimitMid; }, 12},
+      {17, "30", [] { return BalanceLimitMax; }, 30},
+      {19, "2.500000", [] { return DbSearchTolerance; }, 2.5},
+      {30, "12", [] { return StartupFeature; }, 12},
+      {34, "0", [] { return DbSaveAfterRecord; }, 0},
+      {39, "8", [] { return DbNumericSearchProperty2; }, 8},
+      {41, "5", [] { return PeriodicTableProperty; }, 5},
+      {44, "123", [] { return ReservedSetting44; }, 123},
+      {46, "4", [] { return ThermoPropertyIndex; }, 4},
+      {50, "3", [] { return HalfCellReverseFlags; }, 3},
+      {58, "2", [] { return SpectrumMatchLimits[0]; }, 2},
+      {60, "4", [] { return SpectrumMatchLimits[2]; }, 4},
+      {61, "9", [] { return SpectrumMassTolerance; }, 9},
+      {66, "1", [] { return PlotHidePoints; }, 1},
+      {72, "1", [] { return PlotRadians; }, 1},
+      {76, "1", [] { return MolViewInfoMode; }, 1},
+      {85, "3", [] { return TernaryPlotOptions.GridMode; }, 3},
+      {91, "1", [] { return TernaryPlotOptions.ShowNumbers; }, 1},
+      {95, "2", [] { return AngleMode; }, 2},
+  };
+  Lines lines = With(BuiltInLines(), {{62, "C6H6 benzene"}});
+  for (const auto& c : cases) lines[c.line - 1] = c.text;
+  ReadLines(lines);
+  for (const auto& c : cases) EXPECT_EQ(c.setting(), c.expected) << "line " << c.line;
+  EXPECT_EQ(SpectrumFormulaText, "C6H6 benzene");
+  EXPECT_EQ(SettingsFileText(), Join(lines));
+}
+
+TEST_F(SettingsTest, LanguageComesFromLineThree) {
+  const struct {
+    std::optional<const char*> line3;
+    int expected;
+    const char* errorStart;
+  } cases[] = {
+      {"44", kLanguageEnglish, "WRITE ERROR"},
+      {"47", kLanguageNorwegian, "SKRIVEFEIL"},
+      {std::nullopt, kLanguageNorwegian, "SKRIVEFEIL"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (c.line3) dir.Write(kSettingsPath, Join(With(BuiltInLines(), {{3, *c.line3}})));
+    LanguageCode = kLanguageNorwegian;
+    ReadSettings(dir.path());
+    EXPECT_EQ(LanguageCode, c.expected);
+    EXPECT_EQ(SettingsWriteErrorMessage(dir.path()).rfind(c.errorStart, 0), 0u) << c.errorStart;
+  }
+}
+
+TEST_F(SettingsTest, ValuesConvertLikeTheCLibraryWithoutOverflow) {
+  const struct {
+    int line;
+    const char* text;
+    Getter setting;
+    double expected;
+  } cases[] = {
+      {5, "259", [] { return DbFormulaParseType; }, 3},
+      {5, "-1", [] { return DbFormulaParseType; }, 255},
+      {3, "99999999999", [] { return LanguageCode; }, INT32_MAX},
+      {3, "-99999999999", [] { return LanguageCode; }, INT32_MIN},
+      {30, "abc", [] { return StartupFeature; }, 0},
+      {30, "  -12xyz", [] { return StartupFeature; }, -12},
+      {19, "inf", [] { return DbSearchTolerance; }, 0},
+      {19, "0x10", [] { return DbSearchTolerance; }, 0},
+      {19, "1e999", [] { return DbSearchTolerance; }, 0},
+      {19, "1.5abc", [] { return DbSearchTolerance; }, 1.5},
+      {19, "-0.25", [] { return DbSearchTolerance; }, -0.25},
+  };
+  for (const auto& c : cases) {
+    ReadLines(With(BuiltInLines(), {{c.line, "77"}}));
+    ReadLines(With(BuiltInLines(), {{c.line, c.text}}));
+    EXPECT_EQ(c.setting(), c.expected) << "line " << c.line << " \"" << c.text << "\"";
+  }
+}
+
+TEST_F(SettingsTest, EmptyAndMissingLinesKeepCurrentValues) {
+  StartupFeature = 9;
+  PeriodicTableProperty = 6;
+  AngleMode = 2;
+  Lines lines = With(BuiltInLines(), {{30, ""}, {40, "3"}});
+  lines.resize(40);
+  ReadLines(lines);
+  EXPECT_EQ(StartupFeature, 9);
+  EXPECT_EQ(PropertiesPaneMode, 3);
+  EXPECT_EQ(PeriodicTableProperty, 6);
+  EXPECT_EQ(AngleMode, 2);
+}
+
+TEST_F(SettingsTest, LineEndsDoNotChangeWhatIsRead) {
+  const Lines lines = NumberedLines(100);
+  ReadLines(lines);
+  const std::string expected = SettingsFileText();
+  EXPECT_EQ(AngleMode, 95);
+
+  const Lines first95(lines.begin(), lines.begin() + 95);
+  std::string withoutLastBreak = Join(first95);
+  withoutLastBreak.pop_back();
+  for (const std::string& content : {Join(lines, "\r\n"), withoutLastBreak}) {
+    ReadLines(BuiltInLines());
+    ReadFile(content);
+    EXPECT_EQ(SettingsFileText(), expected);
+  }
+}
+
+TEST_F(SettingsTest, LongLineIsReadInPiecesThatShiftLaterLines) {
+  const struct {
+    std::size_t length;
+    int shift;
+  } cases[] = {{76, 0}, {77, 1}, {80, 1}, {160, 2}};
+  for (const auto& c : cases) {
+    std::string text;
+    for (std::size_t i = 0; i < c.length; ++i) text += static_cast<char>('A' + i % 26);
+    ReadLines(With(NumberedLines(100), {{62, text}}));
+    EXPECT_EQ(SpectrumFormulaText, text.substr(0, 73)) << c.length;
+    EXPECT_EQ(SpectrumMassTolerance, 61) << c.length;
+    EXPECT_EQ(PlotFitModel, 65 - c.shift) << c.length;
+    EXPECT_EQ(PlotHidePoints, 66 - c.shift) << c.length;
+    EXPECT_EQ(TernaryPlotOptions.GridMode, 85 - c.shift) << c.length;
+    EXPECT_EQ(AngleMode, 95 - c.shift) << c.length;
+  }
+}
+
+TEST_F(SettingsTest, SavedFileReadsBackUnchanged) {
+  ReadLines(With(BuiltInLines(), {{20, "abc"}, {44, "123"}, {45, "9"}}));
+  LanguageCode = kLanguageEnglish;
+  DbFormulaParseType = 200;
+  DbSearchTolerance = 0.123456f;
+  StartupFeature = INT32_MIN;
+  TernaryPlotOptions.ConnectDefault = -7;
+  SpectrumFormulaText = "CH3\r\nCOOH" + std::string(80, 'x');
+  fs::create_directories(dir_.path() / "dats");
+  ASSERT_TRUE(WriteSettings(dir_.path()));
+
+  const std::string written = dir_.Read(kSettingsPath);
+  EXPECT_EQ(written, SettingsFileText());
+  const Lines expected = With(BuiltInLines(), {{3, "44"},
+                                               {5, "200"},
+                                               {19, "0.123456"},
+                                               {30, "-2147483648"},
+                                               {44, "123"},
+                                               {62, "CH3  COOH" + std::string(64, 'x')},
+                                               {90, "-7"}});
+  EXPECT_EQ(written, Join(expected));
+
+  ReadLines(BuiltInLines());
+  SpectrumFormulaText.clear();
+  ReadFile(written);
+  EXPECT_EQ(SettingsFileText(), written);
+}
+
+TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
+  dir_.Write(kSettingsPath, "old\n");
+  const WriteFunction failing = [](int, const void*, std::size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  };
+  EXPECT_FALSE(WriteSettings(dir_.path(), failing));
+  EXPECT_EQ(dir_.Read(kSettingsPath), "old\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path() / "dats"), fs::directory_iterator()), 1);
+  EXPECT_EQ(SettingsWriteErrorMessage(dir_.path()),
+            "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/trebpar.dat\n\nDen gamle filen er beholdt.");
+}
+
+TEST_F(SettingsTest, WriteProtectedFileCountsAsAbsentAndIsKept) {
+  if (geteuid() == 0) GTEST_SKIP() << "root opens write-protected files";
+  const std::string content = Join(With(BuiltInLines(), {{3, "44"}}));
+  const fs::path file = dir_.Write(kSettingsPath, content);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  ReadSettings(dir_.path());
+  EXPECT_EQ(LanguageCode, kLanguageNorwegian);
+  EXPECT_FALSE(WriteSettings(dir_.path()));
+  EXPECT_EQ(dir_.Read(kSettingsPath), content);
+}
+
+TEST(SetupStartupFeature, RadioShownAndValueSaved) {
+  const struct {
+    std::int32_t feature;
+    std::optional<int> radio;
+    std::int32_t saved;
+  } cases[] = {
+      {12, 112, 12}, {3, 103, 3},          {1, 101, 1},          {13, 113, 13},           {7, std::nullopt, 5},
+      {6, std::nullopt, 5}, {0, 106, 0}, {-3, 106, 0}, {INT32_MIN, 106, 0}, {INT32_MAX, std::nullopt, 5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StartupFeatureRadio(c.feature), c.radio) << c.feature;
+    EXPECT_EQ(StartupFeatureFromRadios([&](int id) { return c.radio == id; }), c.saved) << c.feature;
+  }
+}
+
+TEST(SetupStartupFeature, LaterRadioTestsOverrideEarlierOnes) {
+  const struct {
+    std::set<int> checked;
+    std::int32_t saved;
+  } cases[] = {
+      {{101, 103}, 1}, {{104, 106}, 0}, {{106, 112}, 12}, {{111, 113}, 13}, {{102, 110}, 10},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StartupFeatureFromRadios([&](int id) { return c.checked.count(id) > 0; }), c.saved) << c.saved;
+}
+
+}  // namespace
