@@ -1,0 +1,54 @@
+#include "chemcore/thermo_data.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "base/line_reader.h"
+#include "base/numbers.h"
+#include "base/paths.h"
+
+std::uint8_t ThermoPropertyIndex = 0;
+
+namespace {
+
+constexpr std::size_t kLineBufferSize = 120;
+
+// Data files count as absent when they cannot be opened for update.
+bool OpensForUpdate(const std::filesystem::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+}  // namespace
+
+std::optional<float> ThermoDataRecord::Value(int line) const {
+  if (line < 1 || line > static_cast<int>(lines.size()) || lines[line - 1].empty()) return std::nullopt;
+  const float value = static_cast<float>(AtoF(lines[line - 1]));
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<ThermoDataRecord> FindThermoDataRecord(std::string_view key) {
+  const std::filesystem::path path = MapDataPath(kThermoDataFile);
+  if (!OpensForUpdate(path)) return std::nullopt;
+  LineReader reader(path);
+  ThermoDataRecord record;
+  bool found = false;
+  int lineNumber = 0;
+  std::string piece;
+  while (reader.Gets(piece, kLineBufferSize)) {
+    if (piece[0] == '\\') {
+      if (found) break;
+      record.lines.clear();
+      lineNumber = 0;
+      continue;
+    }
+    StripLineEnd(piece);
+    if (++lineNumber <= ThermoDataRecord::kLastLine) record.lines.push_back(piece);
+    if (!found && lineNumber == ThermoDataRecord::kKeyLine && piece == key) found = true;
+  }
+  if (!found) return std::nullopt;
+  return record;
+}
