@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/settings_startup.h"
@@ -24,28 +25,39 @@ namespace {
 
 constexpr char kSettingsPath[] = "dats/trebpar.dat";
 
+Lines With(Lines lines, const std::vector<std::pair<int, std::string>>& changes) {
+  for (const auto& [number, text] : changes) lines[number - 1] = text;
+  return lines;
+}
+
 // The file a start without a settings file saves.
 Lines BuiltInLines() {
-  Lines lines(100, "0");
-  const Lines head = {"XXXXXXXXXX",   "iLANGTREBIN=",    "47", "cMMMODTREBIN=",  "3",  "cMMSTRTREBIN=", "0",
-                      "cSKMULTITREBIN=", "0",           "iSKDEFTREBIN=", "8", "iBALMINTREBIN=", "1",
-                      "iBALMIDTREBIN=",  "10",          "iBALMAXTREBIN=", "20", "dSKDEVTREBIN=",  "1.100000"};
-  std::copy(head.begin(), head.end(), lines.begin());
-  lines[34 - 1] = "1";
-  lines[36 - 1] = "1";
-  lines[62 - 1] = "";
-  return lines;
+  return With(Lines(100, "0"), {{1, "XXXXXXXXXX"},
+                                {2, "iLANGTREBIN="},
+                                {3, "47"},
+                                {4, "cMMMODTREBIN="},
+                                {5, "3"},
+                                {6, "cMMSTRTREBIN="},
+                                {8, "cSKMULTITREBIN="},
+                                {10, "iSKDEFTREBIN="},
+                                {11, "8"},
+                                {12, "iBALMINTREBIN="},
+                                {13, "1"},
+                                {14, "iBALMIDTREBIN="},
+                                {15, "10"},
+                                {16, "iBALMAXTREBIN="},
+                                {17, "20"},
+                                {18, "dSKDEVTREBIN="},
+                                {19, "1.100000"},
+                                {34, "1"},
+                                {36, "1"},
+                                {62, ""}});
 }
 
 std::string Join(const Lines& lines, const std::string& end = "\n") {
   std::string text;
   for (const std::string& line : lines) text += line + end;
   return text;
-}
-
-Lines With(Lines lines, const std::vector<std::pair<int, std::string>>& changes) {
-  for (const auto& [number, text] : changes) lines[number - 1] = text;
-  return lines;
 }
 
 // Lines 1..count, each holding its own number.
@@ -290,7 +302,7 @@ TEST(SetupStartupFeature, RadioShownAndValueSaved) {
     std::optional<int> radio;
     std::int32_t saved;
   } cases[] = {
-      {12, 112, 12}, {3, 103, 3},          {1, 101, 1},          {13, 113, 13},           {7, std::nullopt, 5},
+      {12, 112, 12},        {3, 103, 3}, {1, 101, 1},  {13, 113, 13},       {7, std::nullopt, 5},
       {6, std::nullopt, 5}, {0, 106, 0}, {-3, 106, 0}, {INT32_MIN, 106, 0}, {INT32_MAX, std::nullopt, 5},
   };
   for (const auto& c : cases) {
