@@ -9,11 +9,14 @@ plain sources in this folder.  Deterministic; uses only the standard library.
   decay_chains.txt                -> decay.dat (scrambled)
 
 Usage: generate.py [output folder]   (default: <repo>/dats/datfiles/atomdef)
+       generate.py --check           (exit 1 when the committed files are stale)
 """
 import csv
+import filecmp
 import math
 import os
 import sys
+import tempfile
 
 import scramble
 
@@ -71,8 +74,11 @@ def write_file(folder, name, lines, limit=RECORD_LINE_LIMIT):
 def write_scrambled(folder, name, lines):
     checked(name, lines, RECORD_LINE_LIMIT)
     plain = b"".join(encode(line) + b"\n" for line in lines)
+    stored = scramble.scramble_file(plain)
+    if scramble.unscramble_file(stored) != plain:
+        raise ValueError(f"{name}: scrambling does not round-trip")
     with open(os.path.join(folder, name), "wb") as f:
-        f.write(scramble.scramble_file(plain))
+        f.write(stored)
 
 
 # ---------------------------------------------------------------- histories
@@ -260,8 +266,10 @@ def record_file_lines(records):
     return lines
 
 
-def main(argv):
-    out = argv[1] if len(argv) > 1 else DEFAULT_OUT
+OUTPUTS = ("egrstoff.dat", "ngrstoff.dat", "isotope.dat", "suscept.dat", "uisotope.dat", "decay.dat")
+
+
+def generate(out):
     os.makedirs(out, exist_ok=True)
     write_file(out, "egrstoff.dat", history_lines("history_en.txt"), HISTORY_LINE_LIMIT)
     write_file(out, "ngrstoff.dat", history_lines("history_no.txt"), HISTORY_LINE_LIMIT)
@@ -271,6 +279,24 @@ def main(argv):
                     record_file_lines(records_by_element("unstable_isotopes.tsv")))
     write_scrambled(out, "decay.dat",
                     record_file_lines(records_by_element("decay_chains.txt")))
+
+
+def check(committed):
+    """1 when a committed file differs from what the sources give."""
+    with tempfile.TemporaryDirectory() as scratch:
+        generate(scratch)
+        differing = [name for name in OUTPUTS
+                     if not filecmp.cmp(os.path.join(scratch, name), os.path.join(committed, name),
+                                        shallow=False)]
+    for name in differing:
+        sys.stderr.write(f"{name} differs from its sources; run tools/element_data/generate.py\n")
+    return 1 if differing else 0
+
+
+def main(argv):
+    if len(argv) > 1 and argv[1] == "--check":
+        return check(DEFAULT_OUT)
+    generate(argv[1] if len(argv) > 1 else DEFAULT_OUT)
     return 0
 
 
