@@ -71,7 +71,8 @@ class DeviceContext {
 
  private:
   void UpdateClip();
-  void SetSelection(HGDIOBJ& slot, HGDIOBJ object);
+  template <typename T>
+  void SetSelection(T*& slot, GdiObject* object);
   void ApplyState(const DcState& saved);
 
   Kind kind_;
@@ -97,3 +98,7 @@ DeviceContext* LookupDC(HDC dc);
 
 int SaveDC(HDC dc);
 BOOL RestoreDC(HDC dc, int savedLevel);
+
+// Called with each DC as it is deleted (the class library drops its wrappers of it).
+using DeviceContextDeletedHook = void (*)(HDC dc);
+void SetDeviceContextDeletedHook(DeviceContextDeletedHook hook);

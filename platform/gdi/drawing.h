@@ -33,4 +33,3 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
 // The whole source rectangle into the destination rectangle, nearest pixel.
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                 int sourceWidth, int sourceHeight, DWORD rop);
-int SetStretchBltMode(HDC dc, int mode);

@@ -94,3 +94,7 @@ BitmapObject* LookupBitmap(HGDIOBJ handle);
 
 // Live objects that are not stock objects: what a drawing routine leaks shows here.
 std::size_t GdiObjectCount();
+
+// Called with each object as it is deleted (the class library drops its wrappers of it).
+using GdiObjectDeletedHook = void (*)(HGDIOBJ object);
+void SetGdiObjectDeletedHook(GdiObjectDeletedHook hook);

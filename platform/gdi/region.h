@@ -31,8 +31,6 @@ class Region {
   friend bool operator==(const Region& a, const Region& b);
 
  private:
-  void Normalize();
-
   std::vector<RECT> rects_;
 };
 

@@ -29,3 +29,12 @@ BOOL GetTextExtentPoint(HDC dc, const char* text, int length, SIZE* size);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 // The face the selected font resolved to, e.g. "Liberation Sans"; returns the length copied.
 int GetTextFace(HDC dc, int size, char* buffer);
+
+// Tab-expanding output and measurement: `tabCount` 0 uses stops every 8 average character widths; one stop
+// repeats at its distance; `tabOrigin` is the x where stops are counted from. TabbedTextOut returns the
+// extent as MAKELONG(width, height); 0 on failure.
+LONG TabbedTextOut(HDC dc, int x, int y, const char* text, int length, int tabCount, const int* tabPositions,
+                   int tabOrigin);
+DWORD GetTabbedTextExtent(HDC dc, const char* text, int length, int tabCount, const int* tabPositions);
+// Advance widths of the characters first..last (bytes).
+BOOL GetCharWidth32(HDC dc, UINT first, UINT last, int* widths);

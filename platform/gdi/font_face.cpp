@@ -1,0 +1,187 @@
+#include "platform/gdi/font_face.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "base/cp1252.h"
+#include "platform/gdi/gdi_constants.h"
+
+namespace {
+
+constexpr int kDefaultCellHeight = 16;
+constexpr const char* kDefaultFamily = "Liberation Sans";
+
+struct FaceRule {
+  const char* name;
+  const char* family;
+  double heightScale;
+};
+
+// "Helv" was a narrow face: drawn at 90 % so texts fit the controls they were laid out for.
+constexpr FaceRule kFaceRules[] = {
+    {"Helv", "Liberation Sans", 0.9},
+    {"Fixedsys", "Liberation Mono", 1.0},
+    {"Times New Roman", "Liberation Serif", 1.0},
+    {"System", "Liberation Mono", 1.0},
+};
+
+struct ResolvedFamily {
+  cairo_font_face_t* face = nullptr;
+  std::string family;
+};
+
+std::string PatternFamily(FcPattern* pattern) {
+  FcChar8* family = nullptr;
+  if (FcPatternGetString(pattern, FC_FAMILY, 0, &family) != FcResultMatch || !family) return {};
+  return reinterpret_cast<const char*>(family);
+}
+
+// Fontconfig lookups are cached for the run; the faces stay alive with the cache.
+const ResolvedFamily* ResolveFamily(const std::string& family, bool bold, bool italic, std::string* error) {
+  static auto* cache = new std::map<std::tuple<std::string, bool, bool>, ResolvedFamily>;
+  const auto key = std::make_tuple(family, bold, italic);
+  if (auto it = cache->find(key); it != cache->end()) return &it->second;
+
+  if (!FcInit()) {
+    if (error) *error = "fontconfig cannot be initialised";
+    return nullptr;
+  }
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  FcChar8* file = nullptr;
+  if (!match || FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) {
+    if (match) FcPatternDestroy(match);
+    if (error) *error = "no font file found for \"" + family + "\"";
+    return nullptr;
+  }
+  ResolvedFamily resolved{cairo_ft_font_face_create_for_pattern(match), PatternFamily(match)};
+  FcPatternDestroy(match);
+  if (cairo_font_face_status(resolved.face) != CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(resolved.face);
+    if (error) *error = "cannot load the font of \"" + family + "\"";
+    return nullptr;
+  }
+  return &cache->emplace(key, std::move(resolved)).first->second;
+}
+
+cairo_font_options_t* TextOptions(cairo_hint_metrics_t metrics) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, metrics);
+  return options;
+}
+
+cairo_scaled_font_t* ScaledFont(cairo_font_face_t* face, double size, const cairo_font_options_t* options) {
+  cairo_matrix_t fontMatrix, identity;
+  cairo_matrix_init_scale(&fontMatrix, size, size);
+  cairo_matrix_init_identity(&identity);
+  return cairo_scaled_font_create(face, &fontMatrix, &identity, options);
+}
+
+// Ascent plus descent of the face at size 1, unhinted: turns a cell height into a font size.
+double UnitCellHeight(cairo_font_face_t* face) {
+  cairo_font_options_t* options = TextOptions(CAIRO_HINT_METRICS_OFF);
+  cairo_scaled_font_t* unit = ScaledFont(face, 1.0, options);
+  cairo_font_extents_t extents;
+  cairo_scaled_font_extents(unit, &extents);
+  cairo_scaled_font_destroy(unit);
+  cairo_font_options_destroy(options);
+  return extents.ascent + extents.descent > 0 ? extents.ascent + extents.descent : 1.0;
+}
+
+std::string FaceNameOf(const LOGFONT& logFont) {
+  const char* end = std::find(logFont.lfFaceName, logFont.lfFaceName + sizeof logFont.lfFaceName, '\0');
+  return std::string(logFont.lfFaceName, end);
+}
+
+}  // namespace
+
+// Fontconfig keeps part of its parsed configuration unreachable for the rest of the run; that is not ours to
+// report when the leak checker runs.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+FaceMapping MapFaceName(std::string_view faceName) {
+  for (const FaceRule& rule : kFaceRules)
+    if (EqualsIgnoreCase1252(faceName, rule.name)) return {rule.family, rule.heightScale, true};
+  return {kDefaultFamily, 1.0, false};
+}
+
+std::shared_ptr<const FontFace> FontFace::Realize(const LOGFONT& logFont, std::string* error) {
+  const FaceMapping mapping = MapFaceName(FaceNameOf(logFont));
+  const bool bold = logFont.lfWeight >= FW_SEMIBOLD;
+  const bool italic = logFont.lfItalic != 0;
+  const ResolvedFamily* resolved = ResolveFamily(mapping.family, bold, italic, error);
+  if (!resolved) return nullptr;
+
+  double size = 0;
+  if (logFont.lfHeight < 0)
+    size = -static_cast<double>(logFont.lfHeight);
+  else
+    size = (logFont.lfHeight > 0 ? logFont.lfHeight : kDefaultCellHeight) / UnitCellHeight(resolved->face);
+  size *= mapping.heightScale;
+  size = std::max(size, 1.0);
+
+  static auto* realized = new std::map<std::tuple<cairo_font_face_t*, long>, std::shared_ptr<const FontFace>>;
+  const auto key = std::make_tuple(resolved->face, std::lround(size * 64));
+  if (auto it = realized->find(key); it != realized->end()) return it->second;
+
+  std::shared_ptr<FontFace> font(new FontFace);
+  font->face_ = cairo_font_face_reference(resolved->face);
+  font->options_ = TextOptions(CAIRO_HINT_METRICS_ON);
+  font->pixelSize_ = size;
+  font->family_ = resolved->family;
+  font->exact_ = mapping.known && EqualsIgnoreCase1252(resolved->family, mapping.family);
+
+  cairo_scaled_font_t* scaled = ScaledFont(font->face_, size, font->options_);
+  cairo_font_extents_t extents;
+  cairo_scaled_font_extents(scaled, &extents);
+  font->ascent_ = static_cast<int>(std::lround(extents.ascent));
+  font->descent_ = static_cast<int>(std::lround(extents.descent));
+  font->internalLeading_ = std::max(0, font->Height() - static_cast<int>(std::lround(size)));
+
+  for (int byte = 0x20; byte < 0x100; ++byte) {
+    const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(byte));
+    if (cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) continue;
+    const std::string utf8 = Cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        count == 1) {
+      cairo_text_extents_t glyphExtents;
+      cairo_scaled_font_glyph_extents(scaled, glyphs, 1, &glyphExtents);
+      font->glyphs_[byte] = {glyphs[0].index, static_cast<int>(std::lround(glyphExtents.x_advance)), true};
+    }
+    cairo_glyph_free(glyphs);
+  }
+  cairo_scaled_font_destroy(scaled);
+
+  font->aveCharWidth_ = font->glyphs_['x'].advance;
+  for (const Glyph& g : font->glyphs_) font->maxCharWidth_ = std::max(font->maxCharWidth_, g.advance);
+  font->fixedPitch_ = font->glyphs_['i'].advance == font->glyphs_['W'].advance;
+  realized->emplace(key, font);
+  return font;
+}
+
+FontFace::~FontFace() {
+  cairo_font_options_destroy(options_);
+  cairo_font_face_destroy(face_);
+}
+
+int FontFace::UnderlineOffset() const { return std::max(1, static_cast<int>(std::lround(pixelSize_ * 0.1))); }
+
+int FontFace::LineThickness() const { return std::max(1, static_cast<int>(std::lround(pixelSize_ / 15.0))); }

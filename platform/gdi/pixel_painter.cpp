@@ -1,0 +1,149 @@
+#include "platform/gdi/pixel_painter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/rop.h"
+#include "platform/gdi/surface.h"
+#include "platform/gdi/text_render.h"
+
+PixelPainter::PixelPainter(cairo_surface_t* surface)
+    : surface_(surface), width_(SurfaceWidth(surface)), height_(SurfaceHeight(surface)) {}
+
+std::uint32_t* PixelPainter::Row(int y) {
+  return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_) +
+                                          static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_));
+}
+
+template <typename Op>
+void PixelPainter::ForEachPixel(const Region& clip, const SpanList& spans, Op op) {
+  if (spans.empty()) return;
+  cairo_surface_flush(surface_);
+  for (const Span& span : spans) {
+    if (span.y < 0 || span.y >= height_) continue;
+    std::uint32_t* row = Row(span.y);
+    for (const RECT& c : clip.Rects()) {
+      if (span.y < c.top || span.y >= c.bottom) continue;
+      const int left = std::max({span.left, static_cast<int>(c.left), 0});
+      const int right = std::min({span.right, static_cast<int>(c.right), width_});
+      for (int x = left; x < right; ++x) op(row[x], x, span.y);
+    }
+  }
+  cairo_surface_mark_dirty(surface_);
+}
+
+void PixelPainter::Paint(const Region& clip, const SpanList& spans, COLORREF color, int rop2) {
+  if (rop2 == R2_NOP) return;
+  const std::uint32_t pen = ColorToPixel(color);
+  if (rop2 == R2_COPYPEN) {
+    ForEachPixel(clip, spans, [pen](std::uint32_t& p, int, int) { p = pen; });
+    return;
+  }
+  ForEachPixel(clip, spans, [pen, rop2](std::uint32_t& p, int, int) { p = ApplyRop2(rop2, pen, p & kPixelMask); });
+}
+
+void PixelPainter::Shape(const Region& clip, const SpanList& outline, const SpanList& interior, const PenSpec& pen,
+                         const FillSpec& fill, int rop2) {
+  if (fill.visible) Paint(clip, interior, fill.color, rop2);
+  if (pen.visible) Paint(clip, outline, pen.color, rop2);
+}
+
+void PixelPainter::Line(const Region& clip, POINT from, POINT to, const PenSpec& pen, int rop2) {
+  if (!pen.visible) return;
+  SpanList spans;
+  if (pen.width <= 1)
+    RasterThinLine(from, to, spans);
+  else
+    RasterWideLine(from, to, pen.width, spans);
+  Paint(clip, spans, pen.color, rop2);
+}
+
+void PixelPainter::Rectangle(const Region& clip, const RECT& rect, const PenSpec& pen, const FillSpec& fill,
+                             int rop2) {
+  SpanList outline, interior;
+  RasterRectangle(rect, pen.visible ? pen.width : 0, &outline, &interior);
+  Shape(clip, outline, interior, pen, fill, rop2);
+}
+
+void PixelPainter::Ellipse(const Region& clip, const RECT& rect, const PenSpec& pen, const FillSpec& fill, int rop2) {
+  SpanList outline, interior;
+  RasterEllipse(rect, pen.visible ? pen.width : 0, &outline, &interior);
+  Shape(clip, outline, interior, pen, fill, rop2);
+}
+
+void PixelPainter::PatBlt(const Region& clip, const RECT& rect, COLORREF brush, DWORD rop3) {
+  SpanList spans;
+  for (int y = rect.top; y < rect.bottom; ++y) spans.push_back({y, static_cast<int>(rect.left), static_cast<int>(rect.right)});
+  const std::uint32_t pattern = ColorToPixel(brush);
+  const BYTE table = Rop3Table(rop3);
+  ForEachPixel(clip, spans,
+               [pattern, table](std::uint32_t& p, int, int) { p = ApplyRop3(table, pattern, 0, p & kPixelMask); });
+}
+
+COLORREF PixelPainter::SetPixel(const Region& clip, POINT point, COLORREF color) {
+  if (!clip.Contains(point) || point.x < 0 || point.y < 0 || point.x >= width_ || point.y >= height_)
+    return CLR_INVALID;
+  WritePixel(surface_, point.x, point.y, color);
+  return ReadPixel(surface_, point.x, point.y);
+}
+
+COLORREF PixelPainter::GetPixel(const Region& clip, POINT point) {
+  if (!clip.Contains(point)) return CLR_INVALID;
+  return ReadPixel(surface_, point.x, point.y);
+}
+
+void PixelPainter::InvertDottedFrame(const Region& clip, const RECT& rect) {
+  if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+  SpanList frame;
+  RasterRectangle(rect, 1, &frame, nullptr);
+  ForEachPixel(clip, frame, [](std::uint32_t& p, int x, int y) {
+    if ((x + y) % 2 == 0) p = ~p & kPixelMask;
+  });
+}
+
+void PixelPainter::Text(const Region& clip, const TextRun& run) {
+  if (clip.Empty()) return;
+  cairo_t* cr = cairo_create(surface_);
+  ClipToRegion(cr, clip);
+  DrawTextRun(cr, run);
+  cairo_destroy(cr);
+}
+
+void PixelPainter::Blit(const Region& clip, const RECT& to, cairo_surface_t* source, const RECT& from, DWORD rop3,
+                        COLORREF brush) {
+  const int toWidth = to.right - to.left, toHeight = to.bottom - to.top;
+  const int fromWidth = from.right - from.left, fromHeight = from.bottom - from.top;
+  if (toWidth <= 0 || toHeight <= 0) return;
+  if (!source || !Rop3UsesSource(rop3)) {
+    PatBlt(clip, to, brush, rop3);
+    return;
+  }
+  if (fromWidth <= 0 || fromHeight <= 0) return;
+  // Copying within one surface reads from a snapshot, so overlapping areas come out right.
+  SurfacePtr snapshot;
+  if (source == surface_) {
+    snapshot = CopyImageSurface(source);
+    if (!snapshot) return;
+    source = snapshot.get();
+  }
+  cairo_surface_flush(source);
+  const int sourceWidth = SurfaceWidth(source), sourceHeight = SurfaceHeight(source);
+  const unsigned char* sourceData = cairo_image_surface_get_data(source);
+  const int sourceStride = cairo_image_surface_get_stride(source);
+  std::vector<int> columns(toWidth);
+  for (int i = 0; i < toWidth; ++i) columns[i] = from.left + static_cast<int>((2LL * i + 1) * fromWidth / (2LL * toWidth));
+
+  SpanList spans;
+  for (int y = to.top; y < to.bottom; ++y) spans.push_back({y, static_cast<int>(to.left), static_cast<int>(to.right)});
+  const std::uint32_t pattern = ColorToPixel(brush);
+  const BYTE table = Rop3Table(rop3);
+  ForEachPixel(clip, spans, [&](std::uint32_t& p, int x, int y) {
+    const int sx = columns[x - to.left];
+    const int sy = from.top + static_cast<int>((2LL * (y - to.top) + 1) * fromHeight / (2LL * toHeight));
+    if (sx < 0 || sy < 0 || sx >= sourceWidth || sy >= sourceHeight) return;
+    const std::uint32_t s =
+        reinterpret_cast<const std::uint32_t*>(sourceData + static_cast<std::ptrdiff_t>(sy) * sourceStride)[sx] & kPixelMask;
+    p = table == Rop3Table(SRCCOPY) ? s : ApplyRop3(table, pattern, s, p & kPixelMask);
+  });
+}
