@@ -40,9 +40,9 @@ std::string_view FindKey(std::span<const KeyText> keys, int id) {
 enum class KeyKind { Text, Clear, Delete, Calculate };
 
 std::pair<KeyKind, std::string> ResolveKey(int id) {
-  if (const std::string_view digit = FindKey(kDigitKeys, id); !digit.empty()) return {KeyKind::Text, std::string(digit)};
+  if (const auto digit = FindKey(kDigitKeys, id); !digit.empty()) return {KeyKind::Text, std::string(digit)};
   if (auto constant = TakePendingConstant()) return {KeyKind::Text, *constant};
-  if (const std::string_view text = FindKey(kOtherKeys, id); !text.empty()) return {KeyKind::Text, std::string(text)};
+  if (const auto text = FindKey(kOtherKeys, id); !text.empty()) return {KeyKind::Text, std::string(text)};
   if (id == kCalcClearKey) return {KeyKind::Clear, {}};
   if (id == kCalcDeleteKey) return {KeyKind::Delete, {}};
   return {KeyKind::Calculate, {}};

@@ -1,0 +1,139 @@
+#include "calculators/calculator_logic.h"
+
+#include <cmath>
+
+#include "base/cp1252.h"
+#include "base/numbers.h"
+#include "calculators/calculator_keys_logic.h"
+#include "calculators/field_text_logic.h"
+#include "chemcore/expression_error_words.h"
+#include "chemcore/expression_evaluator.h"
+#include "chemcore/formula_parser.h"
+#include "chemcore/language.h"
+#include "chemcore/text_exponent.h"
+
+namespace {
+
+constexpr std::string_view kMcalc = "MCALC(";
+constexpr std::size_t kMcalcFormulaLength = 79;
+constexpr std::size_t kXFieldLength = 39;
+constexpr std::size_t kTableTextLimit = 5970;
+constexpr std::size_t kXColumnWidth = 10;
+constexpr int kUnspecifiedCode = 11;
+constexpr int kBracketCode = 2;
+
+enum class State { Ok, EvaluatorWord, FormulaError, CommaInFormula };
+
+bool IsDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+std::string Tidy(std::string text) {
+  TidyExponent(text);
+  return text;
+}
+
+// A field read as a number the C way: its leading number, 0 when there is none or it is not finite.
+double FieldNumber(std::string_view text) {
+  const double value = AtoF(ReadField(text, kXFieldLength));
+  return std::isfinite(value) ? value : 0.0;
+}
+
+// Replaces every MCALC(formula) by the formula's value; returns the state and the evaluator code it sets.
+State SubstituteFormulaMasses(std::string& text, int& code) {
+  for (;;) {
+    const std::size_t start = ToUpper1252(text).find(kMcalc);
+    if (start == std::string::npos) return State::Ok;
+    if (start > 0 && IsDigitOrPoint(text[start - 1])) return State::EvaluatorWord;
+    std::string formula;
+    std::size_t close = start + kMcalc.size();
+    for (int depth = 1; close < text.size(); ++close) {
+      const char c = text[close];
+      if (c == ')' && depth == 1) break;
+      if (formula.size() == kMcalcFormulaLength) {
+        close = text.size();
+        break;
+      }
+      depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+      formula += c;
+    }
+    if (close == text.size()) {
+      code = kBracketCode;
+      return State::EvaluatorWord;
+    }
+    State state = close + 1 < text.size() && IsDigitOrPoint(text[close + 1]) ? State::EvaluatorWord : State::Ok;
+    text.erase(start, close + 1 - start);
+    if (formula.find(',') != std::string::npos) state = State::CommaInFormula;
+    if (state != State::Ok) return state;
+    FormulaCounts counts{};
+    IsotopeFlags flags{};
+    FormulaResultKind kind = 0;
+    float charge = 0.0f, value = 0.0f;
+    const float mass = ParseFormula(counts, kParseNormal, formula, flags, 0, 3, kind, charge, value);
+    if (!(mass > -1.0f)) return State::FormulaError;
+    text.insert(start, FormatPrintf("%G", mass));
+  }
+}
+
+// Rows of x and f(x) from x = start in steps of `step`.
+std::string XTable(const std::string& expression, double start, double step, int angleMode) {
+  std::string table;
+  for (int row = 0; row < kCalcTableRows && table.size() < kTableTextLimit; ++row) {
+    const double x = start + row * step;
+    if (!std::isfinite(x)) break;
+    std::string text = expression;
+    double value = 0.0;
+    const int code = EvaluateExpression(0, angleMode, text, value, static_cast<float>(x), 0.0f);
+    std::string xText = Tidy(FormatPrintf("%G", x));
+    if (xText.size() < kXColumnWidth) xText.resize(kXColumnWidth, ' ');
+    table += xText + ' ' +
+             (code == 0 ? Tidy(FormatPrintf("%G", value)) : GetEvaluatorErrorText(code, LanguageCode)) + "\r\n";
+  }
+  return table;
+}
+
+}  // namespace
+
+bool UsesX(std::string_view expression) {
+  for (std::size_t i = 0; i < expression.size(); ++i)
+    if ((expression[i] == 'x' || expression[i] == 'X') &&
+        (i + 1 == expression.size() || !IsLetter(expression[i + 1])))
+      return true;
+  return false;
+}
+
+CalculatorResult CalculateExpression(std::string_view expression, std::string_view xStartText,
+                                     std::string_view xStepText, int angleMode) {
+  std::string text = RemoveBlanksAndControls(ReadField(expression, kCalcExpressionLength));
+  int code = 0;
+  State state = SubstituteFormulaMasses(text, code);
+  CalculatorResult result;
+  if (state == State::Ok) {
+    const double start = FieldNumber(xStartText);
+    const double step = FieldNumber(xStepText);
+    double value = 0.0;
+    code = EvaluateExpression(0, angleMode, text, value, static_cast<float>(start), 0.0f);
+    if (code != 0) {
+      state = State::EvaluatorWord;
+    } else {
+      result.resultText = Tidy(FormatPrintf("%g", value));
+      if (UsesX(text) && step != 0) {
+        if (start == 0) result.xStartText = "0";
+        result.tableText = XTable(text, start, step, angleMode);
+      }
+    }
+  }
+  switch (state) {
+    case State::Ok:
+      break;
+    case State::EvaluatorWord:
+      result.resultText = GetEvaluatorErrorText(code == 0 ? kUnspecifiedCode : code, LanguageCode);
+      break;
+    case State::FormulaError:
+      result.resultText = "MCALC Error";
+      break;
+    case State::CommaInFormula:
+      result.resultText = "',' MCALC Error";
+      break;
+  }
+  return result;
+}
