@@ -3,6 +3,8 @@
 // only by Setup's "Save settings". `LanguageCode` (chemcore/language.h) is line 3 of the same file.
 #pragma once
 
+#include "chemcore/thermo_data.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +49,7 @@ extern std::int32_t PeriodicGraphMainGroups;
 extern std::int32_t ReservedSetting44;
 
 // Thermochemistry and electrochemistry
-extern std::uint8_t ThermoPropertyIndex;
+// ThermoPropertyIndex: chemcore/thermo_data.h
 extern std::int32_t HalfCellReverseFlags;
 extern std::int32_t RedoxBalanceFlags;
 

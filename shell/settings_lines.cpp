@@ -27,7 +27,6 @@ std::int32_t PeriodicTableProperty = 0;
 std::int32_t PeriodicGraphProperty = 0;
 std::int32_t PeriodicGraphMainGroups = 0;
 std::int32_t ReservedSetting44 = 0;
-std::uint8_t ThermoPropertyIndex = 0;
 std::int32_t HalfCellReverseFlags = 0;
 std::int32_t RedoxBalanceFlags = 0;
 std::int32_t SpectrumNoIteration = 0;

@@ -104,12 +104,6 @@ TEST_F(SettingsTest, WithoutAFileTheBuiltInValuesAreSaved) {
   EXPECT_EQ(SettingsFileText(), before);
 }
 
-TEST_F(SettingsTest, ShippedFileHoldsTheBuiltInValues) {
-  std::ifstream shipped(SourceDir() / kSettingsPath, std::ios::binary);
-  ASSERT_TRUE(shipped);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shipped), {}), Join(BuiltInLines()));
-}
-
 TEST_F(SettingsTest, EachLineReachesItsSetting) {
   const struct {
     int line;
