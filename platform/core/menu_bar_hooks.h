@@ -5,6 +5,8 @@
 #include "platform/types.h"
 
 struct MenuBarHooks {
+  // Loads a menu resource by name (a number as "#2" or MAKEINTRESOURCE); null when it does not exist.
+  HMENU (*load_menu)(const char* name) = nullptr;
   // Draws the bar; `bar` is in window coordinates of the DC (whole-window DC).
   void (*paint)(HWND window, HDC window_dc, const RECT& bar) = nullptr;
   // A left press on the bar at a screen point.

@@ -1,0 +1,14 @@
+// The class library in one include.
+#pragma once
+
+#include "platform/afx/cmd_target.h"
+#include "platform/afx/dc.h"
+#include "platform/afx/form_view.h"
+#include "platform/afx/frame_wnd.h"
+#include "platform/afx/gdi_objects.h"
+#include "platform/afx/geometry.h"
+#include "platform/afx/paint_dc.h"
+#include "platform/afx/win_app.h"
+#include "platform/afx/wnd.h"
+#include "platform/core/api.h"
+#include "platform/gdi/gdi.h"

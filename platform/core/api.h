@@ -1,0 +1,20 @@
+// The window system in one include.
+#pragma once
+
+#include "platform/core/backend.h"
+#include "platform/core/clock.h"
+#include "platform/core/cursor.h"
+#include "platform/core/focus.h"
+#include "platform/core/handles.h"
+#include "platform/core/input.h"
+#include "platform/core/keys.h"
+#include "platform/core/menu_bar_hooks.h"
+#include "platform/core/message.h"
+#include "platform/core/messages.h"
+#include "platform/core/paint.h"
+#include "platform/core/styles.h"
+#include "platform/core/ui_tasks.h"
+#include "platform/core/window.h"
+#include "platform/core/window_class.h"
+#include "platform/core/window_state.h"
+#include "platform/core/window_text.h"
