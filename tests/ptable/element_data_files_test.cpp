@@ -308,8 +308,9 @@ TEST(ShippedElementData, HistoriesCoverEveryElementInBothLanguages) {
       EXPECT_TRUE(!rows.empty() && rows.size() <= 98) << name << " Z " << z;
     }
   }
-  LanguageScope language(kLanguageNorwegian);
-  EXPECT_NE(Lines(ReadElementHistory(47, 77, SourceDir())).find("Kongsberg"_cp), std::string::npos);
+  const std::vector<std::string> norwegian = ShippedPieces(kNorwegianHistoryFile, 7898);
+  ASSERT_EQ(norwegian.size(), 412u);
+  EXPECT_NE(norwegian[4 * 47 - 1].find("Kongsberg Sølvverk"_cp), std::string::npos);
 }
 
 TEST(ShippedElementData, IsotopeRecordsMatchTheStableIsotopeTable) {
