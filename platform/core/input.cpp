@@ -133,6 +133,7 @@ void InjectMouseMove(POINT screen_point) {
   RawInput raw;
   raw.kind = RawInput::Kind::kMove;
   raw.point = screen_point;
+  CancelSyntheticMove();
   QueueRaw(raw);
 }
 

@@ -189,6 +189,7 @@ const MSG& CurrentMessage() { return TheQueue().current; }
 void QueueRawInput(const RawInput& raw) { TheQueue().entries.push_back(Entry{true, {}, raw}); }
 
 void QueueSyntheticMove() { TheQueue().synthetic_move = true; }
+void CancelSyntheticMove() { TheQueue().synthetic_move = false; }
 
 void SetIdleHook(std::function<void()> hook) { TheQueue().idle = std::move(hook); }
 

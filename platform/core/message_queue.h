@@ -6,6 +6,8 @@
 #include "platform/core/message.h"
 
 void QueueRawInput(const RawInput& raw);
+// A real move makes a pending synthetic one needless.
+void CancelSyntheticMove();
 void ResetMessageQueue();
 // Messages sent while a message is being dispatched know it: GetMessageTime, GetMessagePos, GetKeyState.
 const MSG& CurrentMessage();
