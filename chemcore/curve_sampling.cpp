@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "base/numbers.h"
 #include "chemcore/expression_codes.h"
 #include "chemcore/expression_evaluator.h"
 #include "chemcore/expression_functions.h"
+#include "chemcore/expression_lexis.h"
 #include "chemcore/expression_normalise.h"
 #include "chemcore/expression_parser.h"
 #include "chemcore/expression_syntax.h"
@@ -40,13 +40,14 @@ int EvaluateSamples(ExpressionParser& parser, const std::string& text, double xM
   double x = xMin;
   for (int i = 0; i < count; ++i) {
     if (x == 0) x = kZeroSubstitute;
-    const std::string printedX = FormatPrintf("%g", x);
+    VariableText printedBuffer;
+    const std::string_view printedX = FormatVariableValue(x, printedBuffer);
     combined.clear();
     AppendVariablePrefix(combined, "x", printedX);
     combined += text;
     double value = 0;
     if (const int code = parser.Parse(combined, value); code != kEvalOk) return code;
-    samples.x.push_back(StrToD(printedX));
+    samples.x.push_back(NumberLiteralValue(printedX));
     samples.y.push_back(value);
     x += step;
   }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/numbers.h"
 #include "chemcore/expression_codes.h"
 #include "chemcore/expression_functions.h"
 #include "chemcore/expression_normalise.h"
@@ -19,8 +18,9 @@ int EvaluateExpression(int varMode, int angleMode, std::string& text, double& re
 int EvaluateCheckedExpression(int varMode, int angleMode, std::string_view text, double& result, double x,
                               double y) {
   std::string combined;
-  if (varMode >= 0) AppendVariablePrefix(combined, "x", FormatPrintf("%g", x));
-  if (varMode == 1) AppendVariablePrefix(combined, "y", FormatPrintf("%g", y));
+  VariableText printed;
+  if (varMode >= 0) AppendVariablePrefix(combined, "x", FormatVariableValue(x, printed));
+  if (varMode == 1) AppendVariablePrefix(combined, "y", FormatVariableValue(y, printed));
   combined += text;
 
   ExpressionParser parser(AngleFactorFor(angleMode));

@@ -1,9 +1,9 @@
 #include "chemcore/expression_parser.h"
 
+#include <charconv>
 #include <cmath>
-#include <vector>
+#include <system_error>
 
-#include "base/numbers.h"
 #include "chemcore/expression_codes.h"
 #include "chemcore/expression_functions.h"
 #include "chemcore/expression_lexis.h"
@@ -17,7 +17,7 @@ constexpr int kMaxNesting = 100;
 
 bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsNameCharacter(char c) { return IsNameStart(c) || IsExpressionDigit(c); }
-bool IsDelimiter(char c) { return c != '\0' && std::string_view("+-*/%^(),=").find(c) != std::string_view::npos; }
+bool IsDelimiter(char c) { return IsOneOf(c, "+-*/%^(),="); }
 
 }  // namespace
 
@@ -114,13 +114,17 @@ double ExpressionParser::ParseProduct() {
 double ExpressionParser::ParsePower() {
   const double base = ParseSigned();
   if (!TokenIs('^')) return base;
-  std::vector<double> operands{base};
+  // a^b^c is a^(b^c): the operands wait on a stack shared with the nested powers.
+  const std::size_t first = powerOperands_.size();
+  powerOperands_.push_back(base);
   while (TokenIs('^')) {
     ScanToken();
-    operands.push_back(ParseSigned());
+    const double exponent = ParseSigned();
+    powerOperands_.push_back(exponent);
   }
-  double value = operands.back();
-  for (std::size_t i = operands.size() - 1; i-- > 0;) value = std::pow(operands[i], value);
+  double value = powerOperands_.back();
+  for (std::size_t i = powerOperands_.size() - 1; i-- > first;) value = std::pow(powerOperands_[i], value);
+  powerOperands_.resize(first);
   return value;
 }
 
@@ -135,7 +139,7 @@ double ExpressionParser::ParseSigned() {
 double ExpressionParser::ParsePrimary() {
   if (TokenIs('(')) return ParseBracket();
   if (kind_ == TokenKind::kNumber) {
-    const double value = StrToD(token_);
+    const double value = NumberLiteralValue(token_);
     ScanToken();
     return value;
   }
@@ -224,6 +228,13 @@ void ExpressionParser::StoreVariable(std::string_view name, double value) {
 void ExpressionParser::DeleteVariable(std::string_view name) {
   for (Variable& variable : variables_)
     if (variable.name == name) variable.name.clear();
+}
+
+std::string_view FormatVariableValue(double value, VariableText& text) {
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
+                                          std::chars_format::general, kVariableDigits);
+  return error == std::errc() ? std::string_view(text.data(), static_cast<std::size_t>(end - text.data()))
+                              : std::string_view();
 }
 
 void AppendVariablePrefix(std::string& combined, std::string_view name, std::string_view printedValue) {

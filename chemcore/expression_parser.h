@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Grammar, loosest first: [name "="] sum; sum = product {(+|-) product}; product = power {(*|/|%) power};
 // power = signed {^ signed} (right to left); signed = [+|-] primary; primary = "(" expression ")" | number |
@@ -44,6 +45,7 @@ class ExpressionParser {
 
   double angleFactor_;
   std::array<Variable, 50> variables_;
+  std::vector<double> powerOperands_;
   std::string_view text_;
   std::size_t cursor_ = 0;
   std::string_view token_;
@@ -51,6 +53,12 @@ class ExpressionParser {
   int code_ = 0;
   int nesting_ = 0;
 };
+
+// x and y enter an expression as "%g" prints them: six significant digits.
+inline constexpr int kVariableDigits = 6;
+using VariableText = std::array<char, 32>;
+// The "%g" text of value, held in text.
+std::string_view FormatVariableValue(double value, VariableText& text);
 
 // Appends "(name=value)*0+", which sets the variable and adds nothing.
 void AppendVariablePrefix(std::string& combined, std::string_view name, std::string_view printedValue);

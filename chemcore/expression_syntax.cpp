@@ -14,8 +14,6 @@ constexpr int kMaxRunWithoutOperator = 13;
 
 char At(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
 
-bool Contains(std::string_view set, char c) { return c != '\0' && set.find(c) != std::string_view::npos; }
-
 // name at text[i], not followed by a letter
 bool IsStandaloneName(std::string_view text, std::size_t i, std::string_view name) {
   return text.substr(i, name.size()) == name && !IsExpressionLetter(At(text, i + name.size()));
@@ -59,7 +57,7 @@ bool CharactersValid(std::string_view text, bool yAllowed) {
 
 bool OperatorPairsValid(std::string_view text) {
   for (std::size_t i = 0; i + 1 < text.size(); ++i)
-    if (Contains("+*(-/^%", text[i]) && Contains("*)/^%", text[i + 1])) return false;
+    if (IsOneOf(text[i], "+*(-/^%") && IsOneOf(text[i + 1], "*)/^%")) return false;
   return true;
 }
 
@@ -75,7 +73,7 @@ bool OperatorsBeforeBracketsValid(std::string_view text) {
     const char second = text[i - 1];
     const bool endsFunctionName = IsExpressionLetter(first) && IsExpressionLetter(second) && first != 'p' &&
                                   first != 'P' && second != 'i' && second != 'I';
-    if (!endsFunctionName && !Contains("+*(-/^%", second)) return false;
+    if (!endsFunctionName && !IsOneOf(second, "+*(-/^%")) return false;
   }
   return true;
 }
@@ -119,7 +117,7 @@ bool NumberLengthsValid(std::string_view text) {
 bool RunsWithoutOperatorsValid(std::string_view text) {
   int count = 0;
   for (char c : text) {
-    count = (Contains("+-*()/^%", c) || IsExpressionDigit(c)) ? 1 : count + 1;
+    count = (IsOneOf(c, "+-*()/^%") || IsExpressionDigit(c)) ? 1 : count + 1;
     if (count > kMaxRunWithoutOperator) return false;
   }
   return true;
