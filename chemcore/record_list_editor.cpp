@@ -170,3 +170,10 @@ std::vector<std::string> RecordListEditor::StoredFields(const std::vector<std::s
   }
   return stored;
 }
+
+bool ReloadIfListChanged(const RecordListEditor& editor, RecordListModel& list) {
+  if (ListChangedFlag == 0) return false;
+  editor.Load(list);
+  ListChangedFlag = 0;
+  return true;
+}

@@ -74,3 +74,7 @@ class RecordListEditor {
   RecordListEditorConfig config_;
   std::filesystem::path folder_;
 };
+
+// On activation of a dialog that shows a list another dialog edits: when ListChangedFlag is set, reloads the
+// list (first entry selected) and clears the flag. True when it reloaded.
+bool ReloadIfListChanged(const RecordListEditor& editor, RecordListModel& list);

@@ -269,3 +269,17 @@ TEST_F(RecordListEditorTest, OverLongLinesAreReadAsSeveralEntries) {
   EXPECT_EQ(list.Entries(), (Lines{std::string(253, 'q'), std::string(251, 'k')}));
   EXPECT_EQ(dir_.Read(kListPath), std::string(253, 'q') + "\n" + std::string(251, 'k') + "\n");
 }
+
+TEST_F(RecordListEditorTest, ShowingDialogReloadsOnlyAfterAChange) {
+  const RecordListEditor editor(LineListConfig(), dir_.path());
+  StringListModel shown = Start(editor, "a\nb\n", 1);
+  StringListModel edited = Start(editor, "a\nb\n", 1);
+  ListChangedFlag = 0;
+  EXPECT_FALSE(ReloadIfListChanged(editor, shown));
+  EXPECT_EQ(shown.SelectedIndex(), 1);
+  editor.Apply(Op::Replace, {"c"}, edited);
+  EXPECT_TRUE(ReloadIfListChanged(editor, shown));
+  EXPECT_EQ(shown.Entries(), (Lines{"a", "c"}));
+  EXPECT_EQ(shown.SelectedIndex(), 0);
+  EXPECT_EQ(ListChangedFlag, 0);
+}
