@@ -12,7 +12,8 @@
 // to its edge; other points outside are hidden). curve.x[1] gets samples - 1, or 0 on any failure.
 // mode 0: evaluates f at range.xMin into singleValue. A negative mode only normalises text.
 // Returns 0, a syntax-check code, the code of the first failing sample, 15 for a non-finite single value,
-// or 99 when a sample cannot be shown (not finite, an empty y range, or more than 2058 points).
+// or 99 when the curve cannot be shown (a value not finite, an empty y range, samples below 1, order
+// below 0 or samples + order above 2058).
 int SampleFunctionCurve(int mode, int angleMode, int order, std::string& text, double& singleValue,
                         const PlotRange& range, std::array<float, 2>& suggested, const PlotFrame& frame,
                         int samples, PlotCurve& curve);

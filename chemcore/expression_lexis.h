@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-// c is one of the characters of set (never the terminating NUL).
+// c is one of the characters of set.
 constexpr bool IsOneOf(char c, std::string_view set) {
   for (char member : set)
     if (member == c) return true;

@@ -19,6 +19,22 @@ bool IsStandaloneName(std::string_view text, std::size_t i, std::string_view nam
   return text.substr(i, name.size()) == name && !IsExpressionLetter(At(text, i + name.size()));
 }
 
+// Length of the name x, e, pi or (when allowed) y at text[i] when no letter follows it, else 0.
+std::size_t OperandNameLength(std::string_view text, std::size_t i, bool yAllowed) {
+  for (std::string_view name : {"x", "e", "pi"})
+    if (IsStandaloneName(text, i, name)) return name.size();
+  return yAllowed && IsStandaloneName(text, i, "y") ? 1 : 0;
+}
+
+// Length of the function name at text[i] when "(" follows it directly, else 0.
+std::size_t FunctionNameLength(std::string_view text, std::size_t i) {
+  std::size_t length = 0;
+  while (length < kMaxFunctionWord && IsExpressionLetter(At(text, i + length))) ++length;
+  return FindEvaluatorFunction(text.substr(i, length)) && At(text, i + length) == '(' ? length : 0;
+}
+
+// Walks operands and operators: numbers and the names x, y, e, pi only where an operand belongs,
+// function names only before "(", nothing else.
 bool CharactersValid(std::string_view text, bool yAllowed) {
   bool operandExpected = true;
   std::size_t i = 0;
@@ -33,23 +49,13 @@ bool CharactersValid(std::string_view text, bool yAllowed) {
       if (!operandExpected) return false;
       i = NumberLiteralEnd(text, i);
       operandExpected = false;
-    } else if (!IsExpressionLetter(c)) {
-      return false;
+    } else if (const std::size_t name = operandExpected ? OperandNameLength(text, i, yAllowed) : 0; name > 0) {
+      i += name;
+      operandExpected = false;
+    } else if (const std::size_t function = FunctionNameLength(text, i); function > 0) {
+      i += function + 1;
     } else {
-      std::string_view operand;
-      if (operandExpected) {
-        for (std::string_view name : {"x", "y", "e", "pi"})
-          if ((name != "y" || yAllowed) && IsStandaloneName(text, i, name)) operand = name;
-      }
-      if (!operand.empty()) {
-        i += operand.size();
-        operandExpected = false;
-        continue;
-      }
-      std::size_t wordLength = 0;
-      while (wordLength < kMaxFunctionWord && IsExpressionLetter(At(text, i + wordLength))) ++wordLength;
-      if (!FindEvaluatorFunction(text.substr(i, wordLength)) || At(text, i + wordLength) != '(') return false;
-      i += wordLength + 1;
+      return false;
     }
   }
   return true;
