@@ -117,7 +117,7 @@ CalculatorResult CalculateExpression(std::string_view expression, std::string_vi
     } else {
       result.resultText = Tidy(FormatPrintf("%g", value));
       if (UsesX(text) && step != 0) {
-        if (start == 0) result.xStartText = "0";
+        if (start == 0) result.xStartText.emplace(1, '0');
         result.tableText = XTable(text, start, step, angleMode);
       }
     }
