@@ -1,0 +1,64 @@
+// Fuzzes both balancer instances, in plain and thermochemical mode, with a small thermody.dat in a scratch folder.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "chemcore/balancer.h"
+#include "chemcore/thermo_data.h"
+
+namespace {
+
+constexpr std::size_t kLongestEquation = 300;
+
+constexpr const char* kThermoData =
+    "\\\n\nH2(g)\nHydrogen\nHydrogen\n1\n0\n0\n130.68\n28.84\n\\\n"
+    "\nO2(g)\nOxygen\nOksygen\n1\n0\n0\n205.152\n29.38\n\\\n"
+    "\nH2O(l)\nWater\nVann\n1\n-285.83\n-237.14\n69.95\n75.3\n\\\n"
+    "\nCO2(g)\nCarbon dioxide\nKarbondioksid\n1\n-393.51\n-394.36\n\n37.1\n\\\n";
+
+// Thermochemical mode reads "dats\\datfiles\\atomdata\\thermody.dat" below the working folder.
+void PrepareDataFolder() {
+  char folder[] = "/tmp/trebin-fuzz-XXXXXX";
+  if (!mkdtemp(folder)) return;
+  std::filesystem::create_directories(std::filesystem::path(folder) / "dats/datfiles/atomdata");
+  if (std::FILE* file = std::fopen((std::string(folder) + "/dats/datfiles/atomdata/thermody.dat").c_str(), "w")) {
+    std::fputs(kThermoData, file);
+    std::fclose(file);
+  }
+  if (chdir(folder) != 0) std::perror("chdir");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  PrepareDataFolder();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2 || size > kLongestEquation) return 0;
+  const std::uint8_t options = data[0];
+  const int limitMid = 2 + data[1] % 14;
+  const int limitHigh = (options & 0x10) ? -static_cast<int>(data[1]) : 20;
+  const int thermoFlag = (options >> 1) & 1;
+  ThermoPropertyIndex = (options >> 2) % 6;
+  std::string equation(reinterpret_cast<const char*>(data + 2), size - 2);
+  std::string table;
+  std::uint8_t missingEnthalpy = 0;
+  std::uint8_t missingEntropy = 0;
+  float enthalpy = 0.0f;
+  float entropy = 0.0f;
+  const auto balance = (options & 1) ? BalanceSmallEquation : BalanceEquation;
+  const BalanceStatus status = balance(2, missingEnthalpy, missingEntropy, thermoFlag, 1, limitMid, limitHigh,
+                                       enthalpy, entropy, equation, table);
+  if (status != kBalanced) return 0;
+  for (const char* notANumber : {"\tINF", "\t-INF", "\tNAN", "\t-NAN"})
+    if (table.find(notANumber) != std::string::npos) __builtin_trap();
+  if (equation.ends_with("INFkJ") || equation.ends_with("NANkJ")) __builtin_trap();
+  return 0;
+}
