@@ -66,13 +66,19 @@ bool SaveSurfacePng(cairo_surface_t* surface, const std::filesystem::path& path,
   return true;
 }
 
-SurfacePtr DecodePng(std::string_view bytes, std::string* error) {
+SurfacePtr DecodePngWithAlpha(std::string_view bytes, std::string* error) {
   PngReader reader{bytes};
   SurfacePtr decoded(cairo_image_surface_create_from_png_stream(ReadPngBytes, &reader));
   if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) {
     if (error) *error = std::string("not a readable PNG image: ") + cairo_status_to_string(cairo_surface_status(decoded.get()));
     return nullptr;
   }
+  return decoded;
+}
+
+SurfacePtr DecodePng(std::string_view bytes, std::string* error) {
+  SurfacePtr decoded = DecodePngWithAlpha(bytes, error);
+  if (!decoded) return nullptr;
   SurfacePtr opaque = CreateImageSurface(SurfaceWidth(decoded.get()), SurfaceHeight(decoded.get()));
   if (!opaque) {
     if (error) *error = "image too large";

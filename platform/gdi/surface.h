@@ -23,6 +23,8 @@ SurfacePtr CopyImageSurface(cairo_surface_t* surface);
 bool SaveSurfacePng(cairo_surface_t* surface, const std::filesystem::path& path, std::string* error);
 // Decodes PNG bytes into an RGB24 surface (transparent pixels become white); null with `error` set on failure.
 SurfacePtr DecodePng(std::string_view bytes, std::string* error);
+// Decodes PNG bytes keeping transparency (ARGB32, premultiplied): for window icons.
+SurfacePtr DecodePngWithAlpha(std::string_view bytes, std::string* error);
 
 int SurfaceWidth(cairo_surface_t* surface);
 int SurfaceHeight(cairo_surface_t* surface);

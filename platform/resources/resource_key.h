@@ -1,12 +1,12 @@
 // Resource kinds, and where each lives in the resources/ folder:
-//   dialogs/NAME.dlg, menus/ID.menu, strings.txt, bitmaps/NAME.png, icons/NAME.png.
+//   dialogs/NAME.dlg, menus/ID.menu, strings.txt, bitmaps/NAME.png.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-enum class ResourceType { Dialog, Menu, StringTable, Bitmap, Icon };
+enum class ResourceType { Dialog, Menu, StringTable, Bitmap };
 
 struct ResourceKey {
   ResourceType type;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ bool RegisterEmbeddedResources(std::span<const EmbeddedResource> resources);
 void RegisterResource(ResourceType type, std::string_view name, std::string_view bytes);
 // Removes one resource; true when it existed.
 bool UnregisterResource(ResourceType type, std::string_view name);
+
+// Changes whenever a resource is registered or removed, so parsed and decoded copies can be renewed.
+std::uint64_t ResourceStoreGeneration();
 
 // Null when no such resource exists. The pointer stays valid until that key is registered again or removed.
 const ResourceBytes* FindResource(ResourceType type, std::string_view name);
