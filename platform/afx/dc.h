@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/afx/gdi_objects.h"
+#include "platform/afx/geometry.h"
 #include "platform/gdi/logfont.h"
 #include "platform/gdi/region.h"
 #include "platform/types.h"
@@ -55,11 +56,11 @@ class CDC {
   int SelectClipRgn(const Region* region);
   int GetClipBox(RECT* rect) const;
 
-  POINT MoveTo(int x, int y);
-  POINT MoveTo(POINT point);
+  CPoint MoveTo(int x, int y);
+  CPoint MoveTo(POINT point);
   BOOL LineTo(int x, int y);
   BOOL LineTo(POINT point);
-  POINT GetCurrentPosition() const;
+  CPoint GetCurrentPosition() const;
   BOOL Polyline(const POINT* points, int count);
   BOOL Rectangle(int left, int top, int right, int bottom);
   BOOL Rectangle(const RECT* rect);
@@ -81,8 +82,8 @@ class CDC {
   BOOL TextOut(int x, int y, std::string_view text);
   int DrawText(const char* text, int length, RECT* rect, UINT format);
   int DrawText(std::string_view text, RECT* rect, UINT format);
-  SIZE GetTextExtent(const char* text, int length) const;
-  SIZE GetTextExtent(std::string_view text) const;
+  CSize GetTextExtent(const char* text, int length) const;
+  CSize GetTextExtent(std::string_view text) const;
   BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
 
   // Printing.
