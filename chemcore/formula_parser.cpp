@@ -71,8 +71,8 @@ float ParseFormula(FormulaCounts& counts, std::uint8_t mode, std::string& formul
   value = 0.0f;
   const bool fillCounts = FillsCounts(parseType);
   if (fillCounts) {
-    for (auto& row : counts) row.fill(0.0f);
-    isotopeFlags.fill(0);
+    counts = FormulaCounts{};
+    isotopeFlags = IsotopeFlags{};
   }
 
   FormulaErrors errors;

@@ -1,14 +1,34 @@
 #include "chemcore/formula_syntax.h"
 
+#include <array>
 #include <climits>
+#include <cstdint>
 
 #include "chemcore/element_tables.h"
 #include "chemcore/number_parser.h"
 
+namespace {
+
+// Column of every one- and two-letter symbol: [capital][small letter + 1, or 0 for a lone capital].
+using SymbolIndex = std::array<std::array<std::int8_t, 27>, 26>;
+
+SymbolIndex BuildSymbolIndex() {
+  SymbolIndex index;
+  for (auto& row : index) row.fill(-1);
+  for (int column = 0; column < kElementCount; ++column) {
+    const char* symbol = ElementTable[column].symbol;
+    index[symbol[0] - 'A'][symbol[1] ? symbol[1] - 'a' + 1 : 0] = static_cast<std::int8_t>(column);
+  }
+  return index;
+}
+
+}  // namespace
+
 int FindElementColumn(std::string_view symbol) {
-  for (int column = 0; column < kElementCount; ++column)
-    if (symbol == ElementTable[column].symbol) return column;
-  return -1;
+  static const SymbolIndex index = BuildSymbolIndex();
+  if (symbol.empty() || symbol.size() > 2 || !IsCapitalChar(symbol[0])) return -1;
+  if (symbol.size() == 2 && !IsSmallChar(symbol[1])) return -1;
+  return index[symbol[0] - 'A'][symbol.size() == 2 ? symbol[1] - 'a' + 1 : 0];
 }
 
 int FindIsotopeSlot(int column, long massNumber) {

@@ -124,7 +124,8 @@ NumberParseCode ParseNumber(std::string& text, std::string& cleaned, std::uint8_
   if (cleaned.empty()) code = kNumberInvalid;
   if (wholeText && text.size() != cleaned.size()) code = kNumberInvalid;
   if (scan.points > 1) code = kNumberTwoPoints;
-  if (scan.nonzeroDigit && AtoF(cleaned) == 0.0) code = kNumberZeroValue;
+  const double number = cleaned.empty() ? 0.0 : AtoF(cleaned);
+  if (scan.nonzeroDigit && number == 0.0) code = kNumberZeroValue;
   if (!scan.accepted.empty()) {
     const char last = scan.malformed && scan.accepted.size() == 1 ? '\0' : scan.accepted.back();
     if (!IsDigitOrPoint(last)) code = kNumberInvalid;
@@ -132,7 +133,7 @@ NumberParseCode ParseNumber(std::string& text, std::string& cleaned, std::uint8_
   position = static_cast<int>(scan.end);
   if (code == kNumberValid && OutOfRange(cleaned, limits)) code = kNumberOutOfRange;
   if (code == kNumberValid) {
-    value = AtoF(cleaned);
+    value = number;
     if (!std::isfinite(value)) {
       code = kNumberOutOfRange;
     } else if (std::floor(value) == value) {
