@@ -1,6 +1,7 @@
 #include "platform/gdi/pixel_painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/gdi/gdi_constants.h"
@@ -128,22 +129,41 @@ void PixelPainter::Blit(const Region& clip, const RECT& to, cairo_surface_t* sou
     source = snapshot.get();
   }
   cairo_surface_flush(source);
+  cairo_surface_flush(surface_);
   const int sourceWidth = SurfaceWidth(source), sourceHeight = SurfaceHeight(source);
   const unsigned char* sourceData = cairo_image_surface_get_data(source);
   const int sourceStride = cairo_image_surface_get_stride(source);
+  // The nearest source column or row of a target one; -1 outside the source.
+  auto nearest = [](int i, int fromStart, int fromSize, int toSize, int limit) {
+    const int s = fromStart + static_cast<int>((2LL * i + 1) * fromSize / (2LL * toSize));
+    return s >= 0 && s < limit ? s : -1;
+  };
   std::vector<int> columns(toWidth);
-  for (int i = 0; i < toWidth; ++i) columns[i] = from.left + static_cast<int>((2LL * i + 1) * fromWidth / (2LL * toWidth));
-
-  SpanList spans;
-  for (int y = to.top; y < to.bottom; ++y) spans.push_back({y, static_cast<int>(to.left), static_cast<int>(to.right)});
-  const std::uint32_t pattern = ColorToPixel(brush);
+  for (int i = 0; i < toWidth; ++i) columns[i] = nearest(i, from.left, fromWidth, toWidth, sourceWidth);
   const BYTE table = Rop3Table(rop3);
-  ForEachPixel(clip, spans, [&](std::uint32_t& p, int x, int y) {
-    const int sx = columns[x - to.left];
-    const int sy = from.top + static_cast<int>((2LL * (y - to.top) + 1) * fromHeight / (2LL * toHeight));
-    if (sx < 0 || sy < 0 || sx >= sourceWidth || sy >= sourceHeight) return;
-    const std::uint32_t s =
-        reinterpret_cast<const std::uint32_t*>(sourceData + static_cast<std::ptrdiff_t>(sy) * sourceStride)[sx] & kPixelMask;
-    p = table == Rop3Table(SRCCOPY) ? s : ApplyRop3(table, pattern, s, p & kPixelMask);
-  });
+  const bool copy = table == Rop3Table(SRCCOPY);
+  const bool unscaled = toWidth == fromWidth && from.left >= 0 && from.right <= sourceWidth;
+  const std::uint32_t pattern = ColorToPixel(brush);
+  for (const RECT& c : clip.Rects()) {
+    const RECT area = IntersectRects(IntersectRects(c, to), RECT{0, 0, width_, height_});
+    for (int y = area.top; y < area.bottom; ++y) {
+      const int sy = nearest(y - to.top, from.top, fromHeight, toHeight, sourceHeight);
+      if (sy < 0) continue;
+      const auto* sourceRow =
+          reinterpret_cast<const std::uint32_t*>(sourceData + static_cast<std::ptrdiff_t>(sy) * sourceStride);
+      std::uint32_t* row = Row(y);
+      if (copy && unscaled) {
+        std::memcpy(row + area.left, sourceRow + from.left + (area.left - to.left),
+                    sizeof(std::uint32_t) * static_cast<std::size_t>(area.right - area.left));
+        continue;
+      }
+      for (int x = area.left; x < area.right; ++x) {
+        const int sx = columns[x - to.left];
+        if (sx < 0) continue;
+        const std::uint32_t s = sourceRow[sx] & kPixelMask;
+        row[x] = copy ? s : ApplyRop3(table, pattern, s, row[x] & kPixelMask);
+      }
+    }
+  }
+  cairo_surface_mark_dirty(surface_);
 }
