@@ -2,8 +2,28 @@
 
 #include "platform/afx/form_view.h"
 #include "platform/afx/win_app.h"
+#include "platform/gdi/colors.h"
 
 const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+
+namespace {
+
+// Frames without a class of their own: double clicks, the arrow, the window colour.
+const char* FrameWindowClass() {
+  constexpr const char* kName = "AfxFrameOrView";
+  if (!GetClassInfo(nullptr, kName, nullptr)) {
+    WNDCLASS window_class;
+    window_class.style = CS_DBLCLKS;
+    window_class.lpfnWndProc = &DefWindowProc;
+    window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1));
+    window_class.lpszClassName = kName;
+    RegisterClass(&window_class);
+  }
+  return kName;
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_CREATE()
@@ -18,8 +38,10 @@ BOOL CFrameWnd::Create(const char* class_name, const char* window_name, DWORD st
   HMENU menu = nullptr;
   if (menu_name && GetMenuBarHooks().load_menu) menu = GetMenuBarHooks().load_menu(menu_name);
   bool default_rect = rect.left == CW_USEDEFAULT;
-  return CreateEx(ex_style, class_name, window_name, style, rect.left, rect.top,
-                  default_rect ? CW_USEDEFAULT : rect.right - rect.left, rect.bottom - rect.top,
+  int width = default_rect ? CW_USEDEFAULT : rect.right - rect.left;
+  int height = default_rect ? CW_USEDEFAULT : rect.bottom - rect.top;
+  return CreateEx(ex_style, class_name ? class_name : FrameWindowClass(), window_name, style, rect.left, rect.top,
+                  width, height,
                   parent ? parent->m_hWnd : nullptr, menu);
 }
 

@@ -1,0 +1,356 @@
+#include "platform/driver/ui_driver.h"
+
+#include <cctype>
+#include <map>
+#include <sstream>
+
+#include "platform/core/hit_test.h"
+#include "platform/headless/headless_backend.h"
+
+namespace {
+
+constexpr auto kSlice = std::chrono::milliseconds(20);
+
+struct KeyStroke {
+  UINT key = 0;
+  unsigned char character = 0;
+  bool shift = false;
+  bool alt = false;
+  bool control = false;
+};
+
+std::optional<KeyStroke> ParseKeyName(std::string_view name) {
+  KeyStroke stroke;
+  for (;;) {
+    if (name.starts_with("Shift+")) {
+      stroke.shift = true;
+      name.remove_prefix(6);
+    } else if (name.starts_with("Alt+")) {
+      stroke.alt = true;
+      name.remove_prefix(4);
+    } else if (name.starts_with("Ctrl+")) {
+      stroke.control = true;
+      name.remove_prefix(5);
+    } else {
+      break;
+    }
+  }
+  static const std::map<std::string_view, std::pair<UINT, unsigned char>> keys = {
+      {"Enter", {VK_RETURN, '\r'}}, {"Escape", {VK_ESCAPE, 0x1B}}, {"Tab", {VK_TAB, '\t'}},
+      {"Space", {VK_SPACE, ' '}},   {"Backspace", {VK_BACK, 8}},   {"Up", {VK_UP, 0}},
+      {"Down", {VK_DOWN, 0}},       {"Left", {VK_LEFT, 0}},        {"Right", {VK_RIGHT, 0}},
+      {"Home", {VK_HOME, 0}},       {"End", {VK_END, 0}},          {"Delete", {VK_DELETE, 0}},
+      {"F4", {VK_F4, 0}},           {"F10", {VK_F10, 0}},
+  };
+  if (auto it = keys.find(name); it != keys.end()) {
+    stroke.key = it->second.first;
+    stroke.character = it->second.second;
+  } else if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    stroke.key = static_cast<UINT>(upper);
+    char typed = stroke.shift ? upper : static_cast<char>(std::tolower(static_cast<unsigned char>(upper)));
+    stroke.character = static_cast<unsigned char>(stroke.control ? (upper & 0x1F) : typed);
+  } else {
+    return std::nullopt;
+  }
+  return stroke;
+}
+
+void InjectStroke(const KeyStroke& stroke) {
+  if (stroke.control) InjectKey(VK_CONTROL, true);
+  if (stroke.shift) InjectKey(VK_SHIFT, true);
+  if (stroke.alt) InjectKey(VK_MENU, true);
+  InjectKey(stroke.key, true, stroke.character);
+  InjectKey(stroke.key, false);
+  if (stroke.alt) InjectKey(VK_MENU, false);
+  if (stroke.shift) InjectKey(VK_SHIFT, false);
+  if (stroke.control) InjectKey(VK_CONTROL, false);
+}
+
+KeyStroke StrokeForCharacter(unsigned char c) {
+  KeyStroke stroke;
+  stroke.character = c;
+  if (c == '\n' || c == '\r') {
+    stroke.key = VK_RETURN;
+    stroke.character = '\r';
+  } else if (c == '\t') {
+    stroke.key = VK_TAB;
+  } else if (c == ' ') {
+    stroke.key = VK_SPACE;
+  } else if (std::isalnum(c)) {
+    stroke.key = static_cast<UINT>(std::toupper(c));
+  } else {
+    stroke.key = VK_OEM;
+  }
+  return stroke;
+}
+
+HWND FindDescendant(HWND parent, int id) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (GetDlgCtrlID(child) == id) return child;
+  }
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (HWND found = FindDescendant(child, id)) return found;
+  }
+  return nullptr;
+}
+
+void DescribeTree(HWND window, int depth, std::ostringstream& out) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << reinterpret_cast<std::uintptr_t>(window) << " "
+      << GetClassNameOf(window) << " id=" << GetDlgCtrlID(window) << " \"" << GetWindowTextString(window) << "\""
+      << ((style & WS_VISIBLE) ? "" : " hidden") << ((style & WS_DISABLED) ? " disabled" : "")
+      << (GetFocus() == window ? " focus" : "") << (GetActiveWindow() == window ? " active" : "") << " ("
+      << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")\n";
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    DescribeTree(child, depth + 1, out);
+  }
+}
+
+HWND MenuWindow() {
+  for (HWND top : TopLevelWindows()) {
+    if (GetMenu(top)) return top;
+  }
+  HWND active = GetActiveWindow();
+  return active ? GetAncestor(active, GA_ROOTOWNER) : nullptr;
+}
+
+}  // namespace
+
+UiDriver::UiDriver(std::function<int()> app_main, std::chrono::milliseconds timeout) : timeout_(timeout) {
+  thread_ = std::thread([this, app_main = std::move(app_main)] { UiThreadMain(app_main); });
+  WaitIdle();
+}
+
+UiDriver::~UiDriver() {
+  auto deadline = std::chrono::steady_clock::now() + timeout_;
+  while (!Finished()) {
+    PostUiTask([] { PostQuitMessage(0); });
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, kSlice, [this] { return finished_; });
+    if (std::chrono::steady_clock::now() > deadline && !finished_) {
+      std::fprintf(stderr, "UiDriver: the program does not end\n");
+      std::abort();
+    }
+  }
+  thread_.join();
+  RunUiTasks();
+}
+
+void UiDriver::UiThreadMain(std::function<int()> app_main) {
+  SetIdleHook([this] { OnIdle(); });
+  int code = app_main();
+  ResetWindowSystem();
+  SetIdleHook(nullptr);
+  std::lock_guard lock(mutex_);
+  exit_code_ = code;
+  finished_ = true;
+  changed_.notify_all();
+}
+
+void UiDriver::OnIdle() {
+  std::lock_guard lock(mutex_);
+  idle_started_ = started_;
+  changed_.notify_all();
+}
+
+bool UiDriver::Finished() const {
+  std::lock_guard lock(mutex_);
+  return finished_;
+}
+
+int UiDriver::ExitCode() const {
+  std::lock_guard lock(mutex_);
+  return exit_code_;
+}
+
+bool UiDriver::WaitFor(std::function<bool()> done, const char* what) {
+  std::unique_lock lock(mutex_);
+  if (changed_.wait_for(lock, timeout_, [&] { return done() || finished_; }) && done()) return true;
+  bool finished = finished_;
+  lock.unlock();
+  if (finished) {
+    error_ = std::string("the program ended before ") + what;
+    return false;
+  }
+  std::string tree = Call([] {
+    std::ostringstream out;
+    for (HWND top : TopLevelWindows()) DescribeTree(top, 0, out);
+    return out.str();
+  });
+  error_ = std::string("no idle after ") + what + "; windows:\n" + tree;
+  return false;
+}
+
+bool UiDriver::AwaitTask(const std::function<bool(std::chrono::milliseconds)>& ready) {
+  auto deadline = std::chrono::steady_clock::now() + timeout_;
+  while (!ready(kSlice)) {
+    if (Finished()) {
+      RunUiTasks();
+      return ready(kSlice);
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      error_ = "the UI thread did not answer";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool UiDriver::PostAndWait(std::function<void()> action) {
+  std::uint64_t sequence;
+  {
+    std::lock_guard lock(mutex_);
+    if (finished_) {
+      error_ = "the program has ended";
+      return false;
+    }
+    sequence = ++posted_;
+  }
+  PostUiTask([this, action = std::move(action)] {
+    {
+      std::lock_guard lock(mutex_);
+      ++started_;
+    }
+    action();
+  });
+  if (WaitFor([this, sequence] { return idle_started_ >= sequence; }, "the last step")) return true;
+  // A step that ended the program (closing the main window, say) succeeded.
+  std::lock_guard lock(mutex_);
+  if (!finished_ || started_ < sequence) return false;
+  error_.clear();
+  return true;
+}
+
+bool UiDriver::Do(std::function<void()> action) { return PostAndWait(std::move(action)); }
+
+bool UiDriver::WaitIdle() { return PostAndWait([] {}); }
+
+bool UiDriver::MoveTo(POINT point) {
+  return Do([point] { InjectMouseMove(point); });
+}
+
+bool UiDriver::ButtonDown(MouseButton button) {
+  return Do([button] { InjectMouseButton(button, true); });
+}
+
+bool UiDriver::ButtonUp(MouseButton button) {
+  return Do([button] { InjectMouseButton(button, false); });
+}
+
+bool UiDriver::Click(POINT point, MouseButton button) {
+  return MoveTo(point) && ButtonDown(button) && ButtonUp(button);
+}
+
+bool UiDriver::DoubleClick(POINT point) { return Click(point) && Click(point); }
+
+bool UiDriver::ClickControl(int id) {
+  auto target = Call([id]() -> std::optional<POINT> {
+    HWND control = FindDescendant(GetActiveWindow(), id);
+    if (!control) return std::nullopt;
+    RECT rect;
+    GetWindowRect(control, &rect);
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    if (HitTestScreen(centre).window != control) return POINT{-1, -1};
+    return centre;
+  });
+  if (!target) {
+    error_ = "no control " + std::to_string(id) + " in the active window";
+    return false;
+  }
+  if (target->x < 0) {
+    error_ = "control " + std::to_string(id) + " is hidden, disabled or covered";
+    return false;
+  }
+  return Click(*target);
+}
+
+bool UiDriver::DoubleClickControl(int id) { return ClickControl(id) && ClickControl(id); }
+
+bool UiDriver::PressKey(std::string_view name) {
+  auto stroke = ParseKeyName(name);
+  if (!stroke) {
+    error_ = "unknown key " + std::string(name);
+    return false;
+  }
+  return Do([stroke = *stroke] { InjectStroke(stroke); });
+}
+
+bool UiDriver::TypeText(std::string_view text) {
+  std::string bytes(text);
+  return Do([bytes] {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+      InjectStroke(StrokeForCharacter(static_cast<unsigned char>(bytes[i])));
+    }
+  });
+}
+
+bool UiDriver::MenuCommand(UINT id) {
+  HWND frame = Call([] { return MenuWindow(); });
+  if (!frame) {
+    error_ = "no window with a menu";
+    return false;
+  }
+  if (!Enabled(frame)) {
+    error_ = "the menu's window is disabled";
+    return false;
+  }
+  return Do([frame, id] { PostMessage(frame, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); });
+}
+
+bool UiDriver::CloseWindow(HWND window) {
+  return Do([window] { InjectCloseRequest(window ? window : GetActiveWindow()); });
+}
+
+HWND UiDriver::ActiveWindow() { return Call([] { return GetActiveWindow(); }); }
+HWND UiDriver::Focus() { return Call([] { return GetFocus(); }); }
+HWND UiDriver::Capture() { return Call([] { return GetCapture(); }); }
+std::vector<HWND> UiDriver::TopLevels() { return Call([] { return TopLevelWindows(); }); }
+
+HWND UiDriver::Control(int id, HWND top) {
+  return Call([id, top] { return FindDescendant(top ? top : GetActiveWindow(), id); });
+}
+
+std::string UiDriver::Text(HWND window) { return Call([window] { return GetWindowTextString(window); }); }
+bool UiDriver::Visible(HWND window) { return Call([window] { return IsWindowVisible(window) != FALSE; }); }
+bool UiDriver::Enabled(HWND window) { return Call([window] { return IsWindowEnabled(window) != FALSE; }); }
+DWORD UiDriver::Style(HWND window) {
+  return Call([window] { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); });
+}
+
+RECT UiDriver::ScreenRect(HWND window) {
+  return Call([window] {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+  });
+}
+
+std::string UiDriver::ClassName(HWND window) { return Call([window] { return GetClassNameOf(window); }); }
+CursorShape UiDriver::Cursor() { return Call([] { return ShapeOfCursor(GetCursor()); }); }
+
+POINT UiDriver::Pointer() {
+  return Call([] {
+    POINT point;
+    GetCursorPos(&point);
+    return point;
+  });
+}
+
+bool UiDriver::Screenshot(HWND window, const std::filesystem::path& path) {
+  std::string error;
+  bool saved = Call([window, path, &error] { return SaveWindowPng(window, path, &error); });
+  if (!saved) error_ = error.empty() ? error_ : error;
+  return saved;
+}
+
+std::string UiDriver::WindowTree() {
+  return Call([] {
+    std::ostringstream out;
+    for (HWND top : TopLevelWindows()) DescribeTree(top, 0, out);
+    return out.str();
+  });
+}

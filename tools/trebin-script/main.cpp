@@ -1,0 +1,104 @@
+// trebin-script [--home DIR] SCRIPT: runs the program headless and executes the script (SCRIPT "-" reads
+// standard input). Exit status 0 when every line succeeded, 1 at the first failure, 2 for a malformed script.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "base/data_folder.h"
+#include "platform/driver/app_entry.h"
+#include "platform/driver/ui_driver.h"
+#include "tools/trebin-script/program.h"
+#include "tools/trebin-script/script.h"
+#include "tools/trebin-script/script_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kMalformed = 2;
+
+int Usage() {
+  std::cerr << "usage: trebin-script [--home DIR] SCRIPT\n";
+  return kMalformed;
+}
+
+std::optional<std::string> ReadScript(const std::string& name) {
+  std::ostringstream text;
+  if (name == "-") {
+    text << std::cin.rdbuf();
+    return text.str();
+  }
+  std::ifstream file(name, std::ios::binary);
+  if (!file) return std::nullopt;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// A fresh folder under the temporary directory, removed when the run ends.
+class ScratchHome {
+ public:
+  ScratchHome() {
+    std::string pattern = (fs::temp_directory_path() / "trebin-script-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchHome() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<fs::path> home_option;
+  std::string script_name;
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (argument == "--home" && i + 1 < argc && !home_option) {
+      home_option = fs::absolute(argv[++i]);
+    } else if (script_name.empty() && (argument == "-" || !argument.starts_with("-"))) {
+      script_name = argument;
+    } else {
+      return Usage();
+    }
+  }
+  if (script_name.empty()) return Usage();
+
+  auto source = ReadScript(script_name);
+  if (!source) {
+    std::cerr << "trebin-script: cannot read " << script_name << "\n";
+    return kMalformed;
+  }
+  ParsedScript script = ParseScript(*source);
+  if (script.error) {
+    std::cerr << script_name << ": line " << script.error->line << ": " << script.error->message << "\n";
+    return kMalformed;
+  }
+
+  fs::path output_dir = fs::current_path();
+  ScratchHome scratch;
+  fs::path home = home_option ? *home_option : scratch.path();
+  auto shipped = FindShippedDats();
+  std::string error;
+  if (home.empty() || !shipped || !PrepareDataFolder(home, *shipped, &error)) {
+    std::cerr << "trebin-script: cannot prepare the data folder"
+              << (error.empty() ? std::string() : ": " + error) << "\n";
+    return kFailed;
+  }
+  setenv("TREBIN_HOME", home.c_str(), 1);
+
+  RegisterProgram();
+  int status;
+  {
+    UiDriver driver(GetAppEntry());
+    ScriptRunner runner(driver, home, output_dir, std::cout, std::cerr);
+    status = runner.Run(script.commands);
+  }
+  return status;
+}

@@ -1,0 +1,44 @@
+// Executes a parsed script against a program run by the test driver. Printing commands write UTF-8 lines to
+// `out`; the first failure is reported as "line N: ..." on `err`.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "platform/driver/ui_driver.h"
+#include "tools/trebin-script/script.h"
+
+class ScriptRunner {
+ public:
+  // `home` is the data folder (for `file`), `output_dir` where relative screenshot names go.
+  ScriptRunner(UiDriver& driver, std::filesystem::path home, std::filesystem::path output_dir, std::ostream& out,
+               std::ostream& err);
+
+  // 0 when every command succeeded, 1 at the first failure.
+  int Run(const std::vector<ScriptCommand>& commands);
+
+ private:
+  // Empty when the command succeeded, else what went wrong.
+  std::string Execute(const ScriptCommand& command);
+  std::string Expect(int id, const std::string& expected);
+  std::string ExpectWindow(const std::string& name);
+  std::string Select(int id, const ScriptArgument& choice);
+  std::string Answer(const std::string& label);
+  std::string PrintFile(const std::string& name);
+  std::string Shot(const std::string& name);
+  std::string State(int id);
+  std::string List(int id);
+  // The control with this id in the active window, or an error.
+  HWND FindControl(int id, std::string* error);
+  std::string Failed();
+
+  UiDriver& driver_;
+  std::filesystem::path home_;
+  std::filesystem::path output_dir_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool quit_ = false;
+};
+
+// A text as one printed line: UTF-8, with \r \n \t and backslashes escaped.
+std::string PrintableText(std::string_view cp1252);
