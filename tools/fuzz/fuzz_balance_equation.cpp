@@ -43,7 +43,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2 || size > kLongestEquation) return 0;
   const std::uint8_t options = data[0];
-  const int limitMid = 2 + data[1] % 14;
+  const bool small = (options & 1) != 0;
+  // The search of the large instance grows as the eighth power of the limit (a couple of seconds at the default 10
+  // in a release build); smaller limits keep every input well inside the fuzzer's timeout.
+  const int limitMid = 2 + data[1] % (small ? 14 : 5);
   const int limitHigh = (options & 0x10) ? -static_cast<int>(data[1]) : 20;
   const int thermoFlag = (options >> 1) & 1;
   ThermoPropertyIndex = (options >> 2) % 6;
@@ -53,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint8_t missingEntropy = 0;
   float enthalpy = 0.0f;
   float entropy = 0.0f;
-  const auto balance = (options & 1) ? BalanceSmallEquation : BalanceEquation;
+  const auto balance = small ? BalanceSmallEquation : BalanceEquation;
   const BalanceStatus status = balance(2, missingEnthalpy, missingEntropy, thermoFlag, 1, limitMid, limitHigh,
                                        enthalpy, entropy, equation, table);
   if (status != kBalanced) return 0;
