@@ -1,0 +1,5 @@
+#include "framework/private_message.h"
+
+#include "platform/core/message.h"
+
+const UINT PrivateMessageId = RegisterWindowMessage("BLDPrivateMessage");
