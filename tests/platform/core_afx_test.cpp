@@ -72,13 +72,13 @@ BEGIN_MESSAGE_MAP(Frame, CFrameWnd)
   ON_COMMAND(5, OnFrameCommand)
 END_MESSAGE_MAP()
 
-struct AfxTest : ::testing::Test {
+struct CoreAfx : ::testing::Test {
   MessageLog log;  // an empty window system
   void SetUp() override { g_calls.clear(); }
   WPARAM Command(UINT id, UINT code = 0) { return MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code)); }
 };
 
-TEST_F(AfxTest, MessageMapsAreSearchedDerivedFirst) {
+TEST_F(CoreAfx, MessageMapsAreSearchedDerivedFirst) {
   SetCursorPos(1000, 1000);  // away from the window, so no cursor message comes with its showing
   DerivedWnd window;
   ASSERT_TRUE(window.CreateEx(0, nullptr, "w", WS_OVERLAPPED | WS_VISIBLE, {0, 0, 50, 50}, nullptr, 0));
@@ -110,7 +110,7 @@ TEST_F(AfxTest, MessageMapsAreSearchedDerivedFirst) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"cursor 1 1"}));
 }
 
-TEST_F(AfxTest, FrameRoutesCommandsToPaneThenItselfThenTheApplication) {
+TEST_F(CoreAfx, FrameRoutesCommandsToPaneThenItselfThenTheApplication) {
   App app;
   auto* frame = new Frame;
   ASSERT_TRUE(frame->Create(nullptr, "TREBIN", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, {0, 0, 300, 200}));
@@ -134,7 +134,7 @@ TEST_F(AfxTest, FrameRoutesCommandsToPaneThenItselfThenTheApplication) {
   delete pane;  // detached when its window went; deleting it touches no window
 }
 
-TEST_F(AfxTest, SubclassingPutsTheObjectBeforeTheOldProcedure) {
+TEST_F(CoreAfx, SubclassingPutsTheObjectBeforeTheOldProcedure) {
   HWND plain = log.Create("plain", WS_OVERLAPPED | WS_VISIBLE, {0, 0, 50, 50});
   HWND child = log.Create("child", WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, plain, 150);
   CWnd* temporary = CWnd::FromHandle(child);
@@ -153,7 +153,7 @@ TEST_F(AfxTest, SubclassingPutsTheObjectBeforeTheOldProcedure) {
   delete wrapper;
 }
 
-TEST_F(AfxTest, WinMainReportsFailedStartAndExitCode) {
+TEST_F(CoreAfx, WinMainReportsFailedStartAndExitCode) {
   struct Failing : CWinApp {
     BOOL InitInstance() override { return FALSE; }
   };
