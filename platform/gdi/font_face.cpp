@@ -146,11 +146,17 @@ std::shared_ptr<const FontFace> FontFace::Realize(const LOGFONT& logFont, std::s
   font->family_ = resolved->family;
   font->exact_ = mapping.known && EqualsIgnoreCase1252(resolved->family, mapping.family);
 
-  cairo_scaled_font_t* scaled = ScaledFont(font->face_, size, font->options_);
+  // The cell from unhinted extents, rounded as a whole, so a positive height gives exactly that cell.
+  cairo_font_options_t* unhinted = TextOptions(CAIRO_HINT_METRICS_OFF);
+  cairo_scaled_font_t* exact = ScaledFont(font->face_, size, unhinted);
   cairo_font_extents_t extents;
-  cairo_scaled_font_extents(scaled, &extents);
+  cairo_scaled_font_extents(exact, &extents);
+  cairo_scaled_font_destroy(exact);
+  cairo_font_options_destroy(unhinted);
   font->ascent_ = static_cast<int>(std::lround(extents.ascent));
-  font->descent_ = static_cast<int>(std::lround(extents.descent));
+  font->descent_ = static_cast<int>(std::lround(extents.ascent + extents.descent)) - font->ascent_;
+
+  cairo_scaled_font_t* scaled = ScaledFont(font->face_, size, font->options_);
   font->internalLeading_ = std::max(0, font->Height() - static_cast<int>(std::lround(size)));
 
   for (int byte = 0x20; byte < 0x100; ++byte) {

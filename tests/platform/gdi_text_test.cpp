@@ -79,17 +79,17 @@ TEST(Fonts, PositiveHeightIsTheCellAndZeroIsTheDefault) {
   Canvas canvas(10, 10);
   for (int height : {12, 16, 20, 170}) {
     FontScope font(canvas.dc(), height, "Times New Roman");
-    EXPECT_NEAR(Metrics(canvas.dc()).tmHeight, height, 1) << height;
+    EXPECT_EQ(Metrics(canvas.dc()).tmHeight, height) << height;
   }
   FontScope font(canvas.dc(), 0, "Times New Roman");
-  EXPECT_NEAR(Metrics(canvas.dc()).tmHeight, 16, 1);
+  EXPECT_EQ(Metrics(canvas.dc()).tmHeight, 16);
 }
 
 TEST(Fonts, SystemFontIsFixedWithASixteenPixelCell) {
   Canvas canvas(10, 10);
   const TEXTMETRIC tm = Metrics(canvas.dc());
   EXPECT_EQ(Face(canvas.dc()), "Liberation Mono");
-  EXPECT_NEAR(tm.tmHeight, 16, 1);
+  EXPECT_EQ(tm.tmHeight, 16);
   EXPECT_EQ(Extent(canvas.dc(), "iiii").cx, Extent(canvas.dc(), "WWWW").cx);
   EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);
 }
