@@ -148,11 +148,13 @@ FormulaSums EvaluateFormula(std::string& work, const std::vector<IsotopeMark>& m
         errors.Raise(kFormulaCharacterCombination);
         break;
       }
+      // A count belongs to the atom right before it; a count after a count or a group is misplaced.
       if (haveAtom) {
         sums.Add(lastAtom, count - 1.0f);
       } else {
         errors.Raise(kFormulaIllegalSymbol);
       }
+      haveAtom = false;
       if (IsSmallChar(CharAt(work, i))) errors.Raise(kFormulaIllegalSymbol);
     } else {
       while (nextMark < marks.size() && marks[nextMark].symbolStart < i) ++nextMark;
