@@ -175,4 +175,63 @@ TEST_F(CoreAfx, WinMainReportsFailedStartAndExitCode) {
   EXPECT_EQ(AfxGetApp(), nullptr);
 }
 
+class PaintWnd : public CWnd {
+ protected:
+  void OnPaint() {
+    CPaintDC dc(this);
+    CRect square(0, 0, 10, 10);
+    dc.FillSolidRect(&square, RGB(255, 0, 0));
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PaintWnd, CWnd)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST_F(CoreAfx, PaintDcDrawsIntoTheChildsPlaceOnTheSurface) {
+  HWND top = log.Create("top", WS_OVERLAPPED | WS_VISIBLE, {0, 0, 100, 100});
+  PaintWnd child;
+  ASSERT_TRUE(child.Create(nullptr, nullptr, WS_VISIBLE, {20, 30, 60, 60}, CWnd::FromHandle(top), 1));
+  PumpPending();
+  EXPECT_EQ(ReadPixel(GetWindowSurface(top), 25, 35), RGB(255, 0, 0));
+  EXPECT_EQ(ReadPixel(GetWindowSurface(top), 15, 35), RGB(255, 255, 255));
+  EXPECT_FALSE(child.GetUpdateRect(nullptr));
+}
+
+// Stands in for the dialog code: a bordered child with two tab stops and a 200 x 100 client area.
+HWND CreateTestForm(const char*, HWND parent, DWORD style, UINT id, SIZE* size) {
+  HWND form = CreateWindowEx(0, "LogWnd", "form", style, 0, 0, 202, 102, parent,
+                             reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+  for (int control = 1; control <= 2; ++control) {
+    CreateWindowEx(0, "LogWnd", "control", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, control * 30, 50, 20, form,
+                   reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(control)), nullptr, nullptr);
+  }
+  *size = {200, 100};
+  return form;
+}
+
+TEST_F(CoreAfx, FormViewFitsItsFrameAndRestoresTheFocusedControl) {
+  SetFormViewHooks({&CreateTestForm, nullptr});
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, "TREBIN", WS_CAPTION | WS_SYSMENU));
+  auto* form = new CFormView("CLIENT");
+  ASSERT_TRUE(form->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, {}, frame, AFX_IDW_PANE_FIRST));
+  form->ResizeParentToFit(FALSE);
+  CRect frame_client, form_window;
+  frame->GetClientRect(&frame_client);
+  form->GetWindowRect(&form_window);
+  EXPECT_EQ(frame_client.Size(), CSize(202, 102));
+  EXPECT_EQ(form_window.Size(), CSize(202, 102));
+  frame->ShowWindow(SW_SHOW);
+  EXPECT_EQ(GetFocus(), form->GetDlgItem(1)->m_hWnd);  // frame -> form -> first tab stop
+  form->GetDlgItem(2)->SetFocus();
+  HWND other = log.Create("other", WS_OVERLAPPED | WS_VISIBLE, {300, 0, 400, 100});
+  EXPECT_EQ(GetActiveWindow(), other);
+  frame->SetActiveWindow();
+  EXPECT_EQ(GetFocus(), form->GetDlgItem(2)->m_hWnd);
+  frame->DestroyWindow();  // frame and form delete themselves
+  SetFormViewHooks({});
+}
+
 }  // namespace

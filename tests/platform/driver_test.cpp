@@ -119,4 +119,23 @@ TEST(Driver, TypesKeysToTheFocusAndTracksThePointer) {
   EXPECT_EQ(driver.Cursor(), CursorShape::kArrow);
 }
 
+TEST(Driver, AWaitThatNeverEndsInIdleFailsWithTheWindowTree) {
+  UiDriver driver(&RunEmptyFrameApp, std::chrono::milliseconds(300));
+  static bool flooding = false;
+  flooding = true;
+  HWND frame = driver.ActiveWindow();
+  ASSERT_TRUE(driver.Do([frame] {
+    static WNDPROC original = nullptr;
+    original = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
+        frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+          if (m == WM_USER && flooding) PostMessage(w, WM_USER, 0, 0);
+          return CallWindowProc(original, w, m, wp, lp);
+        })));
+  }));
+  EXPECT_FALSE(driver.Do([frame] { PostMessage(frame, WM_USER, 0, 0); }));
+  EXPECT_NE(driver.error().find("\"TREBIN\""), std::string::npos) << driver.error();
+  driver.Call([] { flooding = false; });  // calls still run while the program is busy
+  EXPECT_TRUE(driver.WaitIdle());
+}
+
 }  // namespace
