@@ -60,6 +60,39 @@ struct FormulaResult {
   float countScale = 1.0f;  // from counts per formula unit to the counts reported
 };
 
+// The primary and second results of the kind the formula asks for, once nothing has failed. A zero molar mass with
+// a mass given, or anything not finite, is a formula error.
+FormulaResult ComputeResult(const ParsedFormula& parsed, float mass, float charge, std::uint8_t mode,
+                            FormulaErrors& errors) {
+  const FormulaAmount& amount = parsed.amount;
+  float namedCount = 0.0f;
+  if (amount.elementSpecific) {
+    if (amount.column >= 0)
+      namedCount = parsed.sums.Count(amount.slot < 0 ? kPlainAtomRow : amount.slot, amount.column);
+    if (namedCount == 0.0f) errors.Raise(kFormulaMissingElement);
+  }
+  if (errors.Any()) return {};
+  if (amount.givenMass != 0.0f && mass == 0.0f) {
+    errors.Raise(kFormulaMissingElement);
+    return {};
+  }
+
+  FormulaResult result;
+  if (amount.elementSpecific) {
+    result = {amount.amount / namedCount, mass / namedCount, kKindElementAmount, amount.amount / namedCount};
+  } else if (amount.givenMass != 0.0f) {
+    result = {amount.givenMass / mass, mass, kKindMassGiven, amount.givenMass / mass};
+  } else {
+    result = {mass, amount.amount, kKindPlain, amount.amount};
+  }
+  if (mode == kParsePerFormulaUnit) result.countScale = 1.0f;
+  bool finite = std::isfinite(result.primary) && std::isfinite(result.second) && std::isfinite(charge) &&
+                parsed.sums.AllFinite();
+  for (const AtomCount& atom : parsed.sums.atoms) finite = finite && std::isfinite(atom.count * result.countScale);
+  if (!finite) errors.Raise(kFormulaCharacterCombination);
+  return result;
+}
+
 }  // namespace
 
 float ParseFormula(FormulaCounts& counts, std::uint8_t mode, std::string& formula, IsotopeFlags& isotopeFlags,
@@ -95,30 +128,7 @@ float ParseFormula(FormulaCounts& counts, std::uint8_t mode, std::string& formul
                      parsed.charge * kAvogadroNumber * kElectronMass * 1000.0f * amount.amount;
   charge = parsed.charge * amount.amount;
 
-  float namedCount = 0.0f;
-  if (amount.elementSpecific) {
-    if (amount.column >= 0)
-      namedCount = parsed.sums.Count(amount.slot < 0 ? kPlainAtomRow : amount.slot, amount.column);
-    if (namedCount == 0.0f) errors.Raise(kFormulaMissingElement);
-  }
-
-  FormulaResult result;
-  if (!errors.Any()) {
-    if (amount.elementSpecific) {
-      result = {amount.amount / namedCount, mass / namedCount, kKindElementAmount, amount.amount / namedCount};
-    } else if (amount.givenMass != 0.0f && mass == 0.0f) {
-      errors.Raise(kFormulaMissingElement);
-    } else if (amount.givenMass != 0.0f) {
-      result = {amount.givenMass / mass, mass, kKindMassGiven, amount.givenMass / mass};
-    } else {
-      result = {mass, amount.amount, kKindPlain, amount.amount};
-    }
-    if (mode == kParsePerFormulaUnit) result.countScale = 1.0f;
-    bool finite = std::isfinite(result.primary) && std::isfinite(result.second) && std::isfinite(charge) &&
-                  parsed.sums.AllFinite();
-    for (const AtomCount& atom : parsed.sums.atoms) finite = finite && std::isfinite(atom.count * result.countScale);
-    if (!finite) errors.Raise(kFormulaCharacterCombination);
-  }
+  const FormulaResult result = ComputeResult(parsed, mass, charge, mode, errors);
 
   if (errors.Any()) {
     if (quiet != 1) FormatErrorText(errors.Lowest(), kFormulaErrorExtra);
