@@ -4,6 +4,7 @@
 #include "platform/afx/afxwin.h"
 #include "platform/driver/app_entry.h"
 #include "platform/driver/ui_driver.h"
+#include "tests/support/program_test.h"
 
 namespace {
 
@@ -136,6 +137,15 @@ TEST(Driver, AWaitThatNeverEndsInIdleFailsWithTheWindowTree) {
   EXPECT_NE(driver.error().find("\"TREBIN\""), std::string::npos) << driver.error();
   driver.Call([] { flooding = false; });  // calls still run while the program is busy
   EXPECT_TRUE(driver.WaitIdle());
+}
+
+TEST_F(ProgramTest, RunsInAFreshDataFolder) {
+  StartProgram(&RunEmptyFrameApp);
+  EXPECT_EQ(std::filesystem::current_path(), Home().path());
+  EXPECT_TRUE(std::filesystem::exists(Home().path() / "dats"));
+  STEP(MoveTo({100, 100}));
+  STEP(CloseWindow());
+  EXPECT_TRUE(Driver().Finished());
 }
 
 }  // namespace
