@@ -233,6 +233,7 @@ void DispatchPaint(HWND handle) {
 BOOL UpdateWindow(HWND handle) {
   if (!IsWindow(handle)) return FALSE;
   while (HWND due = FindDue(handle)) DispatchPaint(due);
+  PresentDirtySurfaces();
   return TRUE;
 }
 
@@ -294,6 +295,12 @@ void AllocateSurface(HWND handle) {
   Window* window = FindWindowRecord(handle);
   if (!window) return;
   window->surface = CreateImageSurface(window->rect.right - window->rect.left, window->rect.bottom - window->rect.top);
+  if (!window->surface) return;
+  // White until painted: classes without a background brush leave their pixels as they are.
+  cairo_t* cr = cairo_create(window->surface.get());
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
 }
 
 void ResizeSurface(HWND handle) {
