@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/draw_3d.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/recording.h"
 #include "tests/framework/test_canvas.h"
 
 namespace {
@@ -20,7 +20,6 @@ const ColorLegend kLegend = {
 struct BorderCase {
   const char* name;
   BOOL pressed;
-  int num_colors;
   Art expected;
 };
 
@@ -28,7 +27,6 @@ struct BorderCase {
 const BorderCase kBorderCases[] = {
     {"raised",
      FALSE,
-     256,
      {"............",
       "..########..",
       ".#WWWWWWWs#.",
@@ -42,7 +40,6 @@ const BorderCase kBorderCases[] = {
       "............"}},
     {"pressed",
      TRUE,
-     256,
      {"............",
       "..########..",
       ".##########.",
@@ -54,45 +51,36 @@ const BorderCase kBorderCases[] = {
       ".##########.",
       "..########..",
       "............"}},
-    {"raised on a two-colour device",
-     FALSE,
-     2,
-     {"............",
-      "..########..",
-      ".#WWWWWWWW#.",
-      ".#WWWWWWWW#.",
-      ".#WW....WW#.",
-      ".#WW....WW#.",
-      ".#WW....WW#.",
-      ".#WWWWWWWW#.",
-      ".#WWWWWWWW#.",
-      "..########..",
-      "............"}},
-    {"pressed on a device without a colour table",
-     TRUE,
-     -1,
-     {"............",
-      "..########..",
-      ".##########.",
-      ".##WWWWWW##.",
-      ".##WWWWWW##.",
-      ".##WW....##.",
-      ".##WW....##.",
-      ".##WW....##.",
-      ".##########.",
-      "..########..",
-      "............"}},
 };
 
 TEST(Draw3dBorder, DrawsTheFrameLineByLine) {
   for (const BorderCase& c : kBorderCases) {
     SCOPED_TRACE(c.name);
     TestCanvas canvas(12, 11, kCanvas);
-    LookupDC(canvas.dc())->MutableCaps().numColors = c.num_colors;
     const std::size_t objects = GdiObjectCount();
     EXPECT_EQ(Draw3dBorder(canvas.dc(), 1, 1, 4, 3, c.pressed), 1);
     EXPECT_EQ(canvas.Art(kLegend), c.expected);
     EXPECT_EQ(GdiObjectCount(), objects);
+  }
+}
+
+// A device whose colour table has two entries or none draws the shadow and light lines white.
+TEST(Draw3dBorder, DrawsOnlyBlackAndWhiteWithoutAColourTable) {
+  for (const int num_colors : {2, -1}) {
+    for (const BOOL pressed : {FALSE, TRUE}) {
+      RecordingOptions options;
+      options.caps.numColors = num_colors;
+      auto log = std::make_shared<DrawingLog>();
+      HDC dc = CreateRecordingDC(options, log);
+      Draw3dBorder(dc, 0, 0, 4, 3, pressed);
+      DeleteDC(dc);
+      std::vector<COLORREF> colors;
+      for (const DrawingRecord& line : log->records) colors.push_back(line.pen.color);
+      const COLORREF k = RGB(0, 0, 0), w = RGB(255, 255, 255);
+      const std::vector<COLORREF> pressed_colors{k, k, k, k, k, k, k, k, w, w, w, w};
+      const std::vector<COLORREF> raised_colors{k, k, k, k, w, w, w, w, w, w, w, w};
+      EXPECT_EQ(colors, pressed ? pressed_colors : raised_colors);
+    }
   }
 }
 
