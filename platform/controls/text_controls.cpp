@@ -3,6 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "platform/controls/combo_box_control.h"
+#include "platform/controls/edit_control.h"
+#include "platform/controls/list_box_control.h"
+#include "platform/controls/scroll_bar_control.h"
 #include "platform/core/cursor.h"
 #include "platform/core/message.h"
 #include "platform/core/window_class.h"
@@ -20,10 +24,8 @@ void RegisterControlClass(const char* name, WNDPROC proc, UINT style, const char
   RegisterClass(&info);
 }
 
-constexpr std::array<std::pair<std::string_view, DWORD>, 28> kStyles = {{
+constexpr std::array<std::pair<std::string_view, DWORD>, 26> kStyles = {{
     {"ES_LEFT", ES_LEFT},
-    {"ES_CENTER", ES_CENTER},
-    {"ES_RIGHT", ES_RIGHT},
     {"ES_MULTILINE", ES_MULTILINE},
     {"ES_AUTOVSCROLL", ES_AUTOVSCROLL},
     {"ES_AUTOHSCROLL", ES_AUTOHSCROLL},
@@ -53,10 +55,15 @@ constexpr std::array<std::pair<std::string_view, DWORD>, 28> kStyles = {{
 
 }  // namespace
 
-void RegisterEditClass() { RegisterControlClass("Edit", DefWindowProc, 0, IDC_IBEAM); }
-void RegisterListBoxClass() { RegisterControlClass("ListBox", DefWindowProc, CS_DBLCLKS, IDC_ARROW); }
-void RegisterComboBoxClass() { RegisterControlClass("ComboBox", DefWindowProc, CS_DBLCLKS, IDC_ARROW); }
-void RegisterScrollBarClass() { RegisterControlClass("ScrollBar", DefWindowProc, CS_DBLCLKS, IDC_ARROW); }
+void RegisterEditClass() { RegisterControlClass("Edit", EditWindowProc, 0, IDC_IBEAM); }
+void RegisterListBoxClass() { RegisterControlClass("ListBox", ListBoxWindowProc, CS_DBLCLKS, IDC_ARROW); }
+void RegisterComboBoxClass() {
+  // A combo box is made of an edit and a list.
+  RegisterEditClass();
+  RegisterListBoxClass();
+  RegisterControlClass("ComboBox", ComboBoxWindowProc, CS_DBLCLKS, IDC_ARROW);
+}
+void RegisterScrollBarClass() { RegisterControlClass("ScrollBar", ScrollBarWindowProc, 0, IDC_ARROW); }
 
 std::optional<DWORD> TextControlStyle(std::string_view name) {
   for (const auto& [style_name, value] : kStyles) {
