@@ -47,7 +47,6 @@ class DeviceContext {
   void Retarget(std::unique_ptr<Painter> painter, Region baseClip);
 
   const DeviceCaps& Caps() const { return caps_; }
-  DeviceCaps& MutableCaps() { return caps_; }
 
   POINT Origin() const { return origin_; }
   POINT ToDevice(POINT logical) const { return {logical.x + origin_.x, logical.y + origin_.y}; }

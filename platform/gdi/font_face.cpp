@@ -116,8 +116,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 FaceMapping MapFaceName(std::string_view faceName) {
   for (const FaceRule& rule : kFaceRules)
-    if (EqualsIgnoreCase1252(faceName, rule.name)) return {rule.family, rule.heightScale, true};
-  return {kDefaultFamily, 1.0, false};
+    if (EqualsIgnoreCase1252(faceName, rule.name)) return {rule.family, rule.heightScale};
+  return {kDefaultFamily, 1.0};
 }
 
 std::shared_ptr<const FontFace> FontFace::Realize(const LOGFONT& logFont, std::string* error) {
@@ -144,7 +144,6 @@ std::shared_ptr<const FontFace> FontFace::Realize(const LOGFONT& logFont, std::s
   font->options_ = TextOptions(CAIRO_HINT_METRICS_ON);
   font->pixelSize_ = size;
   font->family_ = resolved->family;
-  font->exact_ = mapping.known && EqualsIgnoreCase1252(resolved->family, mapping.family);
 
   // The cell from unhinted extents, rounded as a whole, so a positive height gives exactly that cell.
   cairo_font_options_t* unhinted = TextOptions(CAIRO_HINT_METRICS_OFF);

@@ -15,7 +15,6 @@
 struct FaceMapping {
   std::string family;  // the fontconfig family asked for
   double heightScale;  // applied to the requested height
-  bool known;          // false: an unknown name given the default family
 };
 FaceMapping MapFaceName(std::string_view faceName);
 
@@ -39,8 +38,6 @@ class FontFace {
   double PixelSize() const { return pixelSize_; }
   // The family fontconfig delivered, e.g. "Liberation Sans".
   const std::string& Family() const { return family_; }
-  // False when the requested family was unknown or not installed and another one stands in.
-  bool ExactMatch() const { return exact_; }
 
   int Ascent() const { return ascent_; }
   int Descent() const { return descent_; }
@@ -61,7 +58,6 @@ class FontFace {
   cairo_font_options_t* options_ = nullptr;
   double pixelSize_ = 0;
   std::string family_;
-  bool exact_ = false;
   int ascent_ = 0;
   int descent_ = 0;
   int internalLeading_ = 0;

@@ -114,7 +114,7 @@ class DialogParser {
 
 std::optional<DialogTemplate> ParseDialogTemplate(std::string_view text, std::string* error) {
   DialogParser parser;
-  if (!ForEachResourceLine(text, error, [&](int, const std::vector<TextToken>& tokens, std::string* problem) {
+  if (!ForEachResourceLine(text, error, [&](const std::vector<TextToken>& tokens, std::string* problem) {
         return parser.Line(tokens, problem);
       }))
     return std::nullopt;

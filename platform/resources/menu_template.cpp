@@ -78,7 +78,7 @@ class MenuParser {
 
 std::optional<MenuTemplate> ParseMenuTemplate(std::string_view text, std::string* error) {
   MenuParser parser;
-  if (!ForEachResourceLine(text, error, [&](int, const std::vector<TextToken>& tokens, std::string* problem) {
+  if (!ForEachResourceLine(text, error, [&](const std::vector<TextToken>& tokens, std::string* problem) {
         return parser.Line(tokens, problem);
       }))
     return std::nullopt;

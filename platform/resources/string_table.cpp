@@ -13,7 +13,7 @@ constexpr long long kMaxStringId = 65535;
 
 std::optional<std::map<UINT, std::string>> ParseStringTable(std::string_view text, std::string* error) {
   std::map<UINT, std::string> table;
-  const bool parsed = ForEachResourceLine(text, error, [&](int, const std::vector<TextToken>& t, std::string* problem) {
+  const bool parsed = ForEachResourceLine(text, error, [&](const std::vector<TextToken>& t, std::string* problem) {
     auto id = IntArg(t, 0, 0, kMaxStringId, "the string id", problem);
     if (!id) return false;
     auto value = TextArg(t, 1, "the string", problem);

@@ -18,7 +18,7 @@ struct TextToken {
 // The tokens of one line; none with `error` set when the line is malformed.
 std::optional<std::vector<TextToken>> TokenizeResourceLine(std::string_view line, std::string* error);
 
-// Calls `handle(lineNumber, tokens)` for every line with tokens; stops at the first failure (a tokenizer
+// Calls `handle(tokens, problem)` for every line with tokens; stops at the first failure (a tokenizer
 // error or `handle` returning false with `error` set) and prefixes "line N: ".
 template <typename Handle>
 bool ForEachResourceLine(std::string_view text, std::string* error, Handle handle) {
@@ -31,7 +31,7 @@ bool ForEachResourceLine(std::string_view text, std::string* error, Handle handl
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string problem;
     auto tokens = TokenizeResourceLine(line, &problem);
-    if (tokens && (tokens->empty() || handle(number, *tokens, &problem))) continue;
+    if (tokens && (tokens->empty() || handle(*tokens, &problem))) continue;
     if (error) *error = "line " + std::to_string(number) + ": " + problem;
     return false;
   }

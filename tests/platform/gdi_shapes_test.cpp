@@ -226,6 +226,16 @@ TEST(Fills, FillRectIgnoresTheMixModeAndPatBltUsesTheSelectedBrush) {
   EXPECT_EQ(canvas.Pixel(5, 0), RGB(0, 0, 0));
 }
 
+TEST(Fills, FrameRectDrawsTheEdgeAndInvertRectTheInside) {
+  Canvas canvas(6, 5);
+  const RECT r{1, 1, 5, 4};
+  FrameRect(canvas.dc(), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(canvas.Art(), "......\n.####.\n.#..#.\n.####.\n......");
+  InvertRect(canvas.dc(), &r);
+  EXPECT_EQ(canvas.Art(), "......\n......\n..##..\n......\n......");
+  EXPECT_EQ(FrameRect(canvas.dc(), &r, nullptr), 0);
+}
+
 TEST(Pixels, SetAndGetWithinTheClipOnly) {
   Canvas canvas(5, 5);
   EXPECT_EQ(SetPixel(canvas.dc(), 2, 3, RGB(1, 2, 3)), RGB(1, 2, 3));
