@@ -1,6 +1,7 @@
 #include "framework/sim_client_dlg.h"
 
 #include "framework/private_message.h"
+#include "platform/dialogs/form_hooks.h"
 #include "platform/dialogs/style_names.h"
 #include "platform/resources/dialog_template.h"
 
@@ -33,6 +34,7 @@ int CSimClientDlg::Create(CWnd* window) {
 
   const std::optional<DialogTemplate> form_template = LoadDialogTemplate(m_lpszTemplateName);
   if (!form_template) return 0;
+  InstallFormViewHooks();  // the form view builds its window with the dialog code
   CCreateContext context;
   if (!CFormView::Create(nullptr, nullptr, kFormStyle, RECT{}, frame, AFX_IDW_PANE_FIRST, &context)) return 0;
 
