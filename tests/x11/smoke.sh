@@ -16,7 +16,7 @@ here=$(dirname "$0")
 : "${SMOKE_MAIN_TITLE:=TREBIN smoke}"
 : "${SMOKE_OPEN:=xdotool mousemove --window \"\$main\" 90 36 click 1}"
 : "${SMOKE_DIALOG_TITLE:=Smoke dialog}"
-: "${SMOKE_TEXT:=Løs æøå OK}"
+: "${SMOKE_TEXT:=Løs æøå ÆØÅ OK}"
 : "${SMOKE_EXPECT:=typed: $SMOKE_TEXT}"
 
 for tool in Xvfb xdotool; do
@@ -44,6 +44,8 @@ find_window() {
 
 start_xvfb || exit 1
 trap 'fail "interrupted"' INT TERM
+# A Norwegian keyboard: its letters are typed with their own keys (and Shift), as a user types them.
+setxkbmap no || fail "could not set the Norwegian keyboard layout"
 mkdir -p "$out"
 "$program" >"$out/smoke-program.log" 2>&1 &
 app_pid=$!

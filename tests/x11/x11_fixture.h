@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@ have_xvfb() { command -v Xvfb >/dev/null 2>&1; }
 
 start_xvfb() {
   xvfb_dir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
   XVFB_PID=$!
   waited=0
   while [ ! -s "$xvfb_dir/display" ]; do
