@@ -267,6 +267,45 @@ TEST_F(X11Test, UserFocusOnADisabledOwnerGoesBackToItsDialog) {
   EXPECT_EQ(activations[1].window, frame);
 }
 
+TEST_F(X11Test, WindowMovedByTheWindowManagerIsFollowed) {
+  HWND frame = Create("frame", kFrame | WS_VISIBLE, {40, 30, 200, 150});
+  ASSERT_TRUE(RunUntil([&] { return Viewable(frame); }));
+  messages_.clear();
+  XMoveWindow(peer_, X(frame), 300, 220);
+  RECT rect{};
+  EXPECT_TRUE(RunUntil([&] {
+    GetWindowRect(frame, &rect);
+    return rect.left == 300;
+  }));
+  EXPECT_EQ(rect, (RECT{300, 220, 460, 340}));
+  EXPECT_EQ(Take(WM_MOVE).size(), 1u);
+  Settle();
+  XWindowAttributes attributes;
+  XGetWindowAttributes(peer_, X(frame), &attributes);
+  EXPECT_EQ(attributes.x, 300);  // not moved back
+}
+
+TEST_F(X11Test, MenuPopupHoldsThePointerWhileShown) {
+  HWND frame = Create("frame", kFrame | WS_VISIBLE, {40, 30, 300, 250});
+  HWND menu = Create("", WS_POPUP | WS_BORDER, {60, 50, 160, 150}, frame, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+  XWindow peer_window = XCreateSimpleWindow(peer_, DefaultRootWindow(peer_), 0, 0, 10, 10, 0, 0, 0);
+  XMapWindow(peer_, peer_window);
+  ASSERT_TRUE(RunUntil([&] { return Viewable(frame); }));
+  auto peer_grab = [&] {
+    int result = XGrabPointer(peer_, peer_window, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None,
+                              CurrentTime);
+    XUngrabPointer(peer_, CurrentTime);
+    XSync(peer_, False);
+    return result;
+  };
+  ShowWindow(menu, SW_SHOWNA);
+  ASSERT_TRUE(RunUntil([&] { return Viewable(menu); }));
+  EXPECT_EQ(peer_grab(), AlreadyGrabbed);
+  ShowWindow(menu, SW_HIDE);
+  Settle();
+  EXPECT_EQ(peer_grab(), GrabSuccess);
+}
+
 TEST_F(X11Test, SetCursorPosMovesTheRealPointer) {
   SetCursorPos(123, 234);
   Settle();
