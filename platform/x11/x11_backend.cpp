@@ -28,15 +28,19 @@ bool IsOwnedBy(HWND window, HWND owner) {
   return false;
 }
 
+// The visible, enabled window that `window` owns (its modal dialog, when `window` is disabled).
+HWND EnabledOwnedWindow(HWND window) {
+  for (HWND top : TopLevelWindows()) {
+    if (IsWindowVisible(top) && IsWindowEnabled(top) && IsOwnedBy(top, window)) return top;
+  }
+  return nullptr;
+}
+
 // The user focused one of our windows in the window manager. A disabled one hands activation to the window
-// that disables it (its modal dialog); then the window manager is asked to focus that one instead.
+// that disables it; then the window manager is asked to focus that one instead.
 void FollowUserFocus(HWND window) {
   if (!IsWindow(window)) return;
-  HWND target = IsWindowEnabled(window) ? window : nullptr;
-  for (HWND top : TopLevelWindows()) {
-    if (target) break;
-    if (IsWindowVisible(top) && IsWindowEnabled(top) && IsOwnedBy(top, window)) target = top;
-  }
+  HWND target = IsWindowEnabled(window) ? window : EnabledOwnedWindow(window);
   if (!target) target = GetActiveWindow();
   if (!target) return;
   if (target != GetActiveWindow()) SetActiveWindow(target);
