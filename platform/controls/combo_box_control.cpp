@@ -70,8 +70,9 @@ void ComboBoxControl::CreateParts(const CREATESTRUCT& create) {
   }
   const DWORD list_style = kind() == CBS_SIMPLE ? WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY
                                                 : WS_POPUP | WS_BORDER | WS_VSCROLL;
-  list_ = CreateWindowEx(0, "ListBox", "", list_style | sort, 0, 0, 0, 0, window(),
-                         reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kComboListId)), nullptr, nullptr);
+  // A popup's menu argument would be a menu bar: only the child list gets an id.
+  HMENU id = kind() == CBS_SIMPLE ? reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kComboListId)) : nullptr;
+  list_ = CreateWindowEx(0, "ListBox", "", list_style | sort, 0, 0, 0, 0, window(), id, nullptr, nullptr);
   if (auto* part = ListBoxControl::From(list_)) {
     part->set_owner_control(window());
     part->set_tracks_pointer(kind() != CBS_SIMPLE);
@@ -294,8 +295,11 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_KEYDOWN:
+      if (OnKey(static_cast<UINT>(wParam), false)) return 0;
+      break;
     case WM_SYSKEYDOWN:
-      if (OnKey(static_cast<UINT>(wParam), message == WM_SYSKEYDOWN)) return 0;
+      // The default processing still sees the key, so the Alt press no longer counts as a menu key.
+      OnKey(static_cast<UINT>(wParam), true);
       break;
     case WM_CHAR:
       if (!editable() && wParam >= 0x20) {

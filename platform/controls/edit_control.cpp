@@ -282,7 +282,8 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (alive()) OnKeyDown(static_cast<UINT>(wParam));
       return 0;
     case WM_SYSKEYDOWN:
-      if (has_owner_control() && SendMessage(NotifyTarget(), kPartKeyMessage, wParam, 1)) return 0;
+      if (has_owner_control()) SendMessage(NotifyTarget(), kPartKeyMessage, wParam, 1);
+      if (!alive()) return 0;
       break;
     case WM_CHAR:
       OnChar(static_cast<unsigned char>(wParam));

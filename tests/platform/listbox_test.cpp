@@ -1,0 +1,158 @@
+// List box: search ignoring case with Windows-1252 letters folded, sorted adds, selection notices (only for
+// what the user does), multiple selection, scrolling.
+#include "tests/platform/controls_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ListBoxTest : public ControlsTest {
+ protected:
+  HWND List(DWORD style, std::initializer_list<std::string> items, RECT rect = {10, 10, 160, 110}) {
+    HWND list = Create("ListBox", WS_BORDER | WS_VSCROLL | style, rect, 9);
+    for (const std::string& item : items) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SetFocus(list);
+    Notes();
+    return list;
+  }
+  static std::string ItemText(HWND list, int index) {
+    std::string text(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, index, 0)), '\0');
+    SendMessage(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    return text;
+  }
+  static std::vector<std::string> Items(HWND list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i) items.push_back(ItemText(list, i));
+    return items;
+  }
+  // Client point of an item's middle.
+  static POINT ItemPoint(HWND list, int index) {
+    RECT rect;
+    SendMessage(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  }
+};
+
+TEST_F(ListBoxTest, SearchIgnoresCaseWithNorwegianLettersFolded) {
+  HWND list = List(0, {"\xC6rfugl", "\xF8rret", "\xC5ker", "abc", "Abc"});
+  struct Case {
+    UINT message;
+    int start;
+    std::string text;
+    LRESULT expected;
+  };
+  const Case cases[] = {
+      {LB_FINDSTRINGEXACT, -1, "\xE6RFUGL", 0},    // æ finds Æ
+      {LB_FINDSTRINGEXACT, -1, "\xD8RRET", 1},     // Ø finds ø
+      {LB_FINDSTRINGEXACT, -1, "\xE5KER", 2},      // å finds Å
+      {LB_FINDSTRINGEXACT, -1, "\xE6rfug", LB_ERR},  // exact needs the whole text
+      {LB_FINDSTRING, -1, "\xE6r", 0},             // prefix
+      {LB_FINDSTRING, -1, "ABC", 3},
+      {LB_FINDSTRING, 3, "abc", 4},                // searching after the start
+      {LB_FINDSTRING, 4, "abc", 3},                // and round to the top
+      {LB_FINDSTRINGEXACT, -1, "\xD7rret", LB_ERR},  // the multiplication sign is no letter
+      {LB_FINDSTRING, -1, "x", LB_ERR},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SendMessage(list, c.message, static_cast<WPARAM>(c.start), reinterpret_cast<LPARAM>(c.text.c_str())),
+              c.expected)
+        << c.text;
+  }
+}
+
+TEST_F(ListBoxTest, SortedAddsReturnTheirIndexAndInsertNeverSorts) {
+  HWND list = List(LBS_SORT, {});
+  struct Add {
+    const char* text;
+    LRESULT index;
+  };
+  for (const Add& add : {Add{"pear", 0}, Add{"Apple", 0}, Add{"fig", 1}, Add{"apple", 1}, Add{"zebra", 4}}) {
+    EXPECT_EQ(SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(add.text)), add.index) << add.text;
+  }
+  EXPECT_EQ(Items(list), (Lines{"Apple", "apple", "fig", "pear", "zebra"}));
+  EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 1, reinterpret_cast<LPARAM>("zz")), 1);
+  EXPECT_EQ(ItemText(list, 1), "zz");
+  EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 99, reinterpret_cast<LPARAM>("x")), LB_ERR);
+
+  HWND plain = List(0, {"b", "a"});
+  EXPECT_EQ(Items(plain), (Lines{"b", "a"}));
+}
+
+TEST_F(ListBoxTest, SelectionFollowsInsertsAndDeletes) {
+  HWND list = List(0, {"a", "b", "c"});
+  SendMessage(list, LB_SETCURSEL, 1, 0);
+  SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("first"));
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 0, 0), 3);
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 1);
+  SendMessage(list, LB_DELETESTRING, 1, 0);
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), LB_ERR);
+  EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 5, 0), LB_ERR);
+  SendMessage(list, LB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(Notes(), Lines{});
+}
+
+TEST_F(ListBoxTest, NoticesOnlyForWhatTheUserDoes) {
+  HWND list = List(LBS_NOTIFY, {"one", "two", "three"});
+  SendMessage(list, LB_SETCURSEL, 0, 0);
+  EXPECT_EQ(Notes(), Lines{});
+  Click(list, ItemPoint(list, 1));
+  EXPECT_EQ(Notes(), (Lines{"9:1"}));  // LBN_SELCHANGE
+  Click(list, ItemPoint(list, 1));
+  EXPECT_EQ(Notes(), Lines{});  // the item already selected
+  Key(VK_DOWN);
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(Notes(), (Lines{"9:1"}));
+  Key(VK_DOWN);  // already the last one
+  EXPECT_EQ(Notes(), Lines{});
+  Click(list, ItemPoint(list, 0), true);
+  EXPECT_EQ(Notes(), (Lines{"9:1", "9:2"}));  // LBN_SELCHANGE, LBN_DBLCLK
+  Key('T', 't');
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 1);
+
+  HWND quiet = List(0, {"x", "y"}, {200, 10, 300, 80});
+  Click(quiet, ItemPoint(quiet, 1));
+  EXPECT_EQ(SendMessage(quiet, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(Notes(), Lines{});
+}
+
+TEST_F(ListBoxTest, MultipleSelectionTogglesInListOrder) {
+  HWND list = List(LBS_NOTIFY | LBS_MULTIPLESEL, {"a", "b", "c", "d"});
+  for (int index : {2, 0, 3, 2}) Click(list, ItemPoint(list, index));
+  EXPECT_EQ(Notes(), (Lines{"9:1", "9:1", "9:1", "9:1"}));
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 2);
+  int selected[4] = {};
+  EXPECT_EQ(SendMessage(list, LB_GETSELITEMS, 4, reinterpret_cast<LPARAM>(selected)), 2);
+  EXPECT_EQ(selected[0], 0);
+  EXPECT_EQ(selected[1], 3);
+  SendMessage(list, LB_SETSEL, FALSE, -1);
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 0);
+  EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 0, 0), LB_ERR);
+}
+
+TEST_F(ListBoxTest, ScrollsWithKeysAndTheScrollBar) {
+  std::initializer_list<std::string> none{};
+  HWND list = List(LBS_NOTIFY, none, {10, 10, 160, 80});
+  for (int i = 0; i < 40; ++i) {
+    std::string text = "item " + std::to_string(i);
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  PumpPending();
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 0);
+  SendMessage(list, LB_SETCURSEL, 39, 0);
+  const auto top = SendMessage(list, LB_GETTOPINDEX, 0, 0);
+  EXPECT_GT(top, 30);
+  Key(VK_HOME);
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 0);
+  EXPECT_EQ(Notes(), (Lines{"9:1"}));
+  // A press on the scroll bar's lower arrow scrolls one row.
+  RECT client;
+  GetClientRect(list, &client);
+  Click(list, {client.right + 8, client.bottom - 4});
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 1);
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 0);  // scrolling selects nothing
+  EXPECT_EQ(Notes(), Lines{});
+}
+
+}  // namespace
