@@ -3,12 +3,6 @@
 #include "platform/afx/form_view.h"
 #include "platform/dialogs/dialog_create.h"
 
-namespace {
-
-[[maybe_unused]] const bool g_installed = (InstallFormViewHooks(), true);
-
-}  // namespace
-
 HWND CreateFormFromTemplate(const char* template_name, HWND parent, DWORD style, UINT id, SIZE* client_size) {
   std::optional<DialogTemplate> dialog_template = FindDialogTemplate(template_name);
   if (!dialog_template || !parent) return nullptr;

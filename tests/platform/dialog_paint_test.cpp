@@ -1,0 +1,103 @@
+// Painting of dialogs and their statics and buttons through the colour requests.
+#include "platform/controls/static.h"
+#include "platform/gdi/gdi.h"
+#include "tests/platform/dialog_test_support.h"
+
+namespace {
+
+struct ColorRequest {
+  UINT message;
+  int id;  // of the control asking, 0 for the dialog
+  friend bool operator==(const ColorRequest&, const ColorRequest&) = default;
+};
+std::vector<ColorRequest> g_requests;
+HBRUSH g_answer = nullptr;
+
+LRESULT ColoringProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+    auto from = reinterpret_cast<HWND>(lParam);
+    g_requests.push_back({message, from == dialog ? 0 : GetDlgCtrlID(from)});
+    if (!g_answer) return FALSE;
+    SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+    return reinterpret_cast<LRESULT>(g_answer);
+  }
+  return message == WM_INITDIALOG;
+}
+
+class DialogPaint : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    g_requests.clear();
+    g_answer = nullptr;
+  }
+  void TearDown() override {
+    if (g_answer) DeleteObject(g_answer);
+    DialogTest::TearDown();
+  }
+  COLORREF PixelAt(HWND dialog, int x, int y) {
+    HDC dc = GetDC(dialog);
+    COLORREF color = GetPixel(dc, x, y);
+    ReleaseDC(dialog, dc);
+    return color;
+  }
+  HWND Open(const std::string& extra) {
+    AddTemplate("PAINT", "STYLE WS_POPUP WS_VISIBLE\nRECT 0 0 100 60\n" + extra);
+    HWND dialog = CreateDialogParam(nullptr, "PAINT", nullptr, &ColoringProc, 0);
+    UpdateWindow(dialog);
+    return dialog;
+  }
+};
+
+TEST_F(DialogPaint, TheBackgroundComesFromTheColourRequestOrTheTemplate) {
+  EXPECT_EQ(PixelAt(Open(""), 50, 50), RGB(192, 192, 192));
+  EXPECT_EQ(PixelAt(Open("BACKGROUND 255 255 255\n"), 50, 50), RGB(255, 255, 255));
+  g_answer = CreateSolidBrush(RGB(255, 0, 0));
+  EXPECT_EQ(PixelAt(Open("BACKGROUND 255 255 255\n"), 50, 50), RGB(255, 0, 0));
+}
+
+TEST_F(DialogPaint, EachControlAsksWithItsKindAndHandle) {
+  Open("CONTROL static 1 \"label\" 0 0 40 10\n"
+       "CONTROL button 2 \"push\" 0 10 40 10\n"
+       "CONTROL button 3 \"check\" 0 20 40 10 BS_AUTOCHECKBOX\n"
+       "CONTROL button 4 \"radio\" 0 30 40 10 BS_AUTORADIOBUTTON\n"
+       "CONTROL button 5 \"group\" 50 0 40 40 BS_GROUPBOX\n"
+       "CONTROL button 6 \"\" 50 40 40 10 BS_OWNERDRAW\n");
+  EXPECT_EQ(g_requests, (std::vector<ColorRequest>{{WM_CTLCOLORDLG, 0},
+                                                   {WM_CTLCOLORSTATIC, 1},
+                                                   {WM_CTLCOLORBTN, 2},
+                                                   {WM_CTLCOLORSTATIC, 3},
+                                                   {WM_CTLCOLORSTATIC, 4},
+                                                   {WM_CTLCOLORSTATIC, 5},
+                                                   {WM_CTLCOLORBTN, 6}}));
+}
+
+TEST_F(DialogPaint, StaticsAndCheckBoxesFillWithTheBrushAnswered) {
+  g_answer = CreateSolidBrush(RGB(0, 0, 255));
+  HWND dialog = Open("CONTROL static 1 \"label\" 0 0 40 10\nCONTROL button 2 \"check\" 0 20 40 10 BS_AUTOCHECKBOX\n");
+  for (int id : {1, 2}) {
+    RECT rect;
+    GetWindowRect(GetDlgItem(dialog, id), &rect);
+    MapWindowPoints(nullptr, dialog, &rect);
+    EXPECT_EQ(PixelAt(dialog, rect.right - 2, rect.bottom - 2), RGB(0, 0, 255)) << id;
+  }
+}
+
+TEST_F(DialogPaint, SettingAStaticsTextRepaintsItEvenWhenUnchanged) {
+  HWND dialog = Open("CONTROL static 1 \"label\" 0 0 40 10\n");
+  HWND label = GetDlgItem(dialog, 1);
+  EXPECT_FALSE(GetUpdateRect(label, nullptr, FALSE));
+  SetWindowText(label, "label");
+  EXPECT_TRUE(GetUpdateRect(label, nullptr, FALSE));
+}
+
+TEST_F(DialogPaint, StaticsLetClicksThroughUnlessTheyNotify) {
+  HWND dialog = Open("CONTROL static 1 \"label\" 0 0 40 10\nCONTROL static 2 \"notify\" 0 20 40 10 SS_NOTIFY\n");
+  for (int id : {1, 2}) {
+    RECT rect;
+    GetWindowRect(GetDlgItem(dialog, id), &rect);
+    EXPECT_EQ(WindowFromPoint({rect.left + 1, rect.top + 1}), id == 1 ? dialog : GetDlgItem(dialog, 2)) << id;
+  }
+}
+
+}  // namespace
