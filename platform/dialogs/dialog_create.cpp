@@ -7,15 +7,15 @@
 #include "platform/controls/button.h"
 #include "platform/controls/control_classes.h"
 #include "platform/dialogs/dialog_navigation.h"
-#include "platform/dialogs/form_hooks.h"
+#include "platform/dialogs/dialog_hooks.h"
 #include "platform/dialogs/style_names.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resources/resource_store.h"
 
 namespace {
 
-// Every program that makes dialogs links this file: form views get their functions before main runs.
-[[maybe_unused]] const bool g_form_hooks_installed = (InstallFormViewHooks(), true);
+// Every program that makes dialogs links this file: its hooks are in place before main runs.
+[[maybe_unused]] const bool g_hooks_installed = (InstallDialogHooks(), true);
 
 // The request whose dialog window is being created; its WM_NCCREATE takes it.
 DialogCreateRequest* g_pending = nullptr;

@@ -6,5 +6,5 @@
 // A child dialog window from a template, with `style` and `id` in place of the template's style; the form's
 // client size is the template's. Null when the template is missing or the window cannot be created.
 HWND CreateFormFromTemplate(const char* template_name, HWND parent, DWORD style, UINT id, SIZE* client_size);
-// Hands the form functions to the form view (done before main by the dialog code).
+// Hands the form functions to the form view (InstallDialogHooks does it before main).
 void InstallFormViewHooks();
