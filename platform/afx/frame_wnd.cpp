@@ -3,6 +3,7 @@
 #include "platform/afx/form_view.h"
 #include "platform/afx/win_app.h"
 #include "platform/gdi/colors.h"
+#include "platform/menus/menu.h"
 
 const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 
@@ -36,6 +37,7 @@ END_MESSAGE_MAP()
 BOOL CFrameWnd::Create(const char* class_name, const char* window_name, DWORD style, const RECT& rect,
                        CWnd* parent, const char* menu_name, DWORD ex_style, CCreateContext*) {
   HMENU menu = nullptr;
+  if (!GetMenuBarHooks().load_menu) InstallMenuBar();
   if (menu_name && GetMenuBarHooks().load_menu) menu = GetMenuBarHooks().load_menu(menu_name);
   bool default_rect = rect.left == CW_USEDEFAULT;
   int width = default_rect ? CW_USEDEFAULT : rect.right - rect.left;
