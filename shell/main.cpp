@@ -1,8 +1,10 @@
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "base/data_folder.h"
+#include "platform/core/window.h"
+#include "platform/driver/app_entry.h"
+#include "platform/x11/x11_start.h"
 
 int main() {
   std::string error;
@@ -13,13 +15,13 @@ int main() {
                  shipped ? error.c_str() : "the shipped dats folder was not found");
     return 1;
   }
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) {
-    std::fprintf(stderr,
-                 "trebin: no X display (DISPLAY is not set). Run it on a desktop, or without a screen as\n"
-                 "  xvfb-run -a trebin\n");
+  if (!StartX11Backend(&error)) {
+    std::fprintf(stderr, "trebin: %s\n", error.c_str());
     return 1;
   }
-  std::fprintf(stderr, "trebin: data folder %s; the window system is not built yet.\n", home->c_str());
-  return 1;
+  const AppEntry entry = GetAppEntry();
+  const int code = entry ? entry() : RunEmptyFrameApp();
+  ResetWindowSystem();
+  StopX11Backend();
+  return code;
 }
