@@ -1,4 +1,6 @@
 // Painting of dialogs and their statics and buttons through the colour requests.
+#include <algorithm>
+
 #include "platform/controls/static.h"
 #include "platform/gdi/gdi.h"
 #include "tests/platform/dialog_test_support.h"
@@ -42,7 +44,7 @@ class DialogPaint : public DialogTest {
     return color;
   }
   HWND Open(const std::string& extra) {
-    AddTemplate("PAINT", "STYLE WS_POPUP WS_VISIBLE\nRECT 0 0 100 60\n" + extra);
+    AddTemplate("PAINT", "STYLE WS_POPUP WS_VISIBLE\nRECT 0 0 120 130\n" + extra);
     HWND dialog = CreateDialogParam(nullptr, "PAINT", nullptr, &ColoringProc, 0);
     UpdateWindow(dialog);
     return dialog;
@@ -98,6 +100,53 @@ TEST_F(DialogPaint, StaticsLetClicksThroughUnlessTheyNotify) {
     GetWindowRect(GetDlgItem(dialog, id), &rect);
     EXPECT_EQ(WindowFromPoint({rect.left + 1, rect.top + 1}), id == 1 ? dialog : GetDlgItem(dialog, 2)) << id;
   }
+}
+
+// The bounds of the pixels of a control that are not white (its text, on a white brush).
+RECT InkBounds(HWND dialog, HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, dialog, &rect);
+  HDC dc = GetDC(dialog);
+  RECT ink{rect.right, rect.bottom, rect.left, rect.top};
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      if (GetPixel(dc, x, y) == RGB(255, 255, 255)) continue;
+      ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+             std::max<LONG>(ink.bottom, y + 1)};
+    }
+  }
+  ReleaseDC(dialog, dc);
+  OffsetRect(&ink, -rect.left, -rect.top);
+  return ink;
+}
+
+TEST_F(DialogPaint, StaticTextKeepsLeadingBlanksAlignsWrapsAndShowsDoubledAmpersands) {
+  g_answer = CreateSolidBrush(RGB(255, 255, 255));
+  HWND dialog = Open("CONTROL static 1 \"A\" 0 0 60 30\n"
+                     "CONTROL static 2 \"    A\" 0 30 60 30\n"
+                     "CONTROL static 3 \"A\" 0 60 60 30 SS_RIGHT\n"
+                     "CONTROL static 4 \"A\" 0 90 60 30 SS_CENTER\n"
+                     "CONTROL static 5 \"WW WW WW WW WW WW WW\" 70 0 30 30\n"
+                     "CONTROL static 6 \"WW WW WW WW WW WW WW\" 70 30 30 30 SS_LEFTNOWORDWRAP\n"
+                     "CONTROL static 7 \"A&&B\" 70 60 30 30\n"
+                     "CONTROL static 8 \"A&B\" 70 90 30 30 SS_NOPREFIX\n");
+  RECT plain = InkBounds(dialog, GetDlgItem(dialog, 1));
+  RECT blanks = InkBounds(dialog, GetDlgItem(dialog, 2));
+  RECT right = InkBounds(dialog, GetDlgItem(dialog, 3));
+  RECT centre = InkBounds(dialog, GetDlgItem(dialog, 4));
+  RECT wrapped = InkBounds(dialog, GetDlgItem(dialog, 5));
+  RECT unwrapped = InkBounds(dialog, GetDlgItem(dialog, 6));
+  EXPECT_LE(plain.left, 2);
+  EXPECT_GE(blanks.left, plain.left + 8);
+  EXPECT_GE(right.right, 105 - 2);  // 60 units = 105 pixels
+  EXPECT_NEAR((centre.left + centre.right) / 2, 105 / 2, 2);
+  int line = unwrapped.bottom - unwrapped.top;
+  EXPECT_GT(line, 5);
+  EXPECT_LT(line, 20);
+  EXPECT_GT(wrapped.bottom - wrapped.top, 2 * line);
+  EXPECT_GT(InkBounds(dialog, GetDlgItem(dialog, 7)).right, 0);
+  EXPECT_EQ(InkBounds(dialog, GetDlgItem(dialog, 7)), InkBounds(dialog, GetDlgItem(dialog, 8)));
 }
 
 }  // namespace
