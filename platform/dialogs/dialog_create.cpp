@@ -32,33 +32,6 @@ void Report(const std::string& name, const std::string& problem) {
   std::fprintf(stderr, "dialog %s: %s\n", name.c_str(), problem.c_str());
 }
 
-RECT ClampToScreen(RECT rect) {
-  int width = rect.right - rect.left;
-  int height = rect.bottom - rect.top;
-  int x = std::max(0, std::min<int>(rect.left, GetSystemMetrics(SM_CXSCREEN) - width));
-  int y = std::max(0, std::min<int>(rect.top, GetSystemMetrics(SM_CYSCREEN) - height));
-  return {x, y, x + width, y + height};
-}
-
-// The popup's rectangle on screen: the template's position from the owner's client origin (from the screen
-// with DS_ABSALIGN or without an owner), or centred with DS_CENTER.
-RECT PopupRect(DWORD style, HWND owner, RECT pixels) {
-  int width = pixels.right - pixels.left;
-  int height = pixels.bottom - pixels.top;
-  POINT origin{0, 0};
-  if (owner && !(style & DS_ABSALIGN)) ClientToScreen(owner, &origin);
-  RECT rect{origin.x + pixels.left, origin.y + pixels.top, 0, 0};
-  if (style & DS_CENTER) {
-    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (owner) GetWindowRect(owner, &area);
-    rect.left = area.left + (area.right - area.left - width) / 2;
-    rect.top = area.top + (area.bottom - area.top - height) / 2;
-  }
-  rect.right = rect.left + width;
-  rect.bottom = rect.top + height;
-  return ClampToScreen(rect);
-}
-
 // Grows the window so that its client area has the template's size.
 void FitClientArea(HWND dialog, int width, int height) {
   RECT window, client;
@@ -73,7 +46,6 @@ void FitClientArea(HWND dialog, int width, int height) {
 }
 
 bool CreateControls(HWND dialog, const DialogTemplate& dialog_template, const DialogBaseUnits& units, HFONT font) {
-  DialogState* state = FindDialogState(dialog);
   for (const DialogItemTemplate& item : dialog_template.items) {
     std::string problem;
     std::optional<DWORD> style = ResolveStyle(item.style, kControlBaseStyle, &problem);
@@ -90,7 +62,7 @@ bool CreateControls(HWND dialog, const DialogTemplate& dialog_template, const Di
       return false;
     }
     SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    state = FindDialogState(dialog);
+    DialogState* state = FindDialogState(dialog);
     if (!state) return false;
     bool default_button = GetClassNameOf(control) == "Button" && (*style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     if (default_button && state->default_id == 0) {
@@ -108,6 +80,24 @@ std::string TemplateKey(const char* name) {
 }
 
 }  // namespace
+
+RECT PopupRect(DWORD style, HWND owner, RECT pixels) {
+  int width = pixels.right - pixels.left;
+  int height = pixels.bottom - pixels.top;
+  POINT origin{0, 0};
+  if (owner && !(style & DS_ABSALIGN)) ClientToScreen(owner, &origin);
+  int x = origin.x + pixels.left;
+  int y = origin.y + pixels.top;
+  if (style & DS_CENTER) {
+    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (owner) GetWindowRect(owner, &area);
+    x = area.left + (area.right - area.left - width) / 2;
+    y = area.top + (area.bottom - area.top - height) / 2;
+  }
+  x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - width));
+  y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - height));
+  return {x, y, x + width, y + height};
+}
 
 void AdoptDialogCreation(HWND dialog, const CREATESTRUCT&) {
   DialogCreateRequest* request = std::exchange(g_pending, nullptr);

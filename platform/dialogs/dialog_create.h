@@ -28,6 +28,10 @@ HWND CreateDialogFromTemplate(DialogCreateRequest& request);
 // The template of a resource name ("NAME", "#12" or MAKEINTRESOURCE(12)); none when it is missing or broken
 // (broken ones are reported on standard error).
 std::optional<DialogTemplate> FindDialogTemplate(const char* name);
+// Where a popup of that size goes on screen: the template's position from the owner's client origin (from the
+// screen with DS_ABSALIGN or without an owner), or centred on the owner (or the screen) with DS_CENTER; kept
+// on the screen.
+RECT PopupRect(DWORD style, HWND owner, RECT pixels);
 // Registers the dialog window class unless it exists.
 void RegisterDialogClass();
 // Called by the dialog window procedure at WM_NCCREATE: takes over what the request made.

@@ -1,7 +1,6 @@
 // What the dialog code keeps per dialog window, from its creation to its WM_NCDESTROY.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 

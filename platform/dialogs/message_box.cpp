@@ -54,13 +54,8 @@ void PlaceBox(HWND box, SIZE client) {
   GetClientRect(box, &client_rect);
   int width = client.cx + (window_rect.right - window_rect.left) - client_rect.right;
   int height = client.cy + (window_rect.bottom - window_rect.top) - client_rect.bottom;
-  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  if (HWND owner = GetWindow(box, GW_OWNER)) GetWindowRect(owner, &area);
-  int x = area.left + (area.right - area.left - width) / 2;
-  int y = area.top + (area.bottom - area.top - height) / 2;
-  x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - width));
-  y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - height));
-  SetWindowPos(box, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT rect = PopupRect(DS_CENTER, GetWindow(box, GW_OWNER), {0, 0, width, height});
+  SetWindowPos(box, nullptr, rect.left, rect.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void BuildBox(HWND box, OpenBox& data) {
