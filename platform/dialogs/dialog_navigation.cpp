@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/control_messages.h"
+#include "platform/controls/static.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ unsigned char MnemonicOf(const std::string& text) {
   return 0;
 }
 
+// A label whose "&" are shown as they are marks no mnemonic.
+bool ShowsAmpersands(HWND window) { return GetClassNameOf(window) == "Static" && (StyleOf(window) & SS_NOPREFIX); }
+
 }  // namespace
 
 HWND DialogChildOf(HWND dialog, HWND window) {
@@ -76,7 +80,7 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
 HWND FindMnemonicControl(HWND dialog, HWND from, unsigned char character) {
   const unsigned char wanted = FoldCase(character);
   return Step(ChildWindows(dialog), DialogChildOf(dialog, from), false, [wanted](HWND window) {
-    if (!Usable(window)) return false;
+    if (!Usable(window) || ShowsAmpersands(window)) return false;
     unsigned char mark = MnemonicOf(GetWindowTextString(window));
     return mark && FoldCase(mark) == wanted;
   });

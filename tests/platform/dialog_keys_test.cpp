@@ -106,6 +106,7 @@ TEST_F(DialogKeys, MnemonicsClickButtonsAndPassLabelsOnToTheNextTabStop) {
   Open("CONTROL static 10 \"&Name\" 0 0 40 10\n"
        "CONTROL button 11 \"field\" 0 10 40 10 BS_AUTOCHECKBOX WS_TABSTOP\n"
        "CONTROL button 12 \"&Go\" 0 20 40 10 WS_TABSTOP\n"
+       "CONTROL static 9 \"A&N shown as it is\" 0 50 40 10 SS_NOPREFIX\n"
        "CONTROL button 13 \"Fish && &chips\" 0 30 40 10 BS_AUTOCHECKBOX WS_TABSTOP\n");
   SetFocus(Item(12));
   PressWithAlt('N');
