@@ -103,6 +103,7 @@ int PrintJob::EndDoc() {
     std::filesystem::remove(scratch, error);
     return Log("EndDoc", kFailure);
   }
+  if (deliver_ && !deliver_(pdfPath_)) return Log("EndDoc", kFailure);
   return Log("EndDoc", 1);
 }
 

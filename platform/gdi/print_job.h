@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ class PrintJob {
   int AbortDoc();
 
   const std::string& DocumentName() const { return name_; }
+  // Runs after the PDF has been written at EndDoc; false makes EndDoc fail.
+  void SetDelivery(std::function<bool(const std::filesystem::path&)> deliver) { deliver_ = std::move(deliver); }
   // The page being drawn, mapped to device pixels; null outside a document.
   cairo_t* Page();
 
@@ -40,6 +43,7 @@ class PrintJob {
   std::filesystem::path pdfPath_;
   PageSetup setup_;
   std::shared_ptr<DrawingLog> log_;
+  std::function<bool(const std::filesystem::path&)> deliver_;
   bool failStartDoc_ = false;
   State state_ = State::Idle;
   std::string name_;

@@ -109,6 +109,13 @@ int Escape(HDC dc, int escape, int inputSize, const char* input, void*) {
   }
 }
 
+BOOL SetPrintDelivery(HDC dc, std::function<bool(const std::filesystem::path& pdf)> deliver) {
+  PrintJob* job = JobOf(dc);
+  if (!job) return FALSE;
+  job->SetDelivery(std::move(deliver));
+  return TRUE;
+}
+
 std::string PrintDocumentName(HDC dc) {
   PrintJob* job = JobOf(dc);
   return job ? job->DocumentName() : std::string();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/types.h"
@@ -43,6 +44,10 @@ constexpr int ABORTDOC = 2;
 constexpr int STARTDOC = 10;
 constexpr int ENDDOC = 11;
 int Escape(HDC dc, int escape, int inputSize, const char* input, void* output);
+
+// Hands the finished PDF on (to a printer, say) once EndDoc or the ENDDOC escape has written it; false makes
+// that call fail. FALSE for a DC that is not a PDF printer DC.
+BOOL SetPrintDelivery(HDC dc, std::function<bool(const std::filesystem::path& pdf)> deliver);
 
 // The document name given to StartDoc, empty before.
 std::string PrintDocumentName(HDC dc);
