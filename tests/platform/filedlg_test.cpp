@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/afx/file_dialog.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/dialogs/file_dialog_filter.h"
 #include "platform/dialogs/file_dialog_listing.h"
@@ -105,6 +106,21 @@ TEST_F(FileDialogTest, AnsweredRequestsAreCheckedLikeTheDialogsOk) {
   EXPECT_EQ(path.substr(ofn.nFileOffset), "x.pdb");
   EXPECT_EQ(path.substr(ofn.nFileExtension), "pdb");
   EXPECT_STREQ(title, "x.pdb");
+}
+
+TEST_F(FileDialogTest, ClassLibraryWrapper) {
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                     "PDB Files (*.PDB)|*.pdb|All Files (*.*)|*.*|");
+  dialog.m_ofn.lpstrInitialDir = initial_.c_str();
+  ASSERT_EQ(ParseFilterList(dialog.m_ofn.lpstrFilter).size(), 2u);
+  SetFileDialogAnswerer([](const OPENFILENAME&) { return fs::path("A.PDB"); });
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.GetPathName(), (dir_.path() / "A.PDB").string());
+  EXPECT_EQ(dialog.GetFileName(), "A.PDB");
+  EXPECT_EQ(dialog.GetFileExt(), "PDB");
+  EXPECT_EQ(dialog.GetFileTitle(), "A");
+  SetFileDialogAnswerer([](const OPENFILENAME&) { return std::nullopt; });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(FileDialogTest, TheDialogTakesATypedNameAndOpensFolders) {

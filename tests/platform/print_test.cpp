@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 
+#include "platform/afx/print_dialog.h"
 #include "platform/dialogs/print_dialog.h"
 #include "platform/dialogs/print_dialog_printers.h"
 #include "platform/gdi/gdi.h"
@@ -154,6 +155,19 @@ TEST_F(PrintTest, CancelAndRecording) {
   EXPECT_EQ(log->documentName, "Test-Doc");
   ASSERT_EQ(log->printCalls.size(), 3u);
   EXPECT_EQ(log->printCalls[1].name, "EndPage");
+}
+
+TEST_F(PrintTest, ClassLibraryWrapperAsksForADc) {
+  auto log = std::make_shared<DrawingLog>();
+  Answer(Answered({}, {}, log));
+  CPrintDialog dialog(FALSE);
+  EXPECT_TRUE(dialog.m_pd.Flags & PD_RETURNDC);
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  ASSERT_NE(dialog.GetPrinterDC(), nullptr);
+  DeleteDC(dialog.GetPrinterDC());
+  Answer(PrintDialogAnswer{});
+  CPrintDialog cancelled(FALSE);
+  EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
 }
 
 TEST_F(PrintTest, TheDialogSavesToTheFileNameShown) {
