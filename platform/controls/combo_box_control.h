@@ -3,11 +3,13 @@
 // takes activation or focus, with its own message loop while it is open. CBN_ notifications to the parent.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/controls/control_base.h"
 
 class ListBoxControl;
+class ListModel;
 
 class ComboBoxControl : public ControlBase {
  public:
@@ -20,6 +22,9 @@ class ComboBoxControl : public ControlBase {
   bool dropped() const { return dropped_; }
   // Chooses an item as the user does (CBN_SELCHANGE when the selection changed, then the field shows it).
   bool ChooseByUser(int index);
+  // What a click choosing an item does without the list's loop: the focus, CBN_DROPDOWN (whose handler may
+  // refill the list), then the choice of the item `which` finds. False when it finds none.
+  bool PickByUser(const std::function<int(const ListModel&)>& which);
 
  private:
   DWORD kind() const { return style() & CBS_TYPEMASK; }

@@ -104,6 +104,18 @@ bool ComboBoxControl::TrackMessage(const MSG& msg) {
   return false;
 }
 
+bool ComboBoxControl::PickByUser(const std::function<int(const ListModel&)>& which) {
+  if (!FocusInside()) {
+    SetFocus(edit_ ? edit_ : window());
+    if (!alive()) return false;
+  }
+  if (kind() != CBS_SIMPLE && !Notify(CBN_DROPDOWN)) return false;
+  const int index = which(List().model());
+  if (index < 0) return false;
+  ChooseByUser(index);
+  return true;
+}
+
 void ComboBoxControl::DropDown() {
   if (dropped_ || kind() == CBS_SIMPLE || !IsWindowEnabled(window())) return;
   if (!FocusInside()) {

@@ -118,6 +118,15 @@ bool ListBoxControl::OnScrollBar(POINT screen_point) const {
   return PtInRect(&bar, point);
 }
 
+bool ListBoxControl::ClickItemByUser(int index) {
+  if (!model_.multiple()) return SelectByUser(index);
+  if (!model_.Valid(index)) return alive();
+  caret_ = index;
+  model_.SetSelected(index, !model_.IsSelected(index));
+  Invalidate();
+  return notifies() ? Notify(LBN_SELCHANGE) : alive();
+}
+
 void ListBoxControl::PointerAt(POINT screen_point) {
   POINT point = screen_point;
   ScreenToClient(window(), &point);

@@ -26,6 +26,8 @@ class ListBoxControl : public ControlBase, private ScrollTarget {
   // Selects an item as the user does: scrolled into view, LBN_SELCHANGE when the selection changed. False when
   // the control died meanwhile.
   bool SelectByUser(int index);
+  // A user's click on an item: selects it, or toggles it in a multiple-selection list (always noticed).
+  bool ClickItemByUser(int index);
   void ScrollIntoView(int index);
   // Runs what a click or key that changed the list does now: scroll bar, repaint.
   void ContentChanged();

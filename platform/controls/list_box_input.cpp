@@ -17,9 +17,7 @@ void ListBoxControl::OnMouseDown(POINT point, bool double_click) {
   if (index >= 0) {
     caret_ = index;
     if (model_.multiple()) {
-      model_.SetSelected(index, !model_.IsSelected(index));
-      Invalidate();
-      if (notifies() && !Notify(LBN_SELCHANGE)) return;
+      if (!ClickItemByUser(index)) return;
     } else {
       model_.Select(index);
       ScrollIntoView(index);

@@ -6,12 +6,16 @@
 #include "platform/controls/combo_box_control.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/list_box_control.h"
+#include "platform/controls/list_driver_hooks.h"
 #include "platform/controls/scroll_bar_control.h"
 #include "platform/core/cursor.h"
 #include "platform/core/message.h"
 #include "platform/core/window_class.h"
 
 namespace {
+
+// Every program that makes these controls links this file: the driver's hooks are in place before main runs.
+[[maybe_unused]] const bool g_driver_hooks_installed = (InstallListDriverHooks(), true);
 
 void RegisterControlClass(const char* name, WNDPROC proc, UINT style, const char* cursor) {
   WNDCLASS info;

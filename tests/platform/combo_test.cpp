@@ -1,4 +1,5 @@
 // Combo box: the order of its notifications, the drop-down list's loop (mouse and keys), the edit part.
+#include "platform/driver/inspectors.h"
 #include "tests/platform/controls_fixture.h"
 
 namespace {
@@ -140,6 +141,34 @@ TEST_F(ComboTest, ColourRequestsOfThePartsComeWithTheComboHandle) {
   PumpPending();
   ASSERT_FALSE(askers.empty());
   for (HWND asker : askers) EXPECT_EQ(asker, combo);
+}
+
+TEST_F(ComboTest, TheDriverChoosesAsAClickDoes) {
+  const DriverInspectors& driver = GetDriverInspectors();
+  HWND combo = Combo(CBS_DROPDOWN, {"alpha", "beta"});
+  log_.On(parent_, WM_COMMAND, [&](HWND, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+    notes_.push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
+    if (HIWORD(wParam) == CBN_DROPDOWN) {  // refills its list, as some dialogs do
+      SendMessage(combo, CB_RESETCONTENT, 0, 0);
+      for (const char* item : {"gamma", "beta", "alpha"}) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    }
+    return 0;
+  });
+  EXPECT_EQ(driver.items(combo), (Lines{"alpha", "beta"}));
+  ASSERT_TRUE(driver.select_text(combo, "BETA"));
+  EXPECT_EQ(Notes(), (Lines{"5:3", "5:7", "5:1"}));
+  EXPECT_EQ(Text(combo), "beta");
+  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_FALSE(driver.select_text(combo, "delta"));
+  EXPECT_FALSE(driver.select_index(combo, 7));
+
+  HWND list = Create("ListBox", LBS_NOTIFY, {200, 10, 300, 80}, 8);
+  for (const char* item : {"x", "y"}) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  Notes();
+  ASSERT_TRUE(driver.select_index(list, 1));
+  ASSERT_TRUE(driver.select_index(list, 1));  // the item already selected: no notice
+  EXPECT_EQ(Notes(), (Lines{"5:4", "8:4", "8:1"}));  // CBN_KILLFOCUS, LBN_SETFOCUS, LBN_SELCHANGE
+  EXPECT_EQ(driver.items(parent_), std::nullopt);
 }
 
 }  // namespace
