@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Generates the thermochemistry data files under dats/datfiles/atomdata/ from the plain sources in this folder.
+Deterministic; uses only the standard library. Output is Windows-1252 with LF line ends.
+
+  species.tsv    -> thermody.dat  (records: key, English name, Norwegian name, "1", dHf, dGf, S, Cp)
+  equations.txt  -> thermequ.dat  (line list of unbalanced equations with phase tags)
+
+Before writing, every record is checked: key with a phase tag, numbers, line lengths, unique keys and names,
+a standard-state record for each element used, S > 0 outside solution, and dGf = dHf - T dSf within 2 kJ/mol,
+with dSf from the element records (ions on the H+(aq) = 0 scale). Every equation must balance with its
+coefficients and use only species that have a record.
+
+Run without arguments to rewrite the files, or with --check to fail when a committed file differs.
+"""
+
+import importlib.util
+import pathlib
+import re
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+OUTPUT = HERE.parent.parent / "dats" / "datfiles" / "atomdata"
+
+SEPARATOR = "\\"
+RECORD_LINE_LIMIT = 117  # the balancer reads 119 characters of a line, CR LF included
+LIST_LINE_LIMIT = 251    # the equation list's readers take 253
+BALANCE_LIMIT = 10       # largest coefficient the default balancing limits reach
+TEMPERATURE = 298.15
+GIBBS_TOLERANCE = 2.0    # kJ/mol
+KEY = re.compile(r"(\S+)(\((?:s|l|g|aq)\))")
+NUMBER = re.compile(r"-?\d+(\.\d*)?")
+NUMERIC_CHARGE = re.compile(r"([+-])(\d+)$")
+
+
+def load_calc_data_generator():
+    """The atom counting and balance check of the calculators' generator."""
+    sys.dont_write_bytecode = True
+    spec = importlib.util.spec_from_file_location("calc_data_generate", HERE.parent / "calc_data" / "generate.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+CALC_DATA = load_calc_data_generator()
+
+
+class DataError(Exception):
+    pass
+
+
+def source_lines(name):
+    for number, raw in enumerate((HERE / name).read_text(encoding="utf-8").splitlines(), 1):
+        if raw.strip() and not raw.startswith("#"):
+            yield number, raw
+
+
+def with_sign_charge(species):
+    """"Fe+3(aq)" as "Fe+++(aq)", the charge form the atom counter reads."""
+    match = KEY.fullmatch(species)
+    formula, tag = (match.group(1), match.group(2)) if match else (species, "")
+    charge = NUMERIC_CHARGE.search(formula)
+    if charge:
+        formula = formula[: charge.start()] + charge.group(1) * int(charge.group(2))
+    return formula + tag
+
+
+def species_atoms(species):
+    return CALC_DATA.species_atoms(with_sign_charge(species))
+
+
+def read_species():
+    records = []
+    for number, raw in source_lines("species.tsv"):
+        cells = raw.split("\t")
+        if len(cells) != 7:
+            raise DataError(f"species.tsv line {number}: expected 7 columns")
+        key, english, norwegian, enthalpy, gibbs, entropy, heat_capacity = cells
+        if not KEY.fullmatch(key):
+            raise DataError(f"{key!r}: no phase tag, or blanks in the key")
+        for value in (enthalpy, gibbs, entropy, heat_capacity):
+            if value and not NUMBER.fullmatch(value):
+                raise DataError(f"{key}: {value!r} is no plain number")
+        if not (enthalpy and gibbs and entropy):
+            raise DataError(f"{key}: enthalpy, Gibbs energy and entropy are required")
+        records.append({"key": key, "english": english, "norwegian": norwegian, "enthalpy": enthalpy,
+                        "gibbs": gibbs, "entropy": entropy, "heat_capacity": heat_capacity,
+                        "atoms": species_atoms(key)})
+    return records
+
+
+def check_unique(records, field):
+    seen = set()
+    for record in records:
+        value = record[field].casefold()
+        if value in seen:
+            raise DataError(f"{field} {record[field]!r} appears twice (letter case ignored)")
+        seen.add(value)
+
+
+def element_entropies(records):
+    """Entropy per atom of each element's standard state: the neutral one-element records with dHf = dGf = 0."""
+    entropies = {}
+    for record in records:
+        atoms = {k: v for k, v in record["atoms"].items() if k != "charge"}
+        if record["atoms"]["charge"] or len(atoms) != 1:
+            continue
+        if float(record["enthalpy"]) == 0 and float(record["gibbs"]) == 0:
+            (element, count), = atoms.items()
+            if element in entropies:
+                raise DataError(f"{record['key']}: a second standard state of {element}")
+            entropies[element] = float(record["entropy"]) / count
+    return entropies
+
+
+def check_thermodynamics(records):
+    entropies = element_entropies(records)
+    for record in records:
+        key = record["key"]
+        entropy = float(record["entropy"])
+        if entropy <= 0 and not key.endswith("(aq)"):
+            raise DataError(f"{key}: entropy not above 0")
+        charge = record["atoms"]["charge"]
+        formation_entropy = entropy + charge * entropies["H"]  # z/2 H2(g) takes part in forming an ion
+        for element, count in record["atoms"].items():
+            if element == "charge":
+                continue
+            if element not in entropies:
+                raise DataError(f"{key}: no standard-state record of {element}")
+            formation_entropy -= count * entropies[element]
+        expected = float(record["enthalpy"]) - TEMPERATURE * formation_entropy / 1000
+        if abs(float(record["gibbs"]) - expected) > GIBBS_TOLERANCE:
+            raise DataError(f"{key}: Gibbs energy {record['gibbs']} but enthalpy and entropies give {expected:.2f}")
+
+
+def thermody_lines(records):
+    lines = [SEPARATOR]
+    for record in records:
+        lines += ["", record["key"], record["english"], record["norwegian"], "1", record["enthalpy"],
+                  record["gibbs"], record["entropy"], record["heat_capacity"], SEPARATOR]
+    return lines
+
+
+def thermequ_lines(keys):
+    lines = []
+    for number, raw in source_lines("equations.txt"):
+        equation, coefficients = (part.strip() for part in raw.split("|"))
+        sides = [side.split(" + ") for side in equation.split(" > ")]
+        numbers = [int(c) for c in coefficients.split()]
+        if len(sides) != 2 or len(numbers) != len(sides[0]) + len(sides[1]):
+            raise DataError(f"equations.txt line {number}: sides or coefficients do not match")
+        for species in sides[0] + sides[1]:
+            if species not in keys:
+                raise DataError(f"equations.txt line {number}: no record of {species}")
+        if max(numbers) > BALANCE_LIMIT:
+            raise DataError(f"equations.txt line {number}: a coefficient above {BALANCE_LIMIT}")
+        converted = [[with_sign_charge(species) for species in side] for side in sides]
+        unbalanced = CALC_DATA.balance_totals(converted, numbers)
+        if unbalanced:
+            raise DataError(f"equations.txt line {number} does not balance: {unbalanced}")
+        lines.append(">".join("+".join(side) for side in sides))
+    return lines
+
+
+def encoded(name, lines, limit):
+    for number, line in enumerate(lines, 1):
+        if len(line.encode("cp1252")) > limit:
+            raise DataError(f"{name} line {number}: longer than {limit} bytes")
+        if line != SEPARATOR and line.startswith(SEPARATOR):
+            raise DataError(f"{name} line {number}: data line begins with a backslash")
+    return "".join(line + "\n" for line in lines).encode("cp1252")
+
+
+def outputs():
+    records = read_species()
+    for field in ("key", "english", "norwegian"):
+        check_unique(records, field)
+    check_thermodynamics(records)
+    keys = {record["key"] for record in records}
+    return {
+        "thermody.dat": encoded("thermody.dat", thermody_lines(records), RECORD_LINE_LIMIT),
+        "thermequ.dat": encoded("thermequ.dat", thermequ_lines(keys), LIST_LINE_LIMIT),
+    }
+
+
+def main(argv):
+    check = argv[1:] == ["--check"]
+    try:
+        files = outputs()
+    except DataError as error:
+        print(f"tools/thermo_data: {error}", file=sys.stderr)
+        return 1
+    stale = []
+    for name, content in files.items():
+        target = OUTPUT / name
+        if check:
+            if not target.exists() or target.read_bytes() != content:
+                stale.append(name)
+        else:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_bytes(content)
+    if stale:
+        print("out of date, run tools/thermo_data/generate.py: " + ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
