@@ -1,0 +1,87 @@
+#include "calculators/balance_dlg.h"
+
+#include <string>
+
+#include "calculators/balance_logic.h"
+#include "calculators/dialog_fields.h"
+#include "calculators/list_box_model.h"
+#include "calculators/list_edit_buttons.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr int kEquationField = 10006;
+constexpr int kBalancedField = 10003;
+constexpr int kTableField = 10112;
+constexpr int kEquationList = 10120;
+constexpr int kBeforeButton = 10146;
+constexpr int kAfterButton = 10149;
+constexpr int kReplaceButton = 10179;
+constexpr int kDeleteButton = 10145;
+constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
+
+const std::string kEnglishHeader = "Compund" + std::string(66, ' ') + "Mol" + std::string(30, ' ') + "Mass (g)";
+
+const EnglishText kEnglishTexts[] = {
+    {2, "Close"},
+    {101, "Unbalanced equation"},
+    {102, "Balanced equation"},
+    {111, "Unbalanced chemical equations"},
+    {100, "Calculate"},
+    {110, "Examples:"},
+    {103, kEnglishHeader.c_str()},
+    {115, "Edit list box (add/delete equation)"},
+    {112, "Add equation"},
+    {kBeforeButton, "Before"},
+    {kAfterButton, "After"},
+    {kDeleteButton, "Delete"},
+    {kReplaceButton, "Replace"},
+};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(Cwm_BalansereDlg, Cwm_BalansereBaseDlg)
+  ON_BN_CLICKED(100, OnBalance)
+  ON_CONTROL_RANGE(BN_CLICKED, 104, 109, SetBalanceExample)
+  ON_LBN_SELCHANGE(kEquationList, ShowSelectedEquation)
+  ON_LBN_DBLCLK(kEquationList, OnBalance)
+  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kBeforeButton, EditEquationList)
+  ON_CONTROL_RANGE(BN_CLICKED, kAfterButton, kAfterButton, EditEquationList)
+  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditEquationList)
+  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditEquationList)
+END_MESSAGE_MAP()
+
+Cwm_BalansereDlg::Cwm_BalansereDlg(const char* name, CWnd* parent)
+    : Cwm_BalansereBaseDlg(name, parent), editor_(StoredEquationEditorConfig()) {}
+
+int Cwm_BalansereDlg::InitUserDialog() {
+  ListBoxModel list(GetDlgItem(kEquationList)->m_hWnd);
+  editor_.Load(list);
+  SetEnglishTexts(*this, "BALANCE", kEnglishTexts);
+  LimitFieldText(*this, {kEquationField}, static_cast<int>(kStoredEquationLength));
+  return 1;
+}
+
+void Cwm_BalansereDlg::OnBalance() {
+  WaitCursor wait;
+  SetFieldText(*this, kTableField, "");
+  const BalanceResult result =
+      BalanceTypedEquation(FieldText(*this, kEquationField), BalanceLimitMin, BalanceLimitMid, BalanceLimitMax);
+  SetFieldText(*this, kBalancedField, result.equationText);
+  SetFieldText(*this, kTableField, result.table);
+}
+
+void Cwm_BalansereDlg::SetBalanceExample(UINT id) {
+  SetFieldText(*this, kEquationField, std::string(BalanceExample(static_cast<int>(id))));
+}
+
+void Cwm_BalansereDlg::ShowSelectedEquation() {
+  const ListBoxModel list(GetDlgItem(kEquationList)->m_hWnd);
+  const int selected = list.SelectedIndex();
+  if (selected >= 0) SetFieldText(*this, kEquationField, list.Text(selected));
+}
+
+void Cwm_BalansereDlg::EditEquationList(UINT id) {
+  ApplyListEdit(*this, editor_, kEditButtons.OperationOf(id), {FieldText(*this, kEquationField)}, kEquationList,
+                kEquationField);
+}

@@ -1,0 +1,33 @@
+// What the calculators' dialogs share: reading and writing their fields, text limits, the English texts set
+// over the template's Norwegian ones, message boxes and the hourglass.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "platform/afx/wnd.h"
+
+std::string FieldText(const CWnd& dialog, int id);
+void SetFieldText(const CWnd& dialog, int id, const std::string& text);
+// Typing and pasting stop at `bytes`.
+void LimitFieldText(const CWnd& dialog, std::initializer_list<int> ids, int bytes);
+
+struct EnglishText {
+  int id;
+  const char* text;
+};
+// The caption and the control texts, only when LanguageCode is 44.
+void SetEnglishTexts(CWnd& dialog, const char* caption, std::span<const EnglishText> texts);
+
+// A box with caption "TREBIN" and an OK button over the dialog; nothing when `text` is empty.
+void ShowTrebinMessage(const CWnd& dialog, const std::string& text);
+
+// The hourglass while a computation runs, the arrow again afterwards.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};

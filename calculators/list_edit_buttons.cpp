@@ -1,0 +1,22 @@
+#include "calculators/list_edit_buttons.h"
+
+#include <utility>
+
+#include "calculators/dialog_fields.h"
+#include "calculators/list_box_model.h"
+
+ListEditorOperation ListEditButtons::OperationOf(UINT id) const {
+  const int pressed = static_cast<int>(id);
+  if (pressed == before) return ListEditorOperation::Before;
+  if (pressed == replace) return ListEditorOperation::Replace;
+  if (pressed == remove) return ListEditorOperation::Delete;
+  return ListEditorOperation::After;
+}
+
+void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
+                   std::vector<std::string> fields, int listId, int keyFieldId) {
+  ListBoxModel list(GetDlgItem(dialog.m_hWnd, listId));
+  const ListEditResult result = editor.Apply(operation, std::move(fields), list);
+  if (result.keyFieldText) SetFieldText(dialog, keyFieldId, *result.keyFieldText);
+  ShowTrebinMessage(dialog, result.message);
+}

@@ -1,0 +1,19 @@
+// The Before, After, Replace and Delete buttons of a dialog that edits a list, and one edit of that list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chemcore/record_list_editor.h"
+#include "platform/afx/wnd.h"
+
+struct ListEditButtons {
+  int before, after, replace, remove;
+  // After for any id that is none of the others.
+  ListEditorOperation OperationOf(UINT id) const;
+};
+
+// Applies the operation to the dialog's list box `listId` and the file, writes a changed key back into
+// `keyFieldId` and shows the editor's message.
+void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
+                   std::vector<std::string> fields, int listId, int keyFieldId);

@@ -1,0 +1,218 @@
+// The balance dialog through the driver: balancing typed and example equations, errors, and editing the list
+// of stored equations.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "base/cp1252_literal.h"
+#include "calculators/run_functions.h"
+#include "chemcore/language.h"
+#include "chemcore/list_changed_flag.h"
+#include "platform/controls/control_messages.h"
+#include "shell/settings.h"
+#include "tests/calculators_ui/dialog_fixture.h"
+
+namespace {
+
+constexpr int kEquation = 10006, kBalanced = 10003, kTable = 10112, kList = 10120, kCalculate = 100;
+constexpr int kBefore = 10146, kAfter = 10149, kReplace = 10179, kDelete = 10145;
+constexpr char kListFile[] = "dats/datfiles/atomdata/balequ.dat";
+
+class BalanceDialog : public CalculatorDialogTest {
+ protected:
+  void OpenWithList(std::string_view lines) {
+    WriteData(kListFile, lines);
+    Open(&RunBalanceDialog);
+  }
+};
+
+TEST_F(BalanceDialog, EnterBalancesTheTypedEquationIntoTheEquationAndTheTable) {
+  Open(&RunBalanceDialog);
+  Type(kEquation, "FeS2+O2>Fe3O4+SO2");
+  PressEnter();
+  EXPECT_EQ(Text(kBalanced), "3FeS2 + 8O2 = Fe3O4 + 6SO2");
+  EXPECT_EQ(Text(kTable),
+            "FeS2\t\t\t\t\t3\t\t359.931\r\nO2\t\t\t\t\t8\t\t255.99\r\nFe3O4\t\t\t\t\t1\t\t231.533\r\n"
+            "SO2\t\t\t\t\t6\t\t384.389\r\n");
+  EXPECT_EQ(Text(kEquation), "FeS2+O2>Fe3O4+SO2");
+}
+
+TEST_F(BalanceDialog, AnExampleButtonFillsTheFieldAndCalculateBalancesIt) {
+  Open(&RunBalanceDialog);
+  Click(106);
+  EXPECT_EQ(Text(kEquation), "C3H8+2mO2>CO2+H2O");
+  EXPECT_EQ(Text(kBalanced), "");
+  Click(kCalculate);
+  EXPECT_EQ(Text(kBalanced), "C3H8 + 5O2 = 3CO2 + 4H2O");
+  EXPECT_NE(Text(kTable).find("O2\t\t\t\t\t2\t\t63.9976\r\n"), std::string::npos) << Text(kTable);
+  EXPECT_NE(Text(kTable).find("C3H8\t\t\t\t\t0.4\t"), std::string::npos) << Text(kTable);
+}
+
+TEST_F(BalanceDialog, FailuresShowOnlyTheNumberedErrorAndClearThePreviousTable) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunBalanceDialog);
+  struct Case {
+    const char* input;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"H2+O2=H2O", "Error 14 :Error in balance expr. !"},
+      {"", "Error 11 :Missing balance expr. !"},
+      {"H2>O2", "Error 26 :Missing 'O' in one side of expr. !"},
+      {"As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2",
+       "Error 27 :Problem caused by:Iterative limit, real numbers or unsolvable problem !"},
+      {"H2+O2>H2O\xE6", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Type(kEquation, "H2+O2>H2O");
+    PressEnter();
+    ASSERT_NE(Text(kTable), "");
+    Type(kEquation, c.input);
+    PressEnter();
+    if (c.error) {
+      EXPECT_EQ(Text(kBalanced), c.error);
+    }
+    EXPECT_NE(Text(kBalanced).rfind("Error ", 0), std::string::npos) << Text(kBalanced);
+    EXPECT_EQ(Text(kTable), "");
+  }
+}
+
+TEST_F(BalanceDialog, TheSixthExampleBalancesWithAWiderMiddleLimit) {
+  Driver().Call([] { BalanceLimitMid = 14; });
+  Open(&RunBalanceDialog);
+  Click(109);
+  Click(kCalculate);
+  EXPECT_EQ(Text(kBalanced), "As2S3 + 14NaNO3 + 6Na2CO3 = 2Na3AsO4 + 3Na2SO4 + 14NaNO2 + 6CO2");
+  Driver().Call([] { BalanceLimitMid = 10; });
+}
+
+TEST_F(BalanceDialog, TheTextsFollowTheLanguage) {
+  Open(&RunBalanceDialog);
+  EXPECT_EQ(Driver().Text(Dialog()), "BALANSERE");
+  EXPECT_EQ(Text(kBefore), "F\xF8r");
+  EXPECT_EQ(Text(103), "Forbindelse" + std::string(62, ' ') + "Mol" + std::string(30, ' ') + "Masse (g)");
+  Click(2);
+
+  SetLanguage(kLanguageEnglish);
+  Open(&RunBalanceDialog);
+  EXPECT_EQ(Driver().Text(Dialog()), "BALANCE");
+  EXPECT_EQ(Text(103), "Compund" + std::string(66, ' ') + "Mol" + std::string(30, ' ') + "Mass (g)");
+  EXPECT_EQ(Text(kBefore), "Before");
+  EXPECT_EQ(Text(115), "Edit list box (add/delete equation)");
+}
+
+TEST_F(BalanceDialog, AnOverLongEquationIsCutAtTheFieldLimit) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunBalanceDialog);
+  Type(kEquation, std::string(300, 'H'));
+  EXPECT_EQ(Text(kEquation).size(), 251u);
+  PressEnter();
+  EXPECT_EQ(Text(kBalanced).rfind("Error ", 0), 0u) << Text(kBalanced);
+  EXPECT_EQ(Text(kTable), "");
+}
+
+TEST_F(BalanceDialog, SelectingAnEntryFillsTheFieldAndDoubleClickingBalancesIt) {
+  OpenWithList("H2+O2>H2O\nFeS2+O2>Fe3O4+SO2\n");
+  EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"H2+O2>H2O", "FeS2+O2>Fe3O4+SO2"}));
+  EXPECT_EQ(ListSelection(kList), 0);
+  EXPECT_EQ(Text(kEquation), "");
+  ClickListItem(kList, 1);
+  EXPECT_EQ(Text(kEquation), "FeS2+O2>Fe3O4+SO2");
+  EXPECT_EQ(Text(kBalanced), "");
+  Type(kEquation, "N2+H2>NH3");
+  DoubleClickListItem(kList, 1);  // already selected: the edited field is balanced
+  EXPECT_EQ(Text(kBalanced), "N2 + 3H2 = 2NH3");
+}
+
+TEST_F(BalanceDialog, BeforeOnAnEmptyListCreatesTheFileWithTheEquationAsTyped) {
+  Open(&RunBalanceDialog);
+  ASSERT_FALSE(DataExists(kListFile));
+  Type(kEquation, " H2 + O2 > H2O ");
+  PressEnter();
+  EXPECT_EQ(Text(kBalanced), "2H2 + O2 = 2H2O");
+  Click(kBefore);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(ReadData(kListFile), " H2 + O2 > H2O \n");
+  EXPECT_EQ(ListItems(kList), std::vector<std::string>{" H2 + O2 > H2O "});
+  EXPECT_EQ(ListSelection(kList), 0);
+  EXPECT_EQ(Driver().Call([] { return ListChangedFlag; }), 1);
+}
+
+TEST_F(BalanceDialog, BeforeAfterReplaceAndDeleteEditTheListAndTheFileInStep) {
+  struct Case {
+    const char* name;
+    int selected;
+    int button;
+    const char* key;
+    std::vector<std::string> after;
+    int selectedAfter;
+  };
+  const Case cases[] = {
+      {"before", 1, kBefore, "X", {"A", "X", "B", "C"}, 1},
+      {"after the last", 2, kAfter, "X", {"A", "B", "C", "X"}, 3},
+      {"replace", 1, kReplace, "X", {"A", "X", "C"}, 1},
+      {"replace keeping the key", 1, kReplace, "b", {"A", "b", "C"}, 1},
+      {"delete", 1, kDelete, "", {"A", "C"}, 1},
+      {"delete the last", 2, kDelete, "", {"A", "B"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenWithList("A\nB\nC\n");
+    ClickListItem(kList, c.selected);
+    Type(kEquation, c.key);
+    Click(c.button);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ListItems(kList), c.after);
+    EXPECT_EQ(ListSelection(kList), c.selectedAfter);
+    std::string file;
+    for (const std::string& line : c.after) file += line + "\n";
+    EXPECT_EQ(ReadData(kListFile), file);
+    Click(2);
+  }
+}
+
+TEST_F(BalanceDialog, DeletingTheOnlyEntryLeavesAnEmptyListAndFile) {
+  OpenWithList("A\n");
+  Click(kDelete);
+  EXPECT_TRUE(ListItems(kList).empty());
+  EXPECT_EQ(ReadData(kListFile), "");
+  Click(kDelete);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+}
+
+TEST_F(BalanceDialog, DuplicatesAndAMissingSelectionAreRefusedWithTheirMessage) {
+  OpenWithList("A\nB\n");
+  ClickListItem(kList, 1);
+  Type(kEquation, "a");
+  Click(kBefore);
+  EXPECT_EQ(TakeMessageBox(),
+            "DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen en ligning\nsom fra f\xF8r befinner seg i "
+            "listen!\n\n");
+  Click(kReplace);  // the key of another entry
+  EXPECT_NE(TakeMessageBox(), std::nullopt);
+
+  HWND list = Driver().Control(kList);
+  ASSERT_TRUE(Driver().Do([list] { SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0); }));
+  Type(kEquation, "C");
+  Click(kAfter);
+  EXPECT_EQ(TakeMessageBox(),
+            "LISTETILF\xD8RINGSFEIL\n\nEtt listeelement m\xE5 v\xE6re merket\nved listetilf\xF8yning!");
+  EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(ReadData(kListFile), "A\nB\n");
+}
+
+TEST_F(BalanceDialog, AWriteProtectedListIsNeverReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes protected files";
+  WriteData(kListFile, "A\nB\n");
+  std::filesystem::permissions(Home().path() / kListFile, std::filesystem::perms::owner_read);
+  Open(&RunBalanceDialog);
+  EXPECT_TRUE(ListItems(kList).empty());  // a file that cannot be opened for update counts as absent
+  Type(kEquation, "H2+O2>H2O");
+  Click(kBefore);
+  EXPECT_NE(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(ReadData(kListFile), "A\nB\n");
+  EXPECT_TRUE(ListItems(kList).empty());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "tests/calculators_ui/dialog_fixture.h"
+
+#include "chemcore/language.h"
+#include "platform/controls/control_messages.h"
+
+void CalculatorDialogTest::SetUp() {
+  std::filesystem::create_directories(home_.path() / "dats/datfiles/atomdata");
+  std::filesystem::current_path(home_.path());
+  driver_ = std::make_unique<UiDriver>(&RunEmptyFrameApp);
+  SetLanguage(kLanguageNorwegian);
+}
+
+void CalculatorDialogTest::TearDown() {
+  driver_.reset();
+  std::filesystem::current_path(start_folder_);
+  LanguageCode = kLanguageNorwegian;
+}
+
+void CalculatorDialogTest::SetLanguage(int code) {
+  driver_->Call([code] { LanguageCode = code; });
+}
+
+void CalculatorDialogTest::Open(RunFunction run) {
+  HWND frame = driver_->ActiveWindow();
+  ASSERT_TRUE(driver_->Do([run] { run(CWnd::GetActiveWindow()); })) << driver_->error();
+  ASSERT_NE(driver_->ActiveWindow(), frame) << "the dialog did not open";
+}
+
+std::string CalculatorDialogTest::Text(int id) { return driver_->Text(driver_->Control(id)); }
+
+void CalculatorDialogTest::Type(int id, std::string_view text) {
+  ASSERT_TRUE(driver_->ClickControl(id)) << driver_->error();
+  HWND field = driver_->Control(id);
+  ASSERT_TRUE(driver_->Do([field] { SendMessage(field, EM_SETSEL, 0, -1); }));
+  if (text.empty()) {
+    ASSERT_TRUE(driver_->PressKey("Delete")) << driver_->error();
+  } else {
+    ASSERT_TRUE(driver_->TypeText(text)) << driver_->error();
+  }
+}
+
+void CalculatorDialogTest::Put(int id, const std::string& text) {
+  HWND field = driver_->Control(id);
+  ASSERT_TRUE(driver_->Do([field, text] { SetWindowText(field, text.c_str()); }));
+}
+
+void CalculatorDialogTest::Click(int id) { ASSERT_TRUE(driver_->ClickControl(id)) << driver_->error(); }
+
+void CalculatorDialogTest::PressEnter() { ASSERT_TRUE(driver_->PressKey("Enter")) << driver_->error(); }
+
+std::vector<std::string> CalculatorDialogTest::ListItems(int id) {
+  HWND list = driver_->Control(id);
+  return driver_->Call([list] {
+    std::vector<std::string> items;
+    const auto count = SendMessage(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      std::string text(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, 0);
+      SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+      text.resize(text.size() - 1);
+      items.push_back(text);
+    }
+    return items;
+  });
+}
+
+int CalculatorDialogTest::ListSelection(int id) {
+  HWND list = driver_->Control(id);
+  return driver_->Call([list] { return static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0)); });
+}
+
+std::optional<POINT> CalculatorDialogTest::ListItemCentre(int id, int index) {
+  HWND list = driver_->Control(id);
+  return driver_->Call([list, index]() -> std::optional<POINT> {
+    SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+    RECT item;
+    if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+      return std::nullopt;
+    POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &centre);
+    return centre;
+  });
+}
+
+void CalculatorDialogTest::ClickListItem(int id, int index) {
+  const auto centre = ListItemCentre(id, index);
+  ASSERT_TRUE(centre) << "no list item " << index;
+  ASSERT_TRUE(driver_->Click(*centre)) << driver_->error();
+}
+
+void CalculatorDialogTest::DoubleClickListItem(int id, int index) {
+  const auto centre = ListItemCentre(id, index);
+  ASSERT_TRUE(centre) << "no list item " << index;
+  ASSERT_TRUE(driver_->DoubleClick(*centre)) << driver_->error();
+}
+
+std::optional<std::string> CalculatorDialogTest::TakeMessageBox() {
+  const auto boxes = driver_->Call([] { return OpenMessageBoxes(); });
+  if (boxes.empty()) return std::nullopt;
+  EXPECT_EQ(boxes.front().caption, "TREBIN");
+  HWND box = boxes.front().window;
+  EXPECT_TRUE(driver_->Do([box] { PressMessageBoxButton(box, IDOK); }));
+  return boxes.front().text;
+}

@@ -1,0 +1,62 @@
+// Runs one calculator dialog under the test driver in a fresh working folder, with helpers that act and read
+// as a user does: type into a field, press a button, pick a list entry, answer a message box.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/afx/wnd.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/driver/app_entry.h"
+#include "platform/driver/ui_driver.h"
+#include "tests/support/temp_dir.h"
+
+using RunFunction = int (*)(CWnd*);
+
+class CalculatorDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Sets the language (and whatever else) before the dialog runs.
+  void SetLanguage(int code);
+  // Runs the dialog over the frame; it is the active window afterwards.
+  void Open(RunFunction run);
+  UiDriver& Driver() { return *driver_; }
+  const TempDir& Home() const { return home_; }
+
+  std::string Text(int id);
+  HWND Dialog() { return driver_->ActiveWindow(); }
+  // Focuses the field with a click, selects all of it and types `text` over it.
+  void Type(int id, std::string_view text);
+  // Replaces the field's text from code (no typing, no focus change).
+  void Put(int id, const std::string& text);
+  void Click(int id);
+  void PressEnter();
+  std::vector<std::string> ListItems(int id);
+  int ListSelection(int id);
+  void ClickListItem(int id, int index);
+  void DoubleClickListItem(int id, int index);
+  // The text of the open message box, which is then closed with OK; none when no box is open.
+  std::optional<std::string> TakeMessageBox();
+
+  // A data file under the working folder, as the program names it ("dats/datfiles/atomdata/x.dat").
+  std::string ReadData(std::string_view relative) const { return home_.Read(relative); }
+  void WriteData(std::string_view relative, std::string_view content) const { home_.Write(relative, content); }
+  bool DataExists(std::string_view relative) const { return std::filesystem::exists(home_.path() / relative); }
+
+ private:
+  std::optional<POINT> ListItemCentre(int id, int index);
+
+  std::filesystem::path start_folder_ = std::filesystem::current_path();
+  TempDir home_;
+  std::unique_ptr<UiDriver> driver_;
+};
+
+#define STEP(call) ASSERT_TRUE(Driver().call) << Driver().error()
