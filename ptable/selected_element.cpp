@@ -1,0 +1,3 @@
+#include "ptable/selected_element.h"
+
+std::int32_t SelectedElement = 0;
