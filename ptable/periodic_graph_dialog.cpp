@@ -5,6 +5,7 @@
 #include "ptable/periodic_graph_drawing.h"
 #include "ptable/periodic_graph_logic.h"
 #include "ptable/run_functions.h"
+#include "ptable/superscript_labels.h"
 #include "shell/settings.h"
 
 namespace {
@@ -45,6 +46,13 @@ constexpr ControlText kSuperscriptTexts[] = {
     {124, "-1"}, {125, "6"}, {126, "-1"}, {127, "-1"},  {128, "-1"},  {129, "-1"},
 };
 
+constexpr SuperscriptLabel kSuperscripts[] = {
+    {117, 102, "C", true},     {118, 103, "C", true},    {119, 104, "g/cm", false}, {120, 105, "*10", false},
+    {121, 106, "*10", false},  {122, 107, "cm", false},  {123, 109, "Jg", false},   {124, 109, "K", false},
+    {125, 110, "*10", false},  {126, 110, "Ohm", false}, {127, 110, "cm", false},   {128, 111, "K", false},
+    {129, 111, "Wcm", false},
+};
+
 }  // namespace
 
 Cwm_PERSYSGRAFBaseDlg::Cwm_PERSYSGRAFBaseDlg(const char* name, CWnd* parent)
@@ -55,6 +63,7 @@ int Cwm_PERSYSGRAFDlg::InitUserDialog() {
     SetWindowText("PERIODIC TABLE - GRAPHICS");
     for (const ControlText& english : kEnglishTexts) SetDlgItemText(english.id, english.text);
   }
+  PlaceSuperscriptLabels(*this, kSuperscripts);
   PeriodicGraphProperty = ValidGraphProperty(PeriodicGraphProperty);
   SendDlgItemMessage(PeriodicGraphProperty, BM_SETCHECK, BST_CHECKED);
   if (PeriodicGraphMainGroups == 1) SendDlgItemMessage(kMainGroupsBox, BM_SETCHECK, BST_CHECKED);
