@@ -5,6 +5,7 @@
 #include "platform/core/window.h"
 #include "platform/driver/app_entry.h"
 #include "platform/x11/x11_start.h"
+#include "shell/application.h"
 
 int main() {
   std::string error;
@@ -19,6 +20,7 @@ int main() {
     std::fprintf(stderr, "trebin: %s\n", error.c_str());
     return 1;
   }
+  RegisterTrebinProgram();
   const AppEntry entry = GetAppEntry();
   const int code = entry ? entry() : RunEmptyFrameApp();
   ResetWindowSystem();

@@ -1,5 +1,5 @@
 #include "tools/trebin-script/program.h"
 
-#include "platform/driver/app_entry.h"
+#include "shell/application.h"
 
-void RegisterProgram() {}
+void RegisterProgram() { RegisterTrebinProgram(); }

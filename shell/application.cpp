@@ -1,0 +1,28 @@
+#include "shell/application.h"
+
+#include "platform/driver/app_entry.h"
+#include "shell/main_frame.h"
+#include "shell/menu_commands.h"
+
+Cwm_Application theApp;
+
+BEGIN_MESSAGE_MAP(Cwm_BaseApplication, CWinApp)
+  ON_COMMAND_RANGE(kFirstMenuCommand, kLastMenuCommand, RunMenuCommand)
+END_MESSAGE_MAP()
+
+BOOL Cwm_BaseApplication::InitInstance() {
+  Cwm_MainWnd* frame = CreateMainFrame(nullptr);
+  if (!frame) return FALSE;
+  m_pMainWnd = frame;
+  return CWinApp::InitInstance();
+}
+
+int Cwm_BaseApplication::Subclass3dDialog(HWND) { return 0; }
+
+void Cwm_BaseApplication::RunMenuCommand(UINT id) {
+  if (const RunFunction run = MenuCommandFunction(id)) run(CWnd::GetActiveWindow());
+}
+
+int RunTrebin() { return AfxWinMain(); }
+
+void RegisterTrebinProgram() { SetAppEntry(&RunTrebin); }

@@ -1,0 +1,34 @@
+// Run functions of the tools that are not built yet. Each runs a stand-in dialog of the tool's own template
+// with the given parent and returns the modal result (-1 after message 4001 when it cannot be created).
+#pragma once
+
+class CWnd;
+
+// Solution chemistry, electrochemistry and thermochemistry.
+int RunThermochemistryDialog(CWnd* parent);
+int RunElectrochemistryDialog(CWnd* parent);
+int RunSolubilityProductDialog(CWnd* parent);
+int RunWeakAcidBaseDialog(CWnd* parent);
+
+// Reference databases, safety data and spectroscopy.
+int RunChemicalDatabaseDialog(CWnd* parent);
+int RunSpectroscopyDialog(CWnd* parent);
+int RunDictionaryDialog(CWnd* parent);
+int RunQualitativeAnalysisDialog(CWnd* parent);
+
+// Plotting and visualisation. While FirstStartFlag is set the function plot ends before it is shown and
+// clears the flag.
+int RunFuncPlotDialog(CWnd* parent);
+int RunMolViewDialog(CWnd* parent);
+int RunTernaryPlotDialog(CWnd* parent);
+
+// Stand-ins for the calculators and the periodic table, run on their templates.
+namespace placeholder {
+int RunBalanceDialog(CWnd* parent);
+int RunCalculatorDialog(CWnd* parent);
+int RunMolecularCalculatorDialog(CWnd* parent);
+int RunConvertDialog(CWnd* parent);
+int RunGasEquationsDialog(CWnd* parent);
+int RunIndicatorsDialog(CWnd* parent);
+int RunPeriodicTableDialog(CWnd* parent);
+}  // namespace placeholder
