@@ -1,6 +1,7 @@
 #include "tests/calculators_ui/dialog_fixture.h"
 
 #include "chemcore/language.h"
+#include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
 
 void CalculatorDialogTest::SetUp() {
@@ -47,6 +48,11 @@ void CalculatorDialogTest::Put(int id, const std::string& text) {
 void CalculatorDialogTest::Click(int id) { ASSERT_TRUE(driver_->ClickControl(id)) << driver_->error(); }
 
 void CalculatorDialogTest::PressEnter() { ASSERT_TRUE(driver_->PressKey("Enter")) << driver_->error(); }
+
+bool CalculatorDialogTest::Checked(int id) {
+  HWND button = driver_->Control(id);
+  return driver_->Call([button] { return SendMessage(button, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+}
 
 std::vector<std::string> CalculatorDialogTest::ListItems(int id) {
   HWND list = driver_->Control(id);

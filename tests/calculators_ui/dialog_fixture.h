@@ -39,6 +39,7 @@ class CalculatorDialogTest : public ::testing::Test {
   void Put(int id, const std::string& text);
   void Click(int id);
   void PressEnter();
+  bool Checked(int id);
   std::vector<std::string> ListItems(int id);
   int ListSelection(int id);
   void ClickListItem(int id, int index);
