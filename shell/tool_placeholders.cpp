@@ -15,13 +15,3 @@ int RunQualitativeAnalysisDialog(CWnd* parent) { return RunPlaceholderDialog("UO
 int RunFuncPlotDialog(CWnd* parent) { return RunModalDialog<Cwm_FuncPlotPlaceholderDlg>("FUNCPLOT", parent); }
 int RunMolViewDialog(CWnd* parent) { return RunPlaceholderDialog("MOLVIEW", parent); }
 int RunTernaryPlotDialog(CWnd* parent) { return RunPlaceholderDialog("TRIPLOT", parent); }
-
-namespace placeholder {
-int RunBalanceDialog(CWnd* parent) { return RunPlaceholderDialog("BALANSERE", parent); }
-int RunCalculatorDialog(CWnd* parent) { return RunPlaceholderDialog("CALCULATOR", parent); }
-int RunMolecularCalculatorDialog(CWnd* parent) { return RunPlaceholderDialog("MOLEKYLKALKULATOR", parent); }
-int RunConvertDialog(CWnd* parent) { return RunPlaceholderDialog("CONVERT", parent); }
-int RunGasEquationsDialog(CWnd* parent) { return RunPlaceholderDialog("GASEQ1", parent); }
-int RunIndicatorsDialog(CWnd* parent) { return RunPlaceholderDialog("INDIKATORER", parent); }
-int RunPeriodicTableDialog(CWnd* parent) { return RunPlaceholderDialog("PERIODESYSTEMET", parent); }
-}  // namespace placeholder

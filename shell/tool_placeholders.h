@@ -21,14 +21,3 @@ int RunQualitativeAnalysisDialog(CWnd* parent);
 int RunFuncPlotDialog(CWnd* parent);
 int RunMolViewDialog(CWnd* parent);
 int RunTernaryPlotDialog(CWnd* parent);
-
-// Stand-ins for the calculators and the periodic table, run on their templates.
-namespace placeholder {
-int RunBalanceDialog(CWnd* parent);
-int RunCalculatorDialog(CWnd* parent);
-int RunMolecularCalculatorDialog(CWnd* parent);
-int RunConvertDialog(CWnd* parent);
-int RunGasEquationsDialog(CWnd* parent);
-int RunIndicatorsDialog(CWnd* parent);
-int RunPeriodicTableDialog(CWnd* parent);
-}  // namespace placeholder
