@@ -2,6 +2,7 @@
 // edit, the clipboard and the dialog codes.
 #include <cstring>
 
+#include "platform/controls/edit_layout.h"
 #include "tests/platform/controls_fixture.h"
 
 namespace {
@@ -185,6 +186,29 @@ TEST_F(EditTest, DialogCodes) {
   EXPECT_EQ(code(wants_return, VK_RETURN), base | DLGC_WANTALLKEYS);
   EXPECT_EQ(code(wants_return, VK_TAB), base);
   EXPECT_EQ(code(wants_return, VK_ESCAPE), base);
+}
+
+TEST(EditLayout, TabsStopEveryEightCellsOfTheMonospaceFace) {
+  HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "Fixedsys");
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, font);
+  TextMetrics metrics;
+  metrics.Measure(dc);
+  DeleteDC(dc);
+  DeleteObject(font);
+  const int cell = metrics.Width('x');
+  ASSERT_GT(cell, 0);
+  struct Case {
+    const char* text;
+    std::size_t position;  // of the character after the tab
+    int cells;
+  };
+  const Case cases[] = {{"ab\tc", 3, 8}, {"1234567\tx", 8, 8}, {"12345678\tx", 9, 16}, {"\t\tx", 2, 16}};
+  for (const Case& c : cases) {
+    EditLayout layout;
+    layout.Build(c.text, metrics, true, 0);
+    EXPECT_EQ(layout.XOf(0, c.position), c.cells * cell) << c.text;
+  }
 }
 
 }  // namespace
