@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "platform/controls/edit_layout.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/resources/resource_store.h"
 #include "tests/platform/controls_fixture.h"
 
 namespace {
@@ -209,6 +211,44 @@ TEST(EditLayout, TabsStopEveryEightCellsOfTheMonospaceFace) {
     layout.Build(c.text, metrics, true, 0);
     EXPECT_EQ(layout.XOf(0, c.position), c.cells * cell) << c.text;
   }
+}
+
+// In a dialog, Enter makes a line only in an edit with ES_WANTRETURN; elsewhere it presses the default button.
+TEST(EditInDialog, EnterAndTabInMultiLineEdits) {
+  RegisterResource(ResourceType::Dialog, "EDITS", R"(DIALOG EDITS
+STYLE WS_POPUP WS_CAPTION
+FONT 8 "Helv"
+RECT 10 10 200 100
+CONTROL edit 101 "" 4 4 90 40 ES_MULTILINE ES_WANTRETURN WS_BORDER WS_TABSTOP
+CONTROL edit 102 "" 100 4 90 40 ES_MULTILINE WS_BORDER WS_TABSTOP
+CONTROL button 1 "OK" 4 60 40 14 BS_DEFPUSHBUTTON WS_TABSTOP
+)");
+  MessageLog log;
+  HWND owner = log.Create("owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, {0, 0, 500, 400});
+  static std::string first, second;
+  SetIdleHook([] {
+    const std::pair<UINT, unsigned char> keys[] = {{VK_OEM, 'a'}, {VK_RETURN, '\r'}, {VK_OEM, 'b'},
+                                                   {VK_TAB, '\t'}, {VK_OEM, 'c'}, {VK_RETURN, '\r'}};
+    for (const auto& [key, typed] : keys) {
+      InjectKey(key, true, typed);
+      InjectKey(key, false);
+    }
+    SetIdleHook(nullptr);
+  });
+  auto proc = [](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+      first = GetWindowTextString(GetDlgItem(dialog, 101));
+      second = GetWindowTextString(GetDlgItem(dialog, 102));
+      EndDialog(dialog, IDOK);
+      return TRUE;
+    }
+    return FALSE;
+  };
+  EXPECT_EQ(DialogBoxParam(nullptr, "EDITS", owner, proc, 0), IDOK);
+  EXPECT_EQ(first, "a\r\nb");
+  EXPECT_EQ(second, "c");
+  UnregisterResource(ResourceType::Dialog, "EDITS");
 }
 
 }  // namespace
