@@ -21,7 +21,9 @@ class CComboBox : public CWnd {
   int GetLBText(int index, char* buffer) const { return Int(SendMessage(CB_GETLBTEXT, Index(index), Text(buffer))); }
   void GetLBText(int index, std::string& text) const;
   int GetLBTextLen(int index) const { return Int(SendMessage(CB_GETLBTEXTLEN, Index(index))); }
-  int FindString(int start, const char* text) const { return Int(SendMessage(CB_FINDSTRING, Index(start), Text(text))); }
+  int FindString(int start, const char* text) const {
+    return Int(SendMessage(CB_FINDSTRING, Index(start), Text(text)));
+  }
   int FindStringExact(int start, const char* text) const {
     return Int(SendMessage(CB_FINDSTRINGEXACT, Index(start), Text(text)));
   }
@@ -31,7 +33,9 @@ class CComboBox : public CWnd {
   // Opening runs the drop-down list's loop until the user closes it.
   void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
   BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
-  void GetDroppedControlRect(RECT* rect) const { SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(rect)); }
+  void GetDroppedControlRect(RECT* rect) const {
+    SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(rect));
+  }
   BOOL LimitText(int bytes) { return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, Index(bytes))); }
   DWORD GetEditSel() const { return static_cast<DWORD>(SendMessage(CB_GETEDITSEL)); }
   BOOL SetEditSel(int start, int end) {

@@ -27,7 +27,9 @@ class CListBox : public CWnd {
   int GetSelItems(int max_items, int* items) const {
     return Int(SendMessage(LB_GETSELITEMS, Index(max_items), reinterpret_cast<LPARAM>(items)));
   }
-  int FindString(int start, const char* text) const { return Int(SendMessage(LB_FINDSTRING, Index(start), Text(text))); }
+  int FindString(int start, const char* text) const {
+    return Int(SendMessage(LB_FINDSTRING, Index(start), Text(text)));
+  }
   int FindStringExact(int start, const char* text) const {
     return Int(SendMessage(LB_FINDSTRINGEXACT, Index(start), Text(text)));
   }

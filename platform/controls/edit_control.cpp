@@ -70,7 +70,8 @@ void EditControl::FontChanged() {
 
 void EditControl::Relayout() {
   RECT rect = TextRect();
-  layout_.Build(text_.text(), metrics_, multi_line(), wraps() ? std::max(1, static_cast<int>(rect.right - rect.left)) : 0);
+  const int wrap_width = wraps() ? std::max(1, static_cast<int>(rect.right - rect.left)) : 0;
+  layout_.Build(text_.text(), metrics_, multi_line(), wrap_width);
   UpdateScrollBar();
 }
 

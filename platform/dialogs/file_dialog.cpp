@@ -58,7 +58,9 @@ void Deliver(OPENFILENAME& ofn, const fs::path& path, int filter) {
 void FillList(HWND list, const std::vector<FolderEntry>& entries) {
   SendMessage(list, WM_SETREDRAW, FALSE, 0);
   SendMessage(list, LB_RESETCONTENT, 0, 0);
-  for (const FolderEntry& entry : entries) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.shown.c_str()));
+  for (const FolderEntry& entry : entries) {
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.shown.c_str()));
+  }
   SendMessage(list, WM_SETREDRAW, TRUE, 0);
 }
 
@@ -137,7 +139,9 @@ LRESULT FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
     EndDialog(dialog, IDCANCEL);
   } else if (id == kFileList && code == LBN_SELCHANGE) {
     const auto index = static_cast<int>(SendDlgItemMessage(dialog, kFileList, LB_GETCURSEL, 0, 0));
-    if (index >= 0) SetDlgItemText(dialog, kNameEdit, run->listing.files[static_cast<std::size_t>(index)].shown.c_str());
+    if (index >= 0) {
+      SetDlgItemText(dialog, kNameEdit, run->listing.files[static_cast<std::size_t>(index)].shown.c_str());
+    }
   } else if (id == kFileList && code == LBN_DBLCLK) {
     Accept(dialog, *run);
   } else if (id == kFolderList && code == LBN_DBLCLK) {

@@ -22,7 +22,8 @@ LRESULT PopupProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-      SetWindowLongPtr(window, 0, reinterpret_cast<LONG_PTR>(new PopupView{static_cast<HMENU>(create->lpCreateParams)}));
+      auto* view = new PopupView{static_cast<HMENU>(create->lpCreateParams)};
+      SetWindowLongPtr(window, 0, reinterpret_cast<LONG_PTR>(view));
       return TRUE;
     }
     case WM_NCDESTROY:

@@ -1,5 +1,7 @@
 // Combo box: the order of its notifications, the drop-down list's loop (mouse and keys), the edit part.
+#include "platform/dialogs/dialog.h"
 #include "platform/driver/inspectors.h"
+#include "platform/resources/resource_store.h"
 #include "tests/platform/controls_fixture.h"
 
 namespace {
@@ -150,7 +152,9 @@ TEST_F(ComboTest, TheDriverChoosesAsAClickDoes) {
     notes_.push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
     if (HIWORD(wParam) == CBN_DROPDOWN) {  // refills its list, as some dialogs do
       SendMessage(combo, CB_RESETCONTENT, 0, 0);
-      for (const char* item : {"gamma", "beta", "alpha"}) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+      for (const char* item : {"gamma", "beta", "alpha"}) {
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+      }
     }
     return 0;
   });
@@ -169,6 +173,50 @@ TEST_F(ComboTest, TheDriverChoosesAsAClickDoes) {
   ASSERT_TRUE(driver.select_index(list, 1));  // the item already selected: no notice
   EXPECT_EQ(Notes(), (Lines{"5:4", "8:4", "8:1"}));  // CBN_KILLFOCUS, LBN_SETFOCUS, LBN_SELCHANGE
   EXPECT_EQ(driver.items(parent_), std::nullopt);
+}
+
+// In a dialog, Tab enters an editable combo box's edit part and leaves it again; arrows there choose items.
+TEST(ComboInDialog, TabPassesThroughTheEditPart) {
+  RegisterResource(ResourceType::Dialog, "COMBOS", R"(DIALOG COMBOS
+STYLE WS_POPUP WS_CAPTION
+FONT 8 "Helv"
+RECT 10 10 200 100
+CONTROL edit 101 "" 4 4 60 12 WS_BORDER WS_TABSTOP
+CONTROL combobox 102 "" 70 4 60 60 CBS_DROPDOWN WS_VSCROLL WS_TABSTOP
+CONTROL edit 103 "" 136 4 60 12 WS_BORDER WS_TABSTOP
+CONTROL button 1 "OK" 4 60 40 14 BS_DEFPUSHBUTTON WS_TABSTOP
+)");
+  MessageLog log;
+  HWND owner = log.Create("owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, {0, 0, 500, 400});
+  static std::string combo_text, last_text;
+  SetIdleHook([] {
+    const std::pair<UINT, unsigned char> keys[] = {{VK_TAB, '\t'}, {VK_DOWN, 0}, {VK_DOWN, 0}, {VK_TAB, '\t'},
+                                                   {VK_OEM, 'z'},   {VK_RETURN, '\r'}};
+    for (const auto& [key, typed] : keys) {
+      InjectKey(key, true, typed);
+      InjectKey(key, false);
+    }
+    SetIdleHook(nullptr);
+  });
+  auto proc = [](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+    if (message == WM_INITDIALOG) {
+      for (const char* item : {"one", "two", "three"}) {
+        SendDlgItemMessage(dialog, 102, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+      }
+      return TRUE;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+      combo_text = GetWindowTextString(GetDlgItem(dialog, 102));
+      last_text = GetWindowTextString(GetDlgItem(dialog, 103));
+      EndDialog(dialog, IDOK);
+      return TRUE;
+    }
+    return FALSE;
+  };
+  EXPECT_EQ(DialogBoxParam(nullptr, "COMBOS", owner, proc, 0), IDOK);
+  EXPECT_EQ(combo_text, "two");
+  EXPECT_EQ(last_text, "z");
+  UnregisterResource(ResourceType::Dialog, "COMBOS");
 }
 
 }  // namespace
