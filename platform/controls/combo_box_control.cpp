@@ -72,7 +72,9 @@ void ComboBoxControl::CreateParts(const CREATESTRUCT& create) {
                                                 : WS_POPUP | WS_BORDER | WS_VSCROLL;
   // A popup's menu argument would be a menu bar: only the child list gets an id.
   HMENU id = kind() == CBS_SIMPLE ? reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kComboListId)) : nullptr;
-  list_ = CreateWindowEx(0, "ListBox", "", list_style | sort, 0, 0, 0, 0, window(), id, nullptr, nullptr);
+  // The drop-down list tracks the pointer like a menu: a tool window, which the display grabs the pointer for.
+  const DWORD ex_style = kind() == CBS_SIMPLE ? 0 : WS_EX_TOOLWINDOW;
+  list_ = CreateWindowEx(ex_style, "ListBox", "", list_style | sort, 0, 0, 0, 0, window(), id, nullptr, nullptr);
   if (auto* part = ListBoxControl::From(list_)) {
     part->set_owner_control(window());
     part->set_tracks_pointer(kind() != CBS_SIMPLE);
