@@ -7,13 +7,125 @@
 
 namespace {
 
+constexpr int kIron = 26;
+constexpr int kGold = 79;
+
 TEST_F(PtableUiTest, OpensOnAtomicNumbersWithTheElementSymbols) {
   HWND table = OpenTable();
   EXPECT_EQ(Driver().Text(table), "PERIODESYSTEMET");
+  EXPECT_EQ(Driver().Focus(), Driver().Control(697, table));
   for (int z = 1; z <= kElementCount; ++z) {
     EXPECT_EQ(TextOf(table, 100 + z), ElementTable[z - 1].symbol);
     EXPECT_EQ(TextOf(table, 500 + z), std::to_string(z));
   }
+}
+
+TEST_F(PtableUiTest, AStoredChoiceThatIsNoPropertyOpensOnAtomicNumbers) {
+  for (int stored : {0, 624, 700}) {
+    SetOnUiThread(PeriodicTableProperty, stored);
+    HWND table = OpenTable();
+    EXPECT_EQ(StateOf(table, 604) & BST_CHECKED, static_cast<UINT>(BST_CHECKED)) << stored;
+    EXPECT_EQ(TextOf(table, 603), "103") << stored;
+    EXPECT_EQ(ReadOnUiThread(PeriodicTableProperty), 604);
+    ASSERT_TRUE(Driver().PressKey("Escape"));
+  }
+}
+
+TEST_F(PtableUiTest, AChosenPropertyIsShownForAllElementsAndKept) {
+  HWND table = OpenTable();
+  for (int property : {605, 696, 623, 625}) {
+    ASSERT_TRUE(Driver().ClickControl(property)) << Driver().error();
+    EXPECT_EQ(ReadOnUiThread(PeriodicTableProperty), property);
+    for (int z = 1; z <= kElementCount; ++z) {
+      EXPECT_EQ(TextOf(table, 500 + z), PeriodicTableValueText(property, z)) << property << " Z " << z;
+    }
+  }
+  ASSERT_TRUE(Driver().PressKey("Escape"));
+  HWND again = OpenTable();
+  EXPECT_EQ(StateOf(again, 625) & BST_CHECKED, static_cast<UINT>(BST_CHECKED));
+  EXPECT_EQ(TextOf(again, 501), "Gass");
+}
+
+TEST_F(PtableUiTest, EnglishTextsLeaveTheGroupHeadings) {
+  SetOnUiThread(LanguageCode, kLanguageEnglish);
+  SetOnUiThread(PeriodicTableProperty, 607);
+  HWND table = OpenTable();
+  EXPECT_EQ(Driver().Text(table), "PERIODIC TABLE");
+  EXPECT_EQ(TextOf(table, 643), "Lanthanides ->");
+  EXPECT_EQ(TextOf(table, 644), "Actinides    ->");
+  EXPECT_EQ(TextOf(table, 633), "Group");
+  EXPECT_EQ(TextOf(table, 697), "Graphics");
+  EXPECT_EQ(TextOf(table, 2), "Close");
+  EXPECT_EQ(TextOf(table, 629), "  1/IA");
+  EXPECT_EQ(TextOf(table, 693), "13/IIIA 14/IVA 15/VA 16/VIA17/VIIA");
+  EXPECT_EQ(TextOf(table, 613), "First ionization potential V");
+  EXPECT_EQ(TextOf(table, 501), "Hydrogen");
+  EXPECT_EQ(TextOf(table, 503), "Lithium");
+}
+
+// Each superscript stands over the caption of its radio, in either language.
+TEST_F(PtableUiTest, SuperscriptsStandOverTheirCaptions) {
+  const std::pair<int, int> labels[] = {{690, 606}, {626, 608}, {627, 609}, {628, 610}, {630, 611},
+                                        {641, 696}, {632, 614}, {634, 614}, {635, 617}, {637, 617},
+                                        {639, 617}, {640, 618}, {642, 618}, {691, 625}};
+  for (int language : {kLanguageNorwegian, kLanguageEnglish}) {
+    SetOnUiThread(LanguageCode, language);
+    HWND table = OpenTable();
+    for (const auto& [label, radio] : labels) {
+      const RECT l = Driver().ScreenRect(Driver().Control(label, table));
+      const RECT r = Driver().ScreenRect(Driver().Control(radio, table));
+      EXPECT_GE(l.left, r.left + 17) << label;
+      EXPECT_LE(l.right, r.right) << label;
+      EXPECT_LT(l.top, r.top) << label;
+    }
+    const RECT kelvin = Driver().ScreenRect(Driver().Control(634, table));
+    const RECT joule = Driver().ScreenRect(Driver().Control(632, table));
+    EXPECT_GT(kelvin.left, joule.right) << language;
+    ASSERT_TRUE(Driver().PressKey("Escape"));
+  }
+}
+
+TEST_F(PtableUiTest, ClickedElementsReachThePropertiesWindowOpenOrNot) {
+  HWND table = OpenTable();
+  ASSERT_TRUE(Driver().ClickControl(100 + kIron)) << Driver().error();
+  EXPECT_EQ(ReadOnUiThread(SelectedElement), kIron);
+  HWND window = PropertiesWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Driver().ActiveWindow(), window);
+  EXPECT_EQ(TextOf(window, 111), "Fe");
+  MoveAside(window);
+  ClickIn(table, 100 + kGold);
+  EXPECT_EQ(ReadOnUiThread(SelectedElement), kGold);
+  EXPECT_EQ(PropertiesWindow(), window);
+  EXPECT_EQ(Driver().ActiveWindow(), window);
+  EXPECT_EQ(TextOf(window, 111), "Au");
+  EXPECT_EQ(TextOf(window, 100), "Gull");
+}
+
+TEST_F(PtableUiTest, AnActivationWithoutAFocusedElementKeepsTheSelection) {
+  HWND table = OpenTable();
+  ASSERT_TRUE(Driver().ClickControl(100 + kIron));
+  HWND window = PropertiesWindow();
+  MoveAside(window);
+  for (int control : {605, 697}) {
+    ASSERT_TRUE(Driver().Do([table] { SetActiveWindow(table); }));
+    if (control == 697) {
+      ASSERT_TRUE(Driver().Do([table] { SetFocus(GetDlgItem(table, 697)); }));
+    } else {
+      ClickIn(table, control);
+    }
+    ASSERT_TRUE(Driver().Do([window] { SetActiveWindow(window); }));
+    EXPECT_EQ(ReadOnUiThread(SelectedElement), kIron) << control;
+  }
+}
+
+TEST_F(PtableUiTest, ClosingTheTableTakesThePropertiesWindowWithIt) {
+  HWND table = OpenTable();
+  ASSERT_TRUE(Driver().ClickControl(100 + kIron));
+  HWND window = PropertiesWindow();
+  ASSERT_TRUE(Driver().Do([table] { SendMessage(table, WM_COMMAND, IDCANCEL, 0); }));
+  EXPECT_FALSE(Driver().Call([window] { return IsWindow(window) != FALSE; }));
+  EXPECT_EQ(PropertiesWindow(), nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
 #include "platform/dialogs/message_box.h"
+#include "ptable/element_properties_dialog.h"
 #include "ptable/run_functions.h"
 #include "ptable/selected_element.h"
 #include "shell/settings.h"
@@ -43,6 +44,23 @@ class PtableUiTest : public ProgramTest {
     const bool opened = Driver().ClickControl(697);
     EXPECT_TRUE(opened) << Driver().error();
     return Driver().ActiveWindow();
+  }
+
+  // The element properties window, or null.
+  HWND PropertiesWindow() {
+    return Driver().Call([] { return ElementPropertiesWindow ? ElementPropertiesWindow->m_hWnd : HWND{}; });
+  }
+  // Moves a window off the periodic table, so that the table's buttons can be clicked.
+  void MoveAside(HWND window) {
+    ASSERT_TRUE(Driver().Do([window] { SetWindowPos(window, nullptr, 700, 560, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }));
+  }
+  template <typename T>
+  void SetOnUiThread(T& global, T value) {
+    ASSERT_TRUE(Driver().Do([&global, value] { global = value; }));
+  }
+  template <typename T>
+  T ReadOnUiThread(const T& global) {
+    return Driver().Call([&global] { return global; });
   }
 
   std::string TextOf(HWND top, int id) { return Driver().Text(Driver().Control(id, top)); }
