@@ -22,14 +22,18 @@ class ShellProgramTest : public ProgramTest {
  protected:
   void SetUp() override {
     saved_settings_ = SettingsFileText();
-    FirstStartFlag = 1;
-    StartupFeaturePending = 1;
-    MainWindowClassName.clear();
+    ResetRunState();
   }
   void TearDown() override {
     ProgramTest::TearDown();
     settings_folder_.Write("dats/trebpar.dat", saved_settings_);
     ReadSettings(settings_folder_.path());
+  }
+
+  // Ends the program, so that the test can start it again.
+  void EndProgram() {
+    ProgramTest::TearDown();
+    ResetRunState();
   }
 
   // Starts the program with this settings file (none: without one).
@@ -88,6 +92,13 @@ class ShellProgramTest : public ProgramTest {
   }
 
  private:
+  // What a new process starts with.
+  static void ResetRunState() {
+    FirstStartFlag = 1;
+    StartupFeaturePending = 1;
+    MainWindowClassName.clear();
+  }
+
   std::string saved_settings_;
   TempDir settings_folder_;
 };

@@ -1,0 +1,121 @@
+// Setup: "Save settings" writes every setting with its current value; the start-up feature is kept as the
+// hidden radios can hold it.
+#include "tests/shell/shell_program_fixture.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+class SetupDialogTest : public ShellProgramTest {
+ protected:
+  // Closes what the start-up feature opened, then opens Setup.
+  void OpenSetup() {
+    if (!OpenedTool().empty()) CloseOpenedTool();
+    STEP(MenuCommand(4000));
+    ASSERT_EQ(OpenedTool(), "TREBPARA");
+  }
+  std::string SavedLine(int number) { return Lines(Home().Read("dats/trebpar.dat")).at(number - 1); }
+};
+
+TEST_F(SetupDialogTest, SavingAfterAStartWithoutAFileWritesTheBuiltInSettings) {
+  Start();
+  OpenSetup();
+  HWND setup = Driver().ActiveWindow();
+  STEP(ClickControl(10101));
+  EXPECT_EQ(Driver().ActiveWindow(), setup);
+  EXPECT_TRUE(Boxes().empty());
+
+  std::vector<std::string> expected(100, "0");
+  const char* const first_lines[] = {
+      "XXXXXXXXXX",    "iLANGTREBIN=",   "47", "cMMMODTREBIN=", "3",  "cMMSTRTREBIN=", "0",
+      "cSKMULTITREBIN=", "0",            "iSKDEFTREBIN=", "8", "iBALMINTREBIN=", "1", "iBALMIDTREBIN=",
+      "10",            "iBALMAXTREBIN=", "20", "dSKDEVTREBIN=", "1.100000",
+  };
+  for (std::size_t i = 0; i < std::size(first_lines); ++i) expected[i] = first_lines[i];
+  expected[34 - 1] = "1";
+  expected[36 - 1] = "1";
+  expected[62 - 1] = "";
+  EXPECT_EQ(Lines(Home().Read("dats/trebpar.dat")), expected);
+}
+
+TEST_F(SetupDialogTest, SavingKeepsTheStartupFeatureThatTheRadiosCanHold) {
+  const struct {
+    const char* read;
+    const char* saved;
+  } cases[] = {{"12", "12"}, {"3", "3"}, {"7", "5"}, {"6", "5"}, {"0", "0"}, {"-3", "0"}, {"2147483647", "5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.read);
+    Start(SettingsWith({{30, c.read}}));
+    OpenSetup();
+    STEP(ClickControl(10101));
+    EXPECT_EQ(SavedLine(30), c.saved);
+    EndProgram();
+  }
+}
+
+TEST_F(SetupDialogTest, SavingStoresChoicesMadeInTheToolsSinceTheStart) {
+  Start(SettingsWith({{41, "2"}}));
+  STEP(Do([] { PeriodicTableProperty = 9; }));
+  OpenSetup();
+  STEP(ClickControl(10101));
+  EXPECT_EQ(SavedLine(41), "9");
+}
+
+TEST_F(SetupDialogTest, ClosingSavesNothing) {
+  Start();
+  for (const char* close : {"Escape", "Lukk"}) {
+    OpenSetup();
+    if (std::string_view(close) == "Escape") {
+      STEP(PressKey("Escape"));
+    } else {
+      STEP(ClickControl(IDCANCEL));
+    }
+    EXPECT_EQ(Driver().ActiveWindow(), Frame());
+  }
+  EXPECT_FALSE(std::filesystem::exists(Home().path() / "dats/trebpar.dat"));
+}
+
+TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndSetupStaysOpen) {
+  std::filesystem::create_directories(Home().path() / "dats/trebpar.dat");
+  Start();
+  OpenSetup();
+  HWND setup = Driver().ActiveWindow();
+  STEP(ClickControl(10101));
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "TREBIN");
+  EXPECT_TRUE(boxes[0].text.starts_with("SKRIVEFEIL")) << boxes[0].text;
+  CloseOpenedTool();
+  EXPECT_EQ(Driver().ActiveWindow(), setup);
+  EXPECT_TRUE(std::filesystem::is_directory(Home().path() / "dats/trebpar.dat"));
+}
+
+TEST_F(SetupDialogTest, ShowsItsVisibleTextsInTheChosenLanguage) {
+  const struct {
+    const char* language;
+    const char* caption;
+    const char* close;
+    const char* save;
+  } cases[] = {{"47", "OPPSETT", "Lukk", "Spare alle valg"}, {"44", "SETUP", "Close", "Save settings"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    Start(SettingsWith({{3, c.language}}));
+    OpenSetup();
+    HWND setup = Driver().ActiveWindow();
+    EXPECT_EQ(Driver().Text(setup), c.caption);
+    EXPECT_EQ(Driver().Text(Driver().Control(IDCANCEL)), c.close);
+    EXPECT_EQ(Driver().Text(Driver().Control(10101)), c.save);
+    EXPECT_FALSE(Driver().Visible(Driver().Control(100)));
+    EndProgram();
+  }
+}
+
+}  // namespace
