@@ -5,7 +5,8 @@
 # or xdotool.
 #   smoke.sh PROGRAM SCREENSHOT-TOOL [OUTPUT-FOLDER]
 # The defaults drive tools/x11-smoke; another program sets SMOKE_MAIN_TITLE, SMOKE_OPEN (shell commands that
-# open the dialog; $main is the main window's id), SMOKE_DIALOG_TITLE, SMOKE_TEXT and SMOKE_EXPECT.
+# open the dialog; $main is the main window's id), SMOKE_DIALOG_TITLE, SMOKE_TEXT and SMOKE_EXPECT (empty: the
+# program's output is not checked).
 set -u
 program=$1
 screenshot=$2
@@ -17,7 +18,7 @@ here=$(dirname "$0")
 : "${SMOKE_OPEN:=xdotool mousemove --window \"\$main\" 90 36 click 1}"
 : "${SMOKE_DIALOG_TITLE:=Smoke dialog}"
 : "${SMOKE_TEXT:=Løs æøå ÆØÅ OK}"
-: "${SMOKE_EXPECT:=typed: $SMOKE_TEXT}"
+: "${SMOKE_EXPECT=typed: $SMOKE_TEXT}"
 
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -76,6 +77,6 @@ wait "$app_pid"
 status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "the program exited with $status"
-grep -qxF "$SMOKE_EXPECT" "$out/smoke-program.log" || fail "the program did not report \"$SMOKE_EXPECT\""
+[ -z "$SMOKE_EXPECT" ] || grep -qxF "$SMOKE_EXPECT" "$out/smoke-program.log" || fail "the program did not report \"$SMOKE_EXPECT\""
 stop_xvfb
 echo "PASS: smoke test ($out/smoke.png)"
