@@ -58,7 +58,7 @@ constexpr SuperscriptLabel kSuperscripts[] = {
 Cwm_PERSYSGRAFBaseDlg::Cwm_PERSYSGRAFBaseDlg(const char* name, CWnd* parent)
     : CGeneratedDialog(kPersysgrafSetup, name, parent) {}
 
-int Cwm_PERSYSGRAFDlg::InitUserDialog() {
+int Cwm_PERSYSGRAFDlg::InitPeriodicGraphDialog() {
   if (LanguageCode == kLanguageEnglish) {
     SetWindowText("PERIODIC TABLE - GRAPHICS");
     for (const ControlText& english : kEnglishTexts) SetDlgItemText(english.id, english.text);

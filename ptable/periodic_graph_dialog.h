@@ -13,8 +13,9 @@ class Cwm_PERSYSGRAFDlg : public Cwm_PERSYSGRAFBaseDlg {
  public:
   using Cwm_PERSYSGRAFBaseDlg::Cwm_PERSYSGRAFBaseDlg;
 
+  int InitUserDialog() override { return InitPeriodicGraphDialog(); }
   // English texts, the stored property and mode checked.
-  int InitUserDialog() override;
+  int InitPeriodicGraphDialog();
   // The paint handler: the property of the radios, then the whole graph.
   void DrawPeriodicGraph();
   // Repaints the graph area.

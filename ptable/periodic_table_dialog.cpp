@@ -85,7 +85,7 @@ BEGIN_MESSAGE_MAP(Cwm_PeriodesystemetBaseDlg, CGeneratedDialog<CSimModalDlg>)
   ON_BN_CLICKED(kGraphicsButton, OnGraphicsButton)
 END_MESSAGE_MAP()
 
-int Cwm_PeriodesystemetDlg::InitUserDialog() {
+int Cwm_PeriodesystemetDlg::InitPeriodicTableDialog() {
   if (LanguageCode == kLanguageEnglish) {
     SetWindowText("PERIODIC TABLE");
     for (const EnglishText& english : kEnglishTexts) SetDlgItemText(english.id, english.text);

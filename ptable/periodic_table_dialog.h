@@ -19,8 +19,9 @@ class Cwm_PeriodesystemetDlg : public Cwm_PeriodesystemetBaseDlg {
  public:
   using Cwm_PeriodesystemetBaseDlg::Cwm_PeriodesystemetBaseDlg;
 
+  int InitUserDialog() override { return InitPeriodicTableDialog(); }
   // English texts, the stored property checked, the element symbols, the values shown.
-  int InitUserDialog() override;
+  int InitPeriodicTableDialog();
   // Stores the property of the checked radio and rewrites every value box.
   void ShowPropertyValues();
   // On every change of activation: the element whose button has the focus becomes SelectedElement.
