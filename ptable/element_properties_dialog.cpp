@@ -29,8 +29,8 @@ constexpr int kFocusField = 10104;
 constexpr int kHiddenField = 10115;
 constexpr int kPaneList = 10464;
 constexpr int kHelpButton = 196;
-constexpr int kHeadingIds[] = {184, 185, 558, 559, 560, 561, 562, 563, 564, 565,
-                               569, 570, 571, 572, 573, 574, 575, 576};
+constexpr int kHeadingIds[] = {184, 185, 558, 559, 560, 561, 562, 563, 564,
+                               565, 569, 570, 571, 572, 573, 574, 575, 576};
 
 struct EnglishText {
   int id;
@@ -104,9 +104,7 @@ void Cwm_EgenskaperDlg::SelectPropertiesPane(int pane) {
 
 void Cwm_EgenskaperDlg::OnPaneRadio(UINT id) { SelectPropertiesPane(static_cast<int>(id) - kPaneRadioBaseId); }
 
-void Cwm_EgenskaperDlg::ShowDecaySymbolsHelp() {
-  MessageBox(m_hWnd, DecaySymbolsHelpText().c_str(), "TREBIN", MB_OK);
-}
+void Cwm_EgenskaperDlg::ShowDecaySymbolsHelp() { MessageBox(m_hWnd, DecaySymbolsHelpText().c_str(), "TREBIN", MB_OK); }
 
 BEGIN_MESSAGE_MAP(Cwm_EgenskaperDlg, Cwm_EgenskaperBaseDlg)
   ON_EN_SETFOCUS(kFocusField, FillElementProperties)

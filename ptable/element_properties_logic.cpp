@@ -63,10 +63,8 @@ constexpr Heading kStableIsotopeHeadings[] = {
 };
 
 constexpr Heading kSusceptibilityHeadings[] = {
-    {184, "Element", "Gr.stoff"},
-    {558, "Temperature", "Temperature"},
-    {559, "(Kelvin)", "(Kelvin)"},
-    {560, "Susceptibility", "Susceptibilitet"},
+    {184, "Element", "Gr.stoff"},      {558, "Temperature", "Temperature"},
+    {559, "(Kelvin)", "(Kelvin)"},     {560, "Susceptibility", "Susceptibilitet"},
     {561, "(10-4 cgs)", "(10-4 cgs)"},
 };
 
@@ -164,14 +162,18 @@ std::vector<ControlText> ElementPropertyFields(int atomicNumber) {
 
 std::vector<ControlText> PaneHeadings(int pane) {
   switch (pane) {
-    case kStableIsotopesPane: return HeadingTexts(kStableIsotopeHeadings);
-    case kSusceptibilityPane: return HeadingTexts(kSusceptibilityHeadings);
-    case kUnstableIsotopesPane: return HeadingTexts(kUnstableIsotopeHeadings);
+    case kStableIsotopesPane:
+      return HeadingTexts(kStableIsotopeHeadings);
+    case kSusceptibilityPane:
+      return HeadingTexts(kSusceptibilityHeadings);
+    case kUnstableIsotopesPane:
+      return HeadingTexts(kUnstableIsotopeHeadings);
     case kHistoryPane:
       if (LanguageCode == kLanguageNorwegian) return {{kHistoryHeadingId, "Historikk"}};
       if (LanguageCode == kLanguageEnglish) return {{kHistoryHeadingId, "History"}};
       return {};
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -183,11 +185,11 @@ std::string StableIsotopeRow(int atomicNumber, int slot, const std::filesystem::
   std::string mass = FormatPrintf("%.6f", static_cast<double>(isotopes.mass[slot]));
   if (mass.size() >= 5 && mass.size() <= 10) mass.resize(11, ' ');
   // Record lines 2 (spin), 8 (frequency), 5 (receptivity), 6 (moment), 7 (quadrupole) and 4 (ratio).
-  std::string row = FormatPrintf("%s[%d]\t%.3f\t%s%s\t%s\t%s\t%s\t%s\t%s", element.symbol, massNumber,
-                                 static_cast<double>(isotopes.abundance[slot]), mass.c_str(),
-                                 ShownValue(values[0]).c_str(), ShownValue(values[6]).c_str(),
-                                 ShownValue(values[3]).c_str(), ShownValue(values[4]).c_str(),
-                                 ShownValue(values[5]).c_str(), ShownValue(values[2]).c_str());
+  std::string row =
+      FormatPrintf("%s[%d]\t%.3f\t%s%s\t%s\t%s\t%s\t%s\t%s", element.symbol, massNumber,
+                   static_cast<double>(isotopes.abundance[slot]), mass.c_str(), ShownValue(values[0]).c_str(),
+                   ShownValue(values[6]).c_str(), ShownValue(values[3]).c_str(), ShownValue(values[4]).c_str(),
+                   ShownValue(values[5]).c_str(), ShownValue(values[2]).c_str());
   if (row.size() > kIsotopeRowLength) row.resize(kIsotopeRowLength);
   return row;
 }
@@ -217,10 +219,14 @@ std::vector<std::string> PaneRows(int pane, int atomicNumber, const std::filesys
       if (rows.size() > static_cast<std::size_t>(kHistoryRowsShown)) rows.resize(kHistoryRowsShown);
       return rows;
     }
-    case kSusceptibilityPane: return SusceptibilityRows(atomicNumber, base);
-    case kUnstableIsotopesPane: return ReadScrambledElementRecord(kUnstableIsotopeFile, atomicNumber, base);
-    case kDecayPane: return ReadScrambledElementRecord(kDecayFile, atomicNumber, base);
-    default: return {};
+    case kSusceptibilityPane:
+      return SusceptibilityRows(atomicNumber, base);
+    case kUnstableIsotopesPane:
+      return ReadScrambledElementRecord(kUnstableIsotopeFile, atomicNumber, base);
+    case kDecayPane:
+      return ReadScrambledElementRecord(kDecayFile, atomicNumber, base);
+    default:
+      return {};
   }
 }
 

@@ -35,7 +35,8 @@ constexpr float kRoomTemperature = 20.0f;
 
 std::string FloatValueText(float value, const char* format, MissingBound bound) {
   switch (bound) {
-    case MissingBound::kNever: break;
+    case MissingBound::kNever:
+      break;
     case MissingBound::kZero:
       if (value <= 0.0f) return {};
       break;

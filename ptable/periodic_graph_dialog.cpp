@@ -42,14 +42,14 @@ constexpr ControlText kEnglishTexts[] = {
 };
 
 constexpr ControlText kSuperscriptTexts[] = {
-    {117, "o"},  {118, "o"},  {119, "3"},  {120, "-10"}, {121, "-10"}, {122, "3"}, {123, "-1"},
+    {117, "o"},  {118, "o"}, {119, "3"},  {120, "-10"}, {121, "-10"}, {122, "3"},  {123, "-1"},
     {124, "-1"}, {125, "6"}, {126, "-1"}, {127, "-1"},  {128, "-1"},  {129, "-1"},
 };
 
 constexpr SuperscriptLabel kSuperscripts[] = {
-    {117, 102, "C", true},     {118, 103, "C", true},    {119, 104, "g/cm", false}, {120, 105, "*10", false},
-    {121, 106, "*10", false},  {122, 107, "cm", false},  {123, 109, "Jg", false},   {124, 109, "K", false},
-    {125, 110, "*10", false},  {126, 110, "Ohm", false}, {127, 110, "cm", false},   {128, 111, "K", false},
+    {117, 102, "C", true},    {118, 103, "C", true},    {119, 104, "g/cm", false}, {120, 105, "*10", false},
+    {121, 106, "*10", false}, {122, 107, "cm", false},  {123, 109, "Jg", false},   {124, 109, "K", false},
+    {125, 110, "*10", false}, {126, 110, "Ohm", false}, {127, 110, "cm", false},   {128, 111, "K", false},
     {129, 111, "Wcm", false},
 };
 

@@ -37,7 +37,8 @@ void DrawMainGroupFrame(CDC& dc, int labelY) {
 
 void DrawAxisCaption(CDC& dc) {
   dc.TextOut(kAxisRight, kZeroLabelY, ">");
-  dc.TextOut(kCaptionX, kCaptionY, LanguageCode == kLanguageNorwegian ? "Økende atomnummer"_cp : "Increasing atomic number");
+  dc.TextOut(kCaptionX, kCaptionY,
+             LanguageCode == kLanguageNorwegian ? "Økende atomnummer"_cp : "Increasing atomic number");
 }
 
 }  // namespace

@@ -43,9 +43,8 @@ constexpr int kGroup17[] = {9, 17, 35, 53, 85};
 constexpr int kGroup18[] = {2, 10, 18, 36, 54, 86};
 
 constexpr MainGroupColumn kColumns[] = {
-    {"1/IA", 12, 56, 0, kGroup1},         {"2/IIA", 110, 140, 115, kGroup2},
-    {"13/IIIA", 195, 215, 200, kGroup13}, {"14/IVA", 260, 282, 270, kGroup14},
-    {"15/VA", 325, 350, 336, kGroup15},   {"16/VIA", 390, 413, 401, kGroup16},
+    {"1/IA", 12, 56, 0, kGroup1},         {"2/IIA", 110, 140, 115, kGroup2},     {"13/IIIA", 195, 215, 200, kGroup13},
+    {"14/IVA", 260, 282, 270, kGroup14},  {"15/VA", 325, 350, 336, kGroup15},    {"16/VIA", 390, 413, 401, kGroup16},
     {"17/VIIA", 455, 476, 466, kGroup17}, {"18/VIIIA", 520, 545, 531, kGroup18},
 };
 
@@ -53,11 +52,13 @@ constexpr double kGraphHeight = 250.0;
 constexpr int kSymbolBaseline = 393;
 constexpr int kFirstSymbolX = 20;
 constexpr int kSymbolsRightEdge = 620;
-constexpr int kNearHeight = 8;        // symbols closer in height than this stand side by side
+constexpr int kNearHeight = 8;  // symbols closer in height than this stand side by side
 constexpr int kColumnAdvance = 13;
 constexpr int kSecondRunElement = 55;  // the atomic-mass staircase starts again at caesium
 
-const GraphProperty& PropertyOf(int property) { return kGraphProperties[ValidGraphProperty(property) - kFirstGraphProperty]; }
+const GraphProperty& PropertyOf(int property) {
+  return kGraphProperties[ValidGraphProperty(property) - kFirstGraphProperty];
+}
 
 // The main-group column of element Z, if it has one.
 std::optional<std::size_t> ColumnOf(int atomicNumber) {

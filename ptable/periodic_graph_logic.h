@@ -40,8 +40,8 @@ struct GraphSymbol {
 };
 
 struct PeriodicGraphLayout {
-  int maxHeight = 0;     // height of the largest value over the zero line
-  std::string maxLabel;  // the largest value, "%G"
+  int maxHeight = 0;                 // height of the largest value over the zero line
+  std::string maxLabel;              // the largest value, "%G"
   std::vector<GraphSymbol> symbols;  // the symbols drawn, in order of atomic number
 };
 

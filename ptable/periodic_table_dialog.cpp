@@ -12,9 +12,9 @@ namespace {
 
 constexpr ControlFont kHelv11{"Helv", -11};
 constexpr ControlSetup kPeriodesystemetControls[] = {
-    {501, 603, White(&kHelv11)}, {604, 623, Grey()}, {625, 628, Grey()}, {630, 630, Grey()},
-    {632, 632, Grey()},          {634, 635, Grey()}, {637, 637, Grey()}, {639, 644, Grey()},
-    {690, 691, Grey()},          {696, 696, Grey()}, {629, 629, Grey(&kHelv11)}, {631, 631, Grey(&kHelv11)},
+    {501, 603, White(&kHelv11)}, {604, 623, Grey()},         {625, 628, Grey()},         {630, 630, Grey()},
+    {632, 632, Grey()},          {634, 635, Grey()},         {637, 637, Grey()},         {639, 644, Grey()},
+    {690, 691, Grey()},          {696, 696, Grey()},         {629, 629, Grey(&kHelv11)}, {631, 631, Grey(&kHelv11)},
     {633, 633, Grey(&kHelv11)},  {692, 693, Grey(&kHelv11)}, {695, 695, Grey(&kHelv11)},
 };
 constexpr DialogSetup kPeriodesystemetSetup{kPeriodesystemetControls};
@@ -60,7 +60,7 @@ constexpr EnglishText kEnglishTexts[] = {
 
 // The superscripts that ShowPropertyValues writes again, in its order.
 constexpr EnglishText kSuperscriptTexts[] = {
-    {628, "-10"}, {630, "-10"}, {626, "o"}, {690, "o"}, {691, "o"},
+    {628, "-10"}, {630, "-10"}, {626, "o"},  {690, "o"}, {691, "o"},
     {632, "-1"},  {640, "-1"},  {637, "-1"}, {635, "6"}, {641, "3"},
 };
 
@@ -136,6 +136,4 @@ BEGIN_MESSAGE_MAP(Cwm_PeriodesystemetDlg, Cwm_PeriodesystemetBaseDlg)
   ON_BN_CLICKED(kAtomicVolumeProperty, ShowPropertyValues)
 END_MESSAGE_MAP()
 
-int RunPeriodicTableDialog(CWnd* parent) {
-  return RunModalDialog<Cwm_PeriodesystemetDlg>("PERIODESYSTEMET", parent);
-}
+int RunPeriodicTableDialog(CWnd* parent) { return RunModalDialog<Cwm_PeriodesystemetDlg>("PERIODESYSTEMET", parent); }

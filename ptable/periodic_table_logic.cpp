@@ -38,26 +38,32 @@ bool IsPeriodicTableProperty(int id) {
   return id == kAtomicVolumeProperty || (id >= kAtomicNumberProperty && id <= kLastRowProperty && id != 624);
 }
 
-int ValidPeriodicTableProperty(int stored) {
-  return IsPeriodicTableProperty(stored) ? stored : kAtomicNumberProperty;
-}
+int ValidPeriodicTableProperty(int stored) { return IsPeriodicTableProperty(stored) ? stored : kAtomicNumberProperty; }
 
 std::string PeriodicTableValueText(int property, int atomicNumber) {
   const ElementRecord& element = ElementTable[atomicNumber - 1];
   const auto found = std::ranges::find(kFloatProperties, property, &FloatProperty::id);
   if (found != std::end(kFloatProperties)) return FloatValueText(element.*found->value, "%f", found->bound);
   switch (property) {
-    case 604: return FormatPrintf("%d", atomicNumber);
-    case 607: return ElementNameText(atomicNumber);
-    case 619: return AcidBaseText(element.acidBaseCode);
-    case 620: return CrystalStructureText(element.crystalStructure);
-    case 621: return ElectronConfigTable[atomicNumber - 1].configuration;
-    case 622: return OxidationStatesText(element);
+    case 604:
+      return FormatPrintf("%d", atomicNumber);
+    case 607:
+      return ElementNameText(atomicNumber);
+    case 619:
+      return AcidBaseText(element.acidBaseCode);
+    case 620:
+      return CrystalStructureText(element.crystalStructure);
+    case 621:
+      return ElectronConfigTable[atomicNumber - 1].configuration;
+    case 622:
+      return OxidationStatesText(element);
     case 623: {
       const int count = IsotopeTable[atomicNumber - 1].count;
       return count > 0 ? FormatPrintf("%d", count) : std::string();
     }
-    case 625: return PhaseText(element.meltingPoint, element.boilingPoint);
-    default: return {};
+    case 625:
+      return PhaseText(element.meltingPoint, element.boilingPoint);
+    default:
+      return {};
   }
 }

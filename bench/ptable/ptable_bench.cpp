@@ -2,12 +2,11 @@
 // and repainted) and opening the element properties window for an element (created, filled from the data
 // files, painted), in each pane.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "base/data_folder.h"
 #include "framework/click_dialog_button.h"

@@ -36,7 +36,8 @@ std::string Lines(std::initializer_list<const char*> lines) {
 std::string ShippedLine(const std::string& file, int n) {
   std::ifstream in(SourceDir() / kAtomdef / file, std::ios::binary);
   std::string line;
-  for (int i = 0; i < n && std::getline(in, line); ++i) {}
+  for (int i = 0; i < n && std::getline(in, line); ++i) {
+  }
   return line;
 }
 
@@ -97,7 +98,8 @@ TEST(HistoryPane, ShowsAtMostNinetyEightRows) {
 }
 
 TEST(HistoryPane, EveryElementHasItsTextInBothLanguages) {
-  for (const auto& [code, file] : {std::pair{kLanguageNorwegian, "ngrstoff.dat"}, std::pair{kLanguageEnglish, "egrstoff.dat"}}) {
+  for (const auto& [code, file] :
+       {std::pair{kLanguageNorwegian, "ngrstoff.dat"}, std::pair{kLanguageEnglish, "egrstoff.dat"}}) {
     Language language(code);
     for (int z = 1; z <= kElementCount; ++z) {
       const auto rows = PaneRows(kHistoryPane, z, SourceDir());

@@ -1,12 +1,11 @@
 // The element properties window through the driver: following the table's clicks (also while open with the
 // focus on a pane radio), its panes against the data files, its languages, bad settings and files, and a
 // window that cannot be made.
-#include "tests/ptable_ui/ptable_ui_fixture.h"
-
 #include <filesystem>
 
-#include "ptable/element_properties_logic.h"
 #include "platform/resources/resource_store.h"
+#include "ptable/element_properties_logic.h"
+#include "tests/ptable_ui/ptable_ui_fixture.h"
 
 namespace {
 
@@ -62,11 +61,13 @@ TEST_F(ElementPropertiesTest, EachPaneShowsItsRowsAndHeadings) {
       for (int radio = 0; radio < kPaneCount; ++radio) {
         EXPECT_EQ(StateOf(window, kPaneRadioBaseId + radio) & BST_CHECKED, radio == pane ? BST_CHECKED : 0u);
       }
-      EXPECT_EQ(TextOf(window, 184), pane == kStableIsotopesPane      ? "Stabile"
-                                     : pane == kSusceptibilityPane    ? "Gr.stoff"
-                                     : pane == kUnstableIsotopesPane  ? "Isotoper"
-                                                                      : "");
-      EXPECT_EQ(TextOf(window, 185), pane == kStableIsotopesPane ? "isotoper" : pane == kHistoryPane ? "Historikk" : "");
+      EXPECT_EQ(TextOf(window, 184), pane == kStableIsotopesPane     ? "Stabile"
+                                     : pane == kSusceptibilityPane   ? "Gr.stoff"
+                                     : pane == kUnstableIsotopesPane ? "Isotoper"
+                                                                     : "");
+      EXPECT_EQ(TextOf(window, 185), pane == kStableIsotopesPane ? "isotoper"
+                                     : pane == kHistoryPane      ? "Historikk"
+                                                                 : "");
     }
   }
   ClickIn(window, kPaneRadioBaseId + kStableIsotopesPane);
@@ -80,7 +81,8 @@ TEST_F(ElementPropertiesTest, EachPaneShowsItsRowsAndHeadings) {
 TEST_F(ElementPropertiesTest, AnUnknownPaneChecksNoRadioAndListsNothing) {
   SetOnUiThread(PropertiesPaneMode, 7);
   HWND window = OpenFor(kIron);
-  for (int radio = 0; radio < kPaneCount; ++radio) EXPECT_EQ(StateOf(window, kPaneRadioBaseId + radio) & BST_CHECKED, 0u);
+  for (int radio = 0; radio < kPaneCount; ++radio)
+    EXPECT_EQ(StateOf(window, kPaneRadioBaseId + radio) & BST_CHECKED, 0u);
   EXPECT_TRUE(ListRows(window, kPaneList).empty());
   EXPECT_EQ(TextOf(window, 111), "Fe");
 }

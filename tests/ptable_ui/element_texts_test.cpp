@@ -49,14 +49,30 @@ std::string FieldText(int z, int id) {
 
 TEST(PeriodicTableValues, BoxTextsFollowTheTablesFormatsAndMissingValues) {
   const LanguageCase cases[] = {
-      {1, 606, "-259.140015", nullptr},  {1, 605, "1.007940", nullptr},      {1, 609, "0.071000", nullptr},
-      {25, 605, "54.938049", nullptr},   {2, 612, "", nullptr},              {2, 619, "", nullptr},
-      {87, 612, "0.700000", nullptr},    {6, 617, "0.000610", nullptr},      {6, 616, "", nullptr},
-      {7, 622, "3,-3,5,4,2", nullptr},   {92, 622, "6,5,4,3", nullptr},      {92, 620, "Orthorombisk", "Orthorhombic"},
-      {103, 622, "", nullptr},           {103, 625, "", nullptr},            {1, 607, "Hydrogen", nullptr},
-      {3, 607, "Litium", "Lithium"},     {5, 607, "Bor  ", "Boron"},         {1, 625, "Gass", "Gas"},
-      {80, 625, "Veske", "Liquid"},      {35, 625, "Veske", "Liquid"},       {31, 625, "Fast", "Solid"},
-      {26, 604, "26", nullptr},          {26, 619, "Amfot.", "Amphot."},     {26, 623, "4", nullptr},
+      {1, 606, "-259.140015", nullptr},
+      {1, 605, "1.007940", nullptr},
+      {1, 609, "0.071000", nullptr},
+      {25, 605, "54.938049", nullptr},
+      {2, 612, "", nullptr},
+      {2, 619, "", nullptr},
+      {87, 612, "0.700000", nullptr},
+      {6, 617, "0.000610", nullptr},
+      {6, 616, "", nullptr},
+      {7, 622, "3,-3,5,4,2", nullptr},
+      {92, 622, "6,5,4,3", nullptr},
+      {92, 620, "Orthorombisk", "Orthorhombic"},
+      {103, 622, "", nullptr},
+      {103, 625, "", nullptr},
+      {1, 607, "Hydrogen", nullptr},
+      {3, 607, "Litium", "Lithium"},
+      {5, 607, "Bor  ", "Boron"},
+      {1, 625, "Gass", "Gas"},
+      {80, 625, "Veske", "Liquid"},
+      {35, 625, "Veske", "Liquid"},
+      {31, 625, "Fast", "Solid"},
+      {26, 604, "26", nullptr},
+      {26, 619, "Amfot.", "Amphot."},
+      {26, 623, "4", nullptr},
       {13, 621, "[Ne]3s^2 3p^1", nullptr},
   };
   for (const LanguageCase& c : cases) ExpectInBothLanguages(c, BoxText);
@@ -86,22 +102,42 @@ TEST(PeriodicTableValues, UnknownCodesShowNothing) {
 TEST(PeriodicTableValues, OnlyPropertyRadiosAreValidChoices) {
   EXPECT_EQ(ValidPeriodicTableProperty(605), 605);
   EXPECT_EQ(ValidPeriodicTableProperty(696), 696);
-  for (int stored : {0, 603, 624, 626, 695, 697, 700, -604}) EXPECT_EQ(ValidPeriodicTableProperty(stored), 604) << stored;
+  for (int stored : {0, 603, 624, 626, 695, 697, 700, -604})
+    EXPECT_EQ(ValidPeriodicTableProperty(stored), 604) << stored;
 }
 
 TEST(ElementPropertyFields, FieldTextsFollowTheWindowsFormatsAndMissingValues) {
   const LanguageCase cases[] = {
-      {1, 102, "-259.1400", nullptr},  {1, 101, "1.0079", nullptr},    {1, 103, "0.0710", nullptr},
-      {25, 101, "54.9380", nullptr},   {2, 114, "", nullptr},          {2, 109, "", nullptr},
-      {2, 108, "0.0015", nullptr},     {2, 120, "Heksagonal", "Hexagonal"},
-      {87, 114, "0.7000", nullptr},    {6, 119, "0.0006", nullptr},    {6, 118, "", nullptr},
-      {26, 100, "Jern", "Iron"},       {26, 101, "55.8450", nullptr},  {26, 102, "1535.0000", nullptr},
-      {26, 103, "7.8600", nullptr},    {26, 119, "0.0933", nullptr},   {26, 108, "0.8020", nullptr},
-      {26, 109, "Amfot.", "Amphot."},  {26, 120, "Romsentrert kubisk", "Cubic, body centered"},
-      {26, 110, "2,3", nullptr},       {26, 111, "Fe", nullptr},       {26, 112, "26", nullptr},
-      {26, 121, "4", nullptr},         {7, 110, "3,-3,5,4,2", nullptr}, {92, 120, "Orthorombisk", "Orthorhombic"},
-      {100, 102, "", nullptr},         {100, 113, "", nullptr},        {100, 121, "0", nullptr},
-      {3, 100, "Litium", "Lithium"},   {5, 100, "Bor  ", "Boron"},
+      {1, 102, "-259.1400", nullptr},
+      {1, 101, "1.0079", nullptr},
+      {1, 103, "0.0710", nullptr},
+      {25, 101, "54.9380", nullptr},
+      {2, 114, "", nullptr},
+      {2, 109, "", nullptr},
+      {2, 108, "0.0015", nullptr},
+      {2, 120, "Heksagonal", "Hexagonal"},
+      {87, 114, "0.7000", nullptr},
+      {6, 119, "0.0006", nullptr},
+      {6, 118, "", nullptr},
+      {26, 100, "Jern", "Iron"},
+      {26, 101, "55.8450", nullptr},
+      {26, 102, "1535.0000", nullptr},
+      {26, 103, "7.8600", nullptr},
+      {26, 119, "0.0933", nullptr},
+      {26, 108, "0.8020", nullptr},
+      {26, 109, "Amfot.", "Amphot."},
+      {26, 120, "Romsentrert kubisk", "Cubic, body centered"},
+      {26, 110, "2,3", nullptr},
+      {26, 111, "Fe", nullptr},
+      {26, 112, "26", nullptr},
+      {26, 121, "4", nullptr},
+      {7, 110, "3,-3,5,4,2", nullptr},
+      {92, 120, "Orthorombisk", "Orthorhombic"},
+      {100, 102, "", nullptr},
+      {100, 113, "", nullptr},
+      {100, 121, "0", nullptr},
+      {3, 100, "Litium", "Lithium"},
+      {5, 100, "Bor  ", "Boron"},
   };
   for (const LanguageCase& c : cases) ExpectInBothLanguages(c, FieldText);
 }

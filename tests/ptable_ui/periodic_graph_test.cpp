@@ -34,9 +34,8 @@ class GraphDrawing {
   }
 
   const DrawingRecord* Text(const std::string& text) const {
-    const auto found = std::ranges::find_if(log_->records, [&text](const DrawingRecord& r) {
-      return r.op == DrawingRecord::Op::Text && r.text == text;
-    });
+    const auto found = std::ranges::find_if(
+        log_->records, [&text](const DrawingRecord& r) { return r.op == DrawingRecord::Op::Text && r.text == text; });
     return found == log_->records.end() ? nullptr : &*found;
   }
   std::vector<const DrawingRecord*> Texts(const std::string& text) const {
@@ -122,7 +121,7 @@ TEST(PeriodicGraph, AtomicMassForAllElements) {
 TEST(PeriodicGraph, AtomicMassInTheMainGroups) {
   const GraphDrawing graph(101, true);
   ExpectAt(graph, "226.025", 4, 129);
-  const std::pair<const char*, int> headers[] = {{"1/IA", 56},   {"2/IIA", 140}, {"13/IIIA", 215}, {"14/IVA", 282},
+  const std::pair<const char*, int> headers[] = {{"1/IA", 56},   {"2/IIA", 140},  {"13/IIIA", 215}, {"14/IVA", 282},
                                                  {"15/VA", 350}, {"16/VIA", 413}, {"17/VIIA", 476}, {"18/VIIIA", 545}};
   for (const auto& [header, x] : headers) {
     ExpectAt(graph, header, x, 129);

@@ -1,9 +1,8 @@
 // The periodic table dialog driven as a user would: the chosen property in all 103 boxes, both languages,
 // the stored choice, and the element that clicks hand to the properties window.
-#include "tests/ptable_ui/ptable_ui_fixture.h"
-
 #include "chemcore/element_tables.h"
 #include "ptable/periodic_table_logic.h"
+#include "tests/ptable_ui/ptable_ui_fixture.h"
 
 namespace {
 
