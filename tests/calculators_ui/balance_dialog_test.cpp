@@ -215,4 +215,14 @@ TEST_F(BalanceDialog, AWriteProtectedListIsNeverReplaced) {
   EXPECT_TRUE(ListItems(kList).empty());
 }
 
+TEST_F(BalanceDialog, AFailedRewriteIsReportedAndTheListFollowsTheFile) {
+  WriteData(std::string(kListFile) + "/keep", "x");  // a folder where the list file should be: no rewrite can work
+  Open(&RunBalanceDialog);
+  Type(kEquation, "H2+O2>H2O");
+  Click(kBefore);
+  EXPECT_NE(TakeMessageBox().value_or("").find("balequ.dat"), std::string::npos);
+  EXPECT_TRUE(ListItems(kList).empty());
+  EXPECT_EQ(ReadData(std::string(kListFile) + "/keep"), "x");
+}
+
 }  // namespace
