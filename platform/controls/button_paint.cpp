@@ -20,6 +20,15 @@ RECT Inset(RECT rect, int by) {
   return rect;
 }
 
+// The check box or radio circle, vertically centred at the side the style names.
+RECT CheckBoxRect(HWND button) {
+  RECT client;
+  GetClientRect(button, &client);
+  int top = client.top + (client.bottom - client.top - kBoxSize) / 2;
+  int left = (StyleOf(button) & BS_LEFTTEXT) ? client.right - kBoxSize : client.left;
+  return {left, top, left + kBoxSize, top + kBoxSize};
+}
+
 UINT HorizontalFormat(DWORD style, UINT fallback) {
   switch (style & BS_CENTER) {
     case BS_LEFT: return DT_LEFT;
@@ -70,7 +79,7 @@ void PaintPushButton(HWND button, HDC dc, UINT state, bool default_look) {
   }
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   SetBkMode(dc, TRANSPARENT);
-  RECT text_area = Inset(rect, 2);
+  RECT text_area = ButtonCaptionArea(button);
   if (pushed) OffsetRect(&text_area, 1, 1);
   DrawCaption(button, dc, text_area, HorizontalFormat(StyleOf(button), DT_CENTER));
   if (state & BST_FOCUS) {
@@ -123,24 +132,14 @@ void PaintCheckOrRadio(HWND button, HDC dc, UINT state, bool radio) {
   RECT client;
   GetClientRect(button, &client);
   if (brush) FillRect(dc, &client, brush);
-  DWORD style = StyleOf(button);
-  bool box_right = style & BS_LEFTTEXT;
-  int top = client.top + (client.bottom - client.top - kBoxSize) / 2;
-  int left = box_right ? client.right - kBoxSize : client.left;
-  RECT box{left, top, left + kBoxSize, top + kBoxSize};
+  RECT box = CheckBoxRect(button);
   bool enabled = IsWindowEnabled(button);
   if (radio) {
     DrawRadio(dc, box, state, enabled);
   } else {
     DrawCheckBox(dc, box, state, enabled);
   }
-  RECT text_area = client;
-  if (box_right) {
-    text_area.right = box.left - kBoxTextGap;
-  } else {
-    text_area.left = box.right + kBoxTextGap;
-  }
-  RECT text = DrawCaption(button, dc, text_area, HorizontalFormat(style, DT_LEFT));
+  RECT text = DrawCaption(button, dc, ButtonCaptionArea(button), HorizontalFormat(StyleOf(button), DT_LEFT));
   if ((state & BST_FOCUS) && !IsRectEmpty(&text)) {
     InflateRect(&text, 1, 1);
     IntersectRect(&text, &text, &client);
@@ -154,7 +153,7 @@ void PaintGroupBox(HWND button, HDC dc) {
   RECT client;
   GetClientRect(button, &client);
   std::string text = GetWindowTextString(button);
-  RECT caption{kGroupTextIndent, 0, client.right, 0};
+  RECT caption = ButtonCaptionArea(button);
   DrawText(dc, text.empty() ? " " : text.c_str(), text.empty() ? 1 : static_cast<int>(text.size()), &caption,
            DT_SINGLELINE | DT_CALCRECT);
   int frame_top = (caption.bottom - caption.top) / 2;
@@ -184,6 +183,24 @@ void PaintOwnerDrawn(HWND button, HDC dc, UINT action) {
 }
 
 }  // namespace
+
+RECT ButtonCaptionArea(HWND button) {
+  RECT client;
+  GetClientRect(button, &client);
+  DWORD kind = ButtonKind(button);
+  if (kind == BS_GROUPBOX) return {kGroupTextIndent, 0, client.right, client.bottom};
+  if (IsRadioKind(kind) || IsCheckKind(kind)) {
+    RECT box = CheckBoxRect(button);
+    RECT area = client;
+    if (StyleOf(button) & BS_LEFTTEXT) {
+      area.right = box.left - kBoxTextGap;
+    } else {
+      area.left = box.right + kBoxTextGap;
+    }
+    return area;
+  }
+  return Inset(client, kind == BS_DEFPUSHBUTTON ? 3 : 2);
+}
 
 void PaintButton(HWND button, HDC dc) {
   SelectControlFont(dc, ButtonFont(button));

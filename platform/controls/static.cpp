@@ -9,17 +9,6 @@ constexpr int kFontSlot = 0;
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
-UINT TextFormat(DWORD style) {
-  UINT format = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
-  switch (style & SS_TYPEMASK) {
-    case SS_CENTER: return format | DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS;
-    case SS_RIGHT: return format | DT_RIGHT | DT_WORDBREAK | DT_EXPANDTABS;
-    case SS_LEFTNOWORDWRAP: return format | DT_LEFT | DT_EXPANDTABS;
-    case SS_SIMPLE: return format | DT_LEFT | DT_SINGLELINE;
-    default: return format | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS;
-  }
-}
-
 void Fill(HDC dc, const RECT& rect, int color_index) { FillRect(dc, &rect, GetSysColorBrush(color_index)); }
 
 // Rectangles and frames: no text, no colour request.
@@ -50,7 +39,7 @@ void Paint(HWND window, HDC dc) {
   SelectControlFont(dc, reinterpret_cast<HFONT>(GetWindowLongPtr(window, kFontSlot)));
   std::string text = GetWindowTextString(window);
   RECT area = client;
-  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &area, TextFormat(style));
+  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &area, StaticTextFormat(style));
   if (style & SS_SUNKEN) DrawEdgeLines(dc, client, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
 }
 
@@ -85,6 +74,17 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 }  // namespace
+
+UINT StaticTextFormat(DWORD style) {
+  UINT format = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+  switch (style & SS_TYPEMASK) {
+    case SS_CENTER: return format | DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS;
+    case SS_RIGHT: return format | DT_RIGHT | DT_WORDBREAK | DT_EXPANDTABS;
+    case SS_LEFTNOWORDWRAP: return format | DT_LEFT | DT_EXPANDTABS;
+    case SS_SIMPLE: return format | DT_LEFT | DT_SINGLELINE;
+    default: return format | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS;
+  }
+}
 
 void RegisterStaticClass() {
   if (GetClassInfo(nullptr, "Static", nullptr)) return;

@@ -21,5 +21,8 @@ constexpr DWORD SS_NOPREFIX = 0x0080;
 constexpr DWORD SS_NOTIFY = 0x0100;
 constexpr DWORD SS_SUNKEN = 0x1000;
 
+// The DrawText format a static text of that style is drawn with.
+UINT StaticTextFormat(DWORD style);
+
 // Registers the class unless it exists.
 void RegisterStaticClass();
