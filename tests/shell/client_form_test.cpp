@@ -63,7 +63,7 @@ TEST_F(ShellProgramTest, LabelsAreEnglishWhenTheSettingsSayEnglish) {
     Start(SettingsWith({{3, language}}));
     const bool english = std::string(language) == "44";
     for (const auto& label : labels) {
-      EXPECT_EQ(Driver().Text(Driver().Control(label.id)), english ? label.english : label.norwegian) << label.id;
+      EXPECT_EQ(Driver().Text(Driver().Control(label.id, Frame())), english ? label.english : label.norwegian) << label.id;
     }
     EndProgram();
   }
