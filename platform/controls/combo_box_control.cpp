@@ -252,6 +252,7 @@ void ComboBoxControl::Paint(HDC dc) {
 LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (HandleFontMessage(message, wParam, lParam, &result)) return result;
+  if (HandlePaintMessage(message, &result)) return result;
   switch (message) {
     case WM_CREATE:
       CreateParts(*reinterpret_cast<const CREATESTRUCT*>(lParam));
@@ -263,14 +264,6 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Arrange();
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window(), &paint);
-      Paint(dc);
-      EndPaint(window(), &paint);
-      return 0;
-    }
-    case WM_ERASEBKGND: return 1;
     case WM_ENABLE:
       if (edit_) EnableWindow(edit_, static_cast<BOOL>(wParam));
       InvalidateRect(window(), nullptr, TRUE);

@@ -53,7 +53,7 @@ class ComboBoxControl : public ControlBase {
   bool OnKey(UINT key, bool alt);
   bool OnDroppedKey(UINT key);
 
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   LRESULT HandleComboMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnChildCommand(WPARAM wParam, LPARAM lParam);
 

@@ -58,6 +58,20 @@ bool ControlBase::HandleFontMessage(UINT message, WPARAM wParam, LPARAM lParam, 
   return true;
 }
 
+bool ControlBase::HandlePaintMessage(UINT message, LRESULT* result) {
+  if (message == WM_ERASEBKGND) {
+    *result = 1;
+    return true;
+  }
+  if (message != WM_PAINT) return false;
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window_, &paint);
+  Paint(dc);
+  EndPaint(window_, &paint);
+  *result = 0;
+  return true;
+}
+
 void TextMetrics::Measure(HDC dc) {
   GetCharWidth32(dc, 0, 255, widths_);
   TEXTMETRIC metrics;

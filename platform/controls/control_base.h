@@ -43,6 +43,10 @@ class ControlBase {
   // WM_SETFONT and WM_GETFONT; true when `message` was one of them.
   bool HandleFontMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual void FontChanged() {}
+  // WM_PAINT (Paint on the paint DC) and WM_ERASEBKGND (nothing: Paint covers the window); true when
+  // `message` was one of them.
+  bool HandlePaintMessage(UINT message, LRESULT* result);
+  virtual void Paint(HDC dc) = 0;
 
  private:
   HWND window_;

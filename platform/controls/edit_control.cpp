@@ -204,6 +204,7 @@ LRESULT EditControl::DialogCode(const MSG* msg) const {
 LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (HandleFontMessage(message, wParam, lParam, &result)) return result;
+  if (HandlePaintMessage(message, &result)) return result;
   switch (message) {
     case WM_CREATE:
       FontChanged();
@@ -224,14 +225,6 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return static_cast<LRESULT>(count);
     }
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(text_.size());
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window(), &paint);
-      Paint(dc);
-      EndPaint(window(), &paint);
-      return 0;
-    }
-    case WM_ERASEBKGND: return 1;
     case WM_NCPAINT:
       DefWindowProc(window(), message, wParam, lParam);
       vbar_.Paint();

@@ -53,7 +53,7 @@ class EditControl : public ControlBase, private ScrollTarget {
   bool Paste();
   LRESULT DialogCode(const MSG* msg) const;
 
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   void PaintLine(HDC dc, std::size_t line, int x, int y, bool show_selection);
 
   // Edit messages.

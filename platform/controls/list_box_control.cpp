@@ -141,6 +141,7 @@ void ListBoxControl::PointerAt(POINT screen_point) {
 LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (HandleFontMessage(message, wParam, lParam, &result)) return result;
+  if (HandlePaintMessage(message, &result)) return result;
   switch (message) {
     case WM_CREATE:
       FontChanged();
@@ -152,14 +153,6 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       redraw_ = wParam != 0;
       Invalidate();
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window(), &paint);
-      Paint(dc);
-      EndPaint(window(), &paint);
-      return 0;
-    }
-    case WM_ERASEBKGND: return 1;
     case WM_NCCALCSIZE:
       if ((style() & WS_POPUP) && (style() & WS_BORDER)) InflateRect(reinterpret_cast<RECT*>(lParam), -1, -1);
       return DefWindowProc(window(), message, wParam, lParam);

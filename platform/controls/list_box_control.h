@@ -47,7 +47,7 @@ class ListBoxControl : public ControlBase, private ScrollTarget {
   void FontChanged() override;
   void Invalidate();
 
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   void PaintItem(HDC dc, int index, const RECT& rect);
   std::vector<int> TabStopsInPixels() const;
 

@@ -32,15 +32,9 @@ void ScrollBarControl::Paint(HDC dc) {
 }
 
 LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandlePaintMessage(message, &result)) return result;
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window(), &paint);
-      Paint(dc);
-      EndPaint(window(), &paint);
-      return 0;
-    }
-    case WM_ERASEBKGND: return 1;
     case WM_ENABLE:
       Redraw(TRUE);
       return 0;

@@ -13,7 +13,7 @@ class ScrollBarControl : public ControlBase, private ScrollTarget {
  private:
   bool vertical() const { return style() & SBS_VERT; }
   void Redraw(BOOL redraw);
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
 
   ScrollGeometry Layout() override;
   void Scroll(UINT code, int position) override;
