@@ -121,8 +121,8 @@ bool TranslateKey(const RawInput& raw, MSG* msg) {
   return true;
 }
 
-void QueueRaw(RawInput raw) {
-  raw.time = GetTickCount();
+void QueueRaw(RawInput raw, std::optional<DWORD> time = std::nullopt) {
+  raw.time = time.value_or(GetTickCount());
   QueueRawInput(raw);
 }
 
@@ -137,14 +137,14 @@ void InjectMouseMove(POINT screen_point) {
   QueueRaw(raw);
 }
 
-void InjectMouseButton(MouseButton button, bool down) {
+void InjectMouseButton(MouseButton button, bool down, std::optional<DWORD> time) {
   ThePointer().async_keys[button == MouseButton::kLeft ? VK_LBUTTON : VK_RBUTTON] = down;
   RawInput raw;
   raw.kind = RawInput::Kind::kButton;
   raw.point = ThePointer().position;
   raw.button = button;
   raw.down = down;
-  QueueRaw(raw);
+  QueueRaw(raw, time);
 }
 
 void InjectKey(UINT virtual_key, bool down, unsigned char character) {

@@ -3,13 +3,16 @@
 // keyboard focus. UI thread only (other threads go through PostUiTask).
 #pragma once
 
+#include <optional>
+
 #include "platform/types.h"
 #include "platform/core/handles.h"
 
 enum class MouseButton { kLeft, kRight };
 
 void InjectMouseMove(POINT screen_point);
-void InjectMouseButton(MouseButton button, bool down);
+// `time` is the display's own time of the press (it times double clicks); none means now.
+void InjectMouseButton(MouseButton button, bool down, std::optional<DWORD> time = std::nullopt);
 // `character` is the Windows-1252 byte the key types (0 for none): TranslateMessage makes WM_CHAR of it.
 void InjectKey(UINT virtual_key, bool down, unsigned char character = 0);
 // A request to close a top-level window (its close box): WM_SYSCOMMAND(SC_CLOSE) unless it is disabled.

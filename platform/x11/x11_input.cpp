@@ -55,7 +55,7 @@ void InjectPointerEvent(const XEvent& event, POINT origin) {
       SyncModifiers(button.state);
       MoveTo({origin.x + button.x, origin.y + button.y});
       InjectMouseButton(button.button == Button1 ? MouseButton::kLeft : MouseButton::kRight,
-                        event.type == ButtonPress);
+                        event.type == ButtonPress, static_cast<DWORD>(button.time));
       break;
     }
     default: break;
