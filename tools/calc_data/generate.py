@@ -158,11 +158,10 @@ def outputs():
     }
 
 
-def main(argv):
-    check = argv[1:] == ["--check"]
+def write_or_check(files, check, generator):
+    """Writes each {name: bytes} under OUTPUT, or with check only reports the files that differ."""
     stale = []
-    for name, lines in outputs().items():
-        content = encoded(name, lines)
+    for name, content in files.items():
         target = OUTPUT / name
         if check:
             if not target.exists() or target.read_bytes() != content:
@@ -171,9 +170,14 @@ def main(argv):
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_bytes(content)
     if stale:
-        print("out of date, run tools/calc_data/generate.py: " + ", ".join(stale), file=sys.stderr)
+        print(f"out of date, run {generator}: " + ", ".join(stale), file=sys.stderr)
         return 1
     return 0
+
+
+def main(argv):
+    files = {name: encoded(name, lines) for name, lines in outputs().items()}
+    return write_or_check(files, argv[1:] == ["--check"], "tools/calc_data/generate.py")
 
 
 if __name__ == "__main__":

@@ -19,7 +19,6 @@ import re
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-OUTPUT = HERE.parent.parent / "dats" / "datfiles" / "atomdata"
 
 SEPARATOR = "\\"
 RECORD_LINE_LIMIT = 117  # the balancer reads 119 characters of a line, CR LF included
@@ -189,19 +188,7 @@ def main(argv):
     except DataError as error:
         print(f"tools/thermo_data: {error}", file=sys.stderr)
         return 1
-    stale = []
-    for name, content in files.items():
-        target = OUTPUT / name
-        if check:
-            if not target.exists() or target.read_bytes() != content:
-                stale.append(name)
-        else:
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(content)
-    if stale:
-        print("out of date, run tools/thermo_data/generate.py: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+    return CALC_DATA.write_or_check(files, check, "tools/thermo_data/generate.py")
 
 
 if __name__ == "__main__":
