@@ -5,17 +5,29 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "base/regular_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool Fail(std::string* error, const std::string& what) {
-  if (error) *error = what + ": " + std::strerror(errno);
-  return false;
-}
+constexpr std::size_t kUniqueLength = 6;  // the X's of mkstemp
+
+struct Failure {
+  std::string* error;
+  int* code;
+  bool operator()(const std::string& what) const {
+    const int reason = errno;
+    if (error) *error = what + ": " + std::strerror(reason);
+    if (code) *code = reason;
+    return false;
+  }
+};
 
 bool WriteAll(int fd, std::string_view content, WriteFunction write) {
   while (!content.empty()) {
@@ -30,45 +42,76 @@ bool WriteAll(int fd, std::string_view content, WriteFunction write) {
   return true;
 }
 
+// The file a write to `target` must replace: `target` itself, or what a symbolic link at `target` points to.
+bool ResolveLink(const fs::path& target, fs::path& resolved) {
+  struct stat info;
+  if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+    resolved = target;
+    return true;
+  }
+  char* real = ::realpath(target.c_str(), nullptr);
+  if (!real) return false;
+  resolved = real;
+  std::free(real);
+  return true;
+}
+
+void FlushFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // some file systems cannot flush a folder; the rename itself has happened
+  ::close(fd);
+}
+
 }  // namespace
 
-bool RewriteFileAtomically(const fs::path& target, std::string_view content, std::string* error, WriteFunction write) {
+bool RewriteFileAtomically(const fs::path& target, std::string_view content, std::string* error,
+                           WriteFunction write) {
+  return RewriteFileAtomically(target, content, error, nullptr, write);
+}
+
+bool RewriteFileAtomically(const fs::path& link, std::string_view content, std::string* error, int* errorCode,
+                           WriteFunction write) {
+  const Failure fail{error, errorCode};
+  if (errorCode) *errorCode = 0;
   if (!write) write = ::write;
+  fs::path target;
+  if (!ResolveLink(link, target)) return fail("cannot follow the link " + link.string());
   mode_t mode = 0644;
   struct stat info;
   if (::stat(target.c_str(), &info) == 0) {
-    const int probe = ::open(target.c_str(), O_RDWR);
-    if (probe < 0) return Fail(error, "cannot open " + target.string() + " for update");
+    const int probe = OpenRegularFile(target, O_RDWR);
+    if (probe < 0) return fail("cannot open " + target.string() + " for update");
     ::close(probe);
     mode = info.st_mode & 07777;
   }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string pattern = (folder / ("." + target.filename().string() + "." + std::string(kUniqueLength, 'X'))).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) return Fail(error, "cannot create a scratch file in " + folder.string());
-  const auto abandon = [&](const std::string& what) {
+  if (fd < 0) return fail("cannot create a scratch file in " + folder.string());
+  const auto abandon = [&](const std::string& what, bool open) {
     const int saved = errno;
-    ::close(fd);
+    if (open) ::close(fd);
     ::unlink(name.data());
     errno = saved;
-    return Fail(error, what);
+    return fail(what);
   };
-  if (!WriteAll(fd, content, write)) return abandon("cannot write " + target.string());
-  if (::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + target.string());
-  if (::fsync(fd) != 0) return abandon("cannot flush " + target.string());
-  if (::close(fd) != 0) {
-    const int saved = errno;
-    ::unlink(name.data());
-    errno = saved;
-    return Fail(error, "cannot close " + target.string());
-  }
-  if (::rename(name.data(), target.c_str()) != 0) {
-    const int saved = errno;
-    ::unlink(name.data());
-    errno = saved;
-    return Fail(error, "cannot replace " + target.string());
-  }
+  if (!WriteAll(fd, content, write)) return abandon("cannot write " + target.string(), true);
+  if (::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + target.string(), true);
+  if (::fsync(fd) != 0) return abandon("cannot flush " + target.string(), true);
+  if (::close(fd) != 0) return abandon("cannot close " + target.string(), false);
+  if (::rename(name.data(), target.c_str()) != 0) return abandon("cannot replace " + target.string(), false);
+  FlushFolder(folder);
+  return true;
+}
+
+bool IsScratchFileName(std::string_view name) {
+  if (name.size() < kUniqueLength + 3 || name[0] != '.') return false;
+  const std::size_t dot = name.size() - kUniqueLength - 1;
+  if (name[dot] != '.' || dot < 2) return false;
+  for (const char c : name.substr(dot + 1))
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
   return true;
 }

@@ -1,6 +1,6 @@
 // Replacing a file in one step: the new content goes to a scratch file in the same folder, every write and the
-// close are checked, the data is flushed to disk and the scratch file renamed over the original. On any failure
-// the original is untouched and the reason comes back in *error.
+// close are checked, the data is flushed to disk, the scratch file renamed over the original and the folder
+// flushed. On any failure the original is untouched and the reason comes back in *error.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,15 @@
 
 using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 
-// An existing target that cannot be opened for update is never replaced. `write` is a seam for tests.
+// An existing target that is no regular file or cannot be opened for update is never replaced. A symbolic link
+// is written through: its target gets the new content and the link stays (a link to nothing is refused).
+// `write` is a seam for tests.
 bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,
                            WriteFunction write = nullptr);
+
+// The same, with the errno value that says why it failed in *errorCode (0 on success).
+bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,
+                           int* errorCode, WriteFunction write);
+
+// True for the names the scratch files get: ".name.XXXXXX", the X's six letters or digits.
+bool IsScratchFileName(std::string_view name);

@@ -1,46 +1,68 @@
 #include "base/data_folder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
 
+#include "base/atomic_file.h"
+#include "base/regular_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// A scratch file younger than this may belong to a save running in another instance.
+constexpr auto kStaleScratchAge = std::chrono::minutes(1);
 
 const char* NonEmptyEnv(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
 }
 
-bool CopyMissing(const fs::path& from, const fs::path& to, std::string* error) {
-  std::error_code code;
-  fs::create_directories(to, code);
-  if (code) {
-    if (error) *error = "cannot create " + to.string() + ": " + code.message();
-    return false;
-  }
-  for (fs::directory_iterator it(from, code), end; !code && it != end; it.increment(code)) {
-    const fs::path target = to / it->path().filename();
-    if (it->is_directory()) {
-      if (!CopyMissing(it->path(), target, error)) return false;
-    } else if (!fs::exists(fs::symlink_status(target))) {
-      fs::copy_file(it->path(), target, fs::copy_options::skip_existing, code);
-      if (code) {
-        if (error) *error = "cannot copy " + it->path().string() + ": " + code.message();
-        return false;
+class FolderFiller {
+ public:
+  // Copies what `to` lacks of `from`; `name` is `to` relative to the data folder.
+  void CopyMissing(const fs::path& from, const fs::path& to, const fs::path& name) {
+    std::error_code code;
+    fs::create_directories(to, code);
+    if (code) return Note(name, code.value());
+    fs::directory_iterator it(from, code);
+    for (const fs::directory_iterator end; !code && it != end; it.increment(code)) {
+      const fs::path entry = it->path().filename();
+      std::error_code kind;
+      if (it->is_directory(kind)) {
+        CopyMissing(it->path(), to / entry, name / entry);
+        continue;
+      }
+      std::error_code unknown;
+      const fs::file_status existing = fs::symlink_status(to / entry, unknown);
+      if (existing.type() == fs::file_type::not_found) {
+        CopyFile(it->path(), to / entry, name / entry);
+      } else if (unknown) {
+        Note(name / entry, unknown.value());
       }
     }
+    if (code) Note(name, code.value());
   }
-  if (code) {
-    if (error) *error = "cannot read " + from.string() + ": " + code.message();
-    return false;
+
+  std::vector<DataFolderProblem> TakeProblems() { return std::move(problems_); }
+  void Note(const fs::path& name, int reason) { problems_.push_back({name.generic_string(), reason}); }
+
+ private:
+  void CopyFile(const fs::path& from, const fs::path& to, const fs::path& name) {
+    const std::optional<std::string> content = ReadWholeFile(from);
+    if (!content) return Note(name, errno);
+    int reason = 0;
+    if (!RewriteFileAtomically(to, *content, nullptr, &reason, nullptr)) Note(name, reason);
   }
-  return true;
-}
+
+  std::vector<DataFolderProblem> problems_;
+};
 
 }  // namespace
 
@@ -65,11 +87,36 @@ std::optional<fs::path> FindShippedDats() {
   return std::nullopt;
 }
 
-bool PrepareDataFolder(const fs::path& home, const fs::path& shippedDats, std::string* error) {
-  if (!CopyMissing(shippedDats, home / "dats", error)) return false;
-  if (::chdir(home.c_str()) != 0) {
-    if (error) *error = "cannot enter " + home.string() + ": " + std::strerror(errno);
-    return false;
+std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& home, const fs::path& shippedDats) {
+  FolderFiller filler;
+  std::error_code code;
+  if (shippedDats.empty() || !fs::is_directory(shippedDats, code)) {
+    filler.Note("dats", code ? code.value() : ENOENT);
+    fs::create_directories(home / "dats", code);
+  } else {
+    filler.CopyMissing(shippedDats, home / "dats", "dats");
   }
-  return true;
+  RemoveStaleScratchFiles(home / "dats");
+  if (::chdir(home.c_str()) != 0) filler.Note(fs::absolute(home, code), errno);
+  return filler.TakeProblems();
+}
+
+bool PrepareDataFolder(const fs::path& home, const fs::path& shippedDats, std::string* error) {
+  const std::vector<DataFolderProblem> problems = PrepareDataFolder(home, shippedDats);
+  if (problems.empty()) return true;
+  if (error) *error = "cannot prepare " + problems.front().name + ": " + std::strerror(problems.front().reason);
+  return false;
+}
+
+void RemoveStaleScratchFiles(const fs::path& folder) {
+  std::error_code code;
+  const auto now = fs::file_time_type::clock::now();
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, code);
+  for (const fs::recursive_directory_iterator end; !code && it != end; it.increment(code)) {
+    std::error_code ignored;
+    if (!IsScratchFileName(it->path().filename().string()) || !it->is_regular_file(ignored) || it->is_symlink(ignored))
+      continue;
+    const auto written = it->last_write_time(ignored);
+    if (!ignored && now - written >= kStaleScratchAge) fs::remove(it->path(), ignored);
+  }
 }

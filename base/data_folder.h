@@ -5,11 +5,29 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 std::optional<std::filesystem::path> ResolveDataFolder(std::string* error);
 
 // The shipped "dats" folder: next to the executable, else in the source tree the program was built from.
 std::optional<std::filesystem::path> FindShippedDats();
 
-// Creates `home`, copies every file of `shippedDats` that `home`/dats lacks, and makes `home` the working folder.
+// A file or folder that could not be prepared, and why (an errno value).
+struct DataFolderProblem {
+  std::string name;  // relative to the data folder ("dats/trebpar.dat"); the data folder itself when absolute
+  int reason = 0;
+};
+
+// Creates `home`, copies every file of `shippedDats` that `home`/dats lacks (each through a scratch file and a
+// rename, so no partial file ever stands under a data file's name), removes scratch files that an interrupted
+// save left behind, and makes `home` the working folder. Nothing throws: what could not be done is listed,
+// and the rest is done all the same.
+std::vector<DataFolderProblem> PrepareDataFolder(const std::filesystem::path& home,
+                                                 const std::filesystem::path& shippedDats);
+
+// The same; false with the first problem in *error when anything could not be prepared.
 bool PrepareDataFolder(const std::filesystem::path& home, const std::filesystem::path& shippedDats, std::string* error);
+
+// Removes, below `folder`, the scratch files of atomic rewrites (".name.XXXXXX") older than a minute: those
+// of a save that was killed between writing and renaming.
+void RemoveStaleScratchFiles(const std::filesystem::path& folder);

@@ -1,26 +1,68 @@
 #include "base/line_reader.h"
 
-LineReader::LineReader(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "rb")) {}
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "base/regular_file.h"
+
+LineReader::LineReader(const std::filesystem::path& path, std::size_t byteLimit) : remaining_(byteLimit) {
+  const int fd = OpenRegularFile(path, O_RDONLY);
+  if (fd < 0) {
+    error_ = errno;
+    return;
+  }
+  file_ = ::fdopen(fd, "rb");
+  if (!file_) {
+    error_ = errno;
+    ::close(fd);
+  }
+}
 
 LineReader::~LineReader() {
   if (file_) std::fclose(file_);
 }
 
-int LineReader::NextChar() {
-  int c = std::getc(file_);
+int LineReader::GetByte() {
+  if (!file_ || error_) return EOF;
+  if (remaining_ == 0) {
+    if (std::getc(file_) != EOF) error_ = EFBIG;
+    return EOF;
+  }
+  const int c = std::getc(file_);
+  if (c == EOF) {
+    if (std::ferror(file_)) error_ = errno ? errno : EIO;
+    return EOF;
+  }
+  --remaining_;
+  return c;
+}
+
+int LineReader::NextChar(std::string* bytes) {
+  const int c = GetByte();
+  if (c == EOF) return EOF;
+  if (bytes) *bytes += static_cast<char>(c);
   if (c == '\r') {
-    const int next = std::getc(file_);
-    if (next == '\n') return '\n';
-    if (next != EOF) std::ungetc(next, file_);
+    const int next = GetByte();
+    if (next == '\n') {
+      if (bytes) *bytes += '\n';
+      return '\n';
+    }
+    if (next != EOF) {
+      std::ungetc(next, file_);
+      ++remaining_;
+    }
   }
   return c;
 }
 
-bool LineReader::Gets(std::string& piece, std::size_t bufferSize) {
+bool LineReader::Gets(std::string& piece, std::size_t bufferSize, std::string* bytes) {
   piece.clear();
+  if (bytes) bytes->clear();
   if (!file_ || bufferSize < 2) return false;
   while (piece.size() < bufferSize - 1) {
-    const int c = NextChar();
+    const int c = NextChar(bytes);
     if (c == EOF) break;
     piece += static_cast<char>(c);
     if (c == '\n') break;
@@ -32,7 +74,7 @@ bool LineReader::ReadLine(std::string& line) {
   line.clear();
   if (!file_) return false;
   int c;
-  while ((c = NextChar()) != EOF && c != '\n') line += static_cast<char>(c);
+  while ((c = NextChar(nullptr)) != EOF && c != '\n') line += static_cast<char>(c);
   return c != EOF || !line.empty();
 }
 

@@ -1,30 +1,40 @@
 // fgets-like reading of text files: a line longer than the caller's buffer comes back as several pieces.
-// LF and CR LF both end a line; the end is returned as a single '\n' as in text mode.
+// LF and CR LF both end a line; the end is returned as a single '\n' as in text mode. Only regular files are
+// read, and reading stops at a byte limit, so a FIFO, a device or a huge file can neither block nor fill memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "base/regular_file.h"
+
 class LineReader {
  public:
-  explicit LineReader(const std::filesystem::path& path);
+  explicit LineReader(const std::filesystem::path& path, std::size_t byteLimit = kDataFileByteLimit);
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
   bool IsOpen() const { return file_ != nullptr; }
+  // Why the file could not be opened or read to its end (an errno value; EFBIG past the byte limit), 0 when
+  // nothing went wrong.
+  int Error() const { return error_; }
 
   // Reads at most bufferSize - 1 characters, stopping after a line end (kept). False at end of file with
-  // nothing read.
-  bool Gets(std::string& piece, std::size_t bufferSize);
+  // nothing read. `bytes`, when given, receives the bytes the piece came from, CR LF as in the file.
+  bool Gets(std::string& piece, std::size_t bufferSize, std::string* bytes = nullptr);
 
   // A whole line without its line end, however long. False at end of file.
   bool ReadLine(std::string& line);
 
  private:
-  int NextChar();
-  std::FILE* file_;
+  int NextChar(std::string* bytes);
+  int GetByte();
+  std::FILE* file_ = nullptr;
+  std::size_t remaining_;
+  int error_ = 0;
 };
 
 // Removes one trailing "\n" (and a "\r" before it).

@@ -1,8 +1,9 @@
 #include "chemcore/record_files.h"
 
-#include <cstdio>
+#include <cerrno>
 
 #include "base/line_reader.h"
+#include "base/regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -10,25 +11,34 @@ namespace {
 
 bool IsSeparator(const std::string& line) { return !line.empty() && line[0] == '\\'; }
 
-bool OpensForUpdate(const fs::path& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
-
 }  // namespace
 
-std::optional<std::vector<std::string>> ReadListFileLines(const fs::path& path, std::size_t bufferSize) {
-  if (!OpensForUpdate(path)) return std::nullopt;
-  LineReader reader(path);
-  if (!reader.IsOpen()) return std::nullopt;
-  std::vector<std::string> lines;
-  std::string piece;
-  while (reader.Gets(piece, bufferSize)) {
-    if (const auto end = piece.find('\n'); end != std::string::npos) piece.erase(end);
-    lines.push_back(piece);
+ListFilePieces ReadListFilePieces(const fs::path& path, std::size_t bufferSize, std::size_t maxPieces) {
+  ListFilePieces result;
+  if (!OpensRegularFileForUpdate(path)) {
+    result.error = errno;
+    return result;
   }
+  LineReader reader(path);
+  ListFilePiece piece;
+  while (result.pieces.size() < maxPieces && reader.Gets(piece.text, bufferSize, &piece.bytes)) {
+    const auto end = piece.text.find('\n');
+    result.openLastLine = end == std::string::npos && piece.text.size() + 1 < bufferSize;
+    if (end != std::string::npos) piece.text.erase(end);
+    result.pieces.push_back(std::move(piece));
+  }
+  result.error = reader.Error() ? reader.Error() : reader.IsOpen() ? 0 : EIO;
+  if (result.error) result.pieces.clear();
+  return result;
+}
+
+std::optional<std::vector<std::string>> ReadListFileLines(const fs::path& path, std::size_t bufferSize,
+                                                          std::size_t maxPieces) {
+  ListFilePieces read = ReadListFilePieces(path, bufferSize, maxPieces);
+  if (read.error) return std::nullopt;
+  std::vector<std::string> lines;
+  lines.reserve(read.pieces.size());
+  for (ListFilePiece& piece : read.pieces) lines.push_back(std::move(piece.text));
   return lines;
 }
 

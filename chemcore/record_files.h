@@ -14,10 +14,34 @@
 #include <vector>
 
 inline constexpr std::size_t kListFileBufferSize = 254;
+inline constexpr std::size_t kAllPieces = static_cast<std::size_t>(-1);
 
-// The lines of the file, each cut at its line feed; nullopt when the file counts as absent.
+// One piece of a file as read: its text without the line end, and the bytes it came from (line end included,
+// CR LF as in the file), so that a rewrite can keep it byte for byte.
+struct ListFilePiece {
+  std::string text;
+  std::string bytes;
+};
+
+struct ListFilePieces {
+  std::vector<ListFilePiece> pieces;
+  // 0 when the file was read (up to maxPieces); else why it counts as absent, an errno value: ENOENT when there
+  // is no file, EACCES when it cannot be opened for update, EINVAL or EISDIR when it is no regular file, EFBIG
+  // when it is larger than any data file.
+  int error = 0;
+  // The file ends in a line without a line end that is shorter than a piece: anything written after it needs
+  // a line end first.
+  bool openLastLine = false;
+};
+
+ListFilePieces ReadListFilePieces(const std::filesystem::path& path, std::size_t bufferSize = kListFileBufferSize,
+                                  std::size_t maxPieces = kAllPieces);
+
+// The lines of the file, each cut at its line feed; nullopt when the file counts as absent. Reading stops
+// after maxPieces pieces.
 std::optional<std::vector<std::string>> ReadListFileLines(const std::filesystem::path& path,
-                                                          std::size_t bufferSize = kListFileBufferSize);
+                                                          std::size_t bufferSize = kListFileBufferSize,
+                                                          std::size_t maxPieces = kAllPieces);
 
 struct FileRecord {
   std::string separator;           // the separator line that opens the record

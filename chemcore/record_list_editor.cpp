@@ -1,11 +1,13 @@
 #include "chemcore/record_list_editor.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "base/cp1252.h"
 #include "base/paths.h"
 #include "chemcore/list_changed_flag.h"
+#include "chemcore/record_file_bytes.h"
 #include "chemcore/record_files.h"
 
 namespace fs = std::filesystem;
@@ -109,8 +111,8 @@ ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vect
   const std::vector<std::string> stored = StoredFields(fields);
   const bool replace = operation == ListEditorOperation::Replace && count > 0;
   const int insertAt = count == 0 ? 0 : operation == ListEditorOperation::Before ? selected : selected + 1;
-  if (!Rewrite(replace ? selected : -1, insertAt, &stored)) {
-    ListEditResult failure = WriteFailure(list);
+  if (const int reason = Rewrite(replace ? selected : -1, insertAt, &stored)) {
+    ListEditResult failure = WriteFailure(list, reason);
     failure.keyFieldText = result.keyFieldText;
     return failure;
   }
@@ -127,7 +129,7 @@ ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
   const int count = list.Count();
   const int selected = list.SelectedIndex();
   if (count == 0 || selected < 0) return {};
-  if (!Rewrite(selected, -1, nullptr)) return WriteFailure(list);
+  if (const int reason = Rewrite(selected, -1, nullptr)) return WriteFailure(list, reason);
   if (count == 1) {
     list.Clear();
   } else {
@@ -137,28 +139,35 @@ ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
   return {};
 }
 
-bool RecordListEditor::Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const {
+int RecordListEditor::Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const {
   const fs::path path = FilePath();
-  const std::vector<std::string> lines = ReadListFileLines(path).value_or(std::vector<std::string>{});
-  std::string text;
+  const ListFilePieces file = ReadListFilePieces(path);
+  // A file that is there but could not be read whole is never replaced.
+  if (file.error != 0 && file.error != ENOENT) return file.error;
+  const std::string_view lineEnd = FileLineEnd(file);
+  std::vector<FilePart> parts;
   if (config_.layout == ListFileLayout::LineList) {
-    const std::string* line = added ? &added->front() : nullptr;
-    text = JoinLines(EditEntries(lines, removeAt, insertAt, line));
+    const FilePart entry = NewLinesPart({added ? added->front() : std::string()}, lineEnd);
+    parts = EditEntries(LineListParts(file), removeAt, insertAt, added ? &entry : nullptr);
   } else {
-    RecordFileContent content = SplitRecords(lines);
-    std::optional<FileRecord> record;
-    if (added) record = FileRecord{"\\", *added};
-    content.records = EditEntries(content.records, removeAt, insertAt, record ? &*record : nullptr);
-    text = JoinRecords(content);
+    RecordFileParts split = SplitRecordParts(file, lineEnd);
+    std::vector<std::string> lines{"\\"};
+    if (added) lines.insert(lines.end(), added->begin(), added->end());
+    const FilePart record = NewLinesPart(lines, lineEnd);
+    parts.push_back(std::move(split.leading));
+    for (FilePart& part : EditEntries(split.records, removeAt, insertAt, added ? &record : nullptr))
+      parts.push_back(std::move(part));
+    parts.push_back(std::move(split.closing));
   }
-  std::string error;
-  return RewriteFileAtomically(path, text, &error, config_.write);
+  int reason = 0;
+  RewriteFileAtomically(path, JoinParts(parts, lineEnd), nullptr, &reason, config_.write);
+  return reason;
 }
 
-ListEditResult RecordListEditor::WriteFailure(RecordListModel& list) const {
+ListEditResult RecordListEditor::WriteFailure(RecordListModel& list, int reason) const {
   Load(list);
-  return {ListEditOutcome::WriteFailed, WriteErrorMessage(MapDataPath(config_.fileName, folder_).generic_string()),
-          std::nullopt};
+  return {ListEditOutcome::WriteFailed,
+          WriteErrorMessage(MapDataPath(config_.fileName, folder_).generic_string(), reason), std::nullopt};
 }
 
 std::vector<std::string> RecordListEditor::StoredFields(const std::vector<std::string>& fields) const {

@@ -1,6 +1,7 @@
 // The list editing shared by the list and record editors: Before, After and Replace store the entry built from
 // the dialog's fields next to or in place of the selected one, Delete removes the selected one. The file is
-// rewritten whole, in one atomic step, and the list follows it. Each editor configures the one mechanism.
+// rewritten whole, in one atomic step, every entry the operation did not change written back byte for byte as
+// it stands in the file, and the list follows it. Each editor configures the one mechanism.
 #pragma once
 
 #include <cstddef>
@@ -66,9 +67,10 @@ class RecordListEditor {
  private:
   ListEditResult Insert(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
   ListEditResult Delete(RecordListModel& list) const;
-  // The file with the entry at `removeAt` dropped (when >= 0) and `added` put at `insertAt` (when set).
-  bool Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const;
-  ListEditResult WriteFailure(RecordListModel& list) const;
+  // The file with the entry at `removeAt` dropped (when >= 0) and `added` put at `insertAt` (when set); every
+  // other entry keeps the bytes it has in the file. 0, or the errno value that says why it failed.
+  int Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const;
+  ListEditResult WriteFailure(RecordListModel& list, int reason) const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
 
   RecordListEditorConfig config_;

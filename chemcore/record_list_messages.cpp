@@ -1,11 +1,34 @@
 #include "chemcore/record_list_messages.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 
 namespace {
 
 bool English() { return LanguageCode == kLanguageEnglish; }
+
+struct ReasonText {
+  int code;
+  const char* english;
+  const char* norwegian;
+};
+
+const ReasonText kReasons[] = {
+    {EACCES, "Permission denied.", "Ingen tilgang."},
+    {EPERM, "Permission denied.", "Ingen tilgang."},
+    {ENOSPC, "The disk is full.", "Disken er full."},
+    {EDQUOT, "The disk quota is used up.", "Diskkvoten er brukt opp."},
+    {EROFS, "The file system is read-only.", "Filsystemet er skrivebeskyttet."},
+    {ENOENT, "The file or folder does not exist.", "Filen eller mappen finnes ikke."},
+    {EISDIR, "It is a folder.", "Det er en mappe."},
+    {EINVAL, "It is not a regular file.", "Det er ikke en vanlig fil."},
+    {EFBIG, "The file is too large.", "Filen er for stor."},
+    {EIO, "Input/output error.", "Inn/ut-feil."},
+    {ELOOP, "Too many symbolic links.", "For mange symbolske lenker."},
+};
 
 }  // namespace
 
@@ -22,6 +45,19 @@ std::string SelectionMessage(const ListEditorMessages& messages) {
 
 std::string DuplicateMessage(const ListEditorMessages& messages) {
   return std::string(English() ? messages.duplicateEnglish : messages.duplicateNorwegian);
+}
+
+std::string FileErrorReason(int reason) {
+  for (const ReasonText& text : kReasons)
+    if (text.code == reason) return English() ? text.english : text.norwegian;
+  // The C library's texts are English: the program never changes its locale.
+  return std::string(English() ? "" : "Systemfeil: ") + std::strerror(reason) + ".";
+}
+
+std::string WriteErrorMessage(std::string_view name, int reason) {
+  std::string text = WriteErrorMessage(name);
+  if (reason != 0) text += "\n\n" + FileErrorReason(reason);
+  return text;
 }
 
 std::string WriteErrorMessage(std::string_view name) {

@@ -20,3 +20,8 @@ std::string DuplicateMessage(const ListEditorMessages& messages);
 
 // A data file that could not be rewritten; `name` is its path relative to the working folder.
 std::string WriteErrorMessage(std::string_view name);
+// The same with the reason, an errno value (0 for none), on a line of its own under the text.
+std::string WriteErrorMessage(std::string_view name, int reason);
+
+// Why a file could not be written or read, for a message box: "Permission denied." / "Ingen tilgang.".
+std::string FileErrorReason(int reason);

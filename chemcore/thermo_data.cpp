@@ -6,20 +6,13 @@
 #include "base/line_reader.h"
 #include "base/numbers.h"
 #include "base/paths.h"
+#include "base/regular_file.h"
 
 std::uint8_t ThermoPropertyIndex = 0;
 
 namespace {
 
 constexpr std::size_t kLineBufferSize = 120;
-
-// Data files count as absent when they cannot be opened for update.
-bool OpensForUpdate(const std::filesystem::path& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
 
 }  // namespace
 
@@ -32,7 +25,8 @@ std::optional<float> ThermoDataRecord::Value(int line) const {
 
 std::optional<ThermoDataRecord> FindThermoDataRecord(std::string_view key) {
   const std::filesystem::path path = MapDataPath(kThermoDataFile);
-  if (!OpensForUpdate(path)) return std::nullopt;
+  // Data files count as absent when they cannot be opened for update.
+  if (!OpensRegularFileForUpdate(path)) return std::nullopt;
   LineReader reader(path);
   ThermoDataRecord record;
   bool found = false;

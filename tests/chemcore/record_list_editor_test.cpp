@@ -212,31 +212,86 @@ TEST_F(RecordListEditorTest, DeleteWithoutEntryOrSelectionOnlySetsTheFlag) {
   EXPECT_EQ(ListChangedFlag, 0);
 }
 
-TEST_F(RecordListEditorTest, FailedRewriteKeepsTheOldFileAndReloadsTheList) {
+int failingWriteReason = 0;
+
+TEST_F(RecordListEditorTest, FailedRewriteKeepsTheOldFileReloadsTheListAndSaysWhy) {
   RecordListEditorConfig failing = LineListConfig();
   failing.write = [](int, const void*, std::size_t) -> ssize_t {
-    errno = ENOSPC;
+    errno = failingWriteReason;
     return -1;
   };
   const RecordListEditor editor(failing, dir_.path());
-  for (const Op op : {Op::Before, Op::Delete}) {
-    for (const int language : {47, 44}) {
-      LanguageCode = language;
-      StringListModel list = Start(editor, "a\nb\n", 1);
-      list.Insert(0, "stale");
-      const ListEditResult result = editor.Apply(op, {"x"}, list);
-      EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed);
-      EXPECT_EQ(result.message, language == 44 ? "WRITE ERROR\n\nThe file could not be updated:\n"
-                                                 "dats/datfiles/atomdata/balequ.dat\n\nThe old file is kept."
-                                               : "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\n"
-                                                 "dats/datfiles/atomdata/balequ.dat\n\nDen gamle filen er beholdt.");
-      EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
-      EXPECT_EQ(list.Entries(), (Lines{"a", "b"}));
-      EXPECT_EQ(list.SelectedIndex(), 0);
+  const struct {
+    int reason;
+    const char* english;
+    const char* norwegian;
+  } reasons[] = {
+      {ENOSPC, "The disk is full.", "Disken er full."},
+      {EACCES, "Permission denied.", "Ingen tilgang."},
+      {EROFS, "The file system is read-only.", "Filsystemet er skrivebeskyttet."},
+  };
+  for (const auto& reason : reasons) {
+    failingWriteReason = reason.reason;
+    for (const Op op : {Op::Before, Op::Delete}) {
+      for (const int language : {47, 44}) {
+        LanguageCode = language;
+        StringListModel list = Start(editor, "a\nb\n", 1);
+        list.Insert(0, "stale");
+        const ListEditResult result = editor.Apply(op, {"x"}, list);
+        EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed);
+        EXPECT_EQ(result.message, language == 44 ? "WRITE ERROR\n\nThe file could not be updated:\n"
+                                                   "dats/datfiles/atomdata/balequ.dat\n\nThe old file is kept.\n\n" +
+                                                       std::string(reason.english)
+                                                 : "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\n"
+                                                   "dats/datfiles/atomdata/balequ.dat\n\nDen gamle filen er beholdt.\n\n" +
+                                                       std::string(reason.norwegian));
+        EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
+        EXPECT_EQ(list.Entries(), (Lines{"a", "b"}));
+        EXPECT_EQ(list.SelectedIndex(), 0);
+      }
     }
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path() / "dats/datfiles/atomdata"), fs::directory_iterator()),
             1);
+}
+
+TEST_F(RecordListEditorTest, EntriesTheEditDidNotChangeKeepTheirBytes) {
+  const std::string l253(253, 'q');
+  const std::string l300(300, 'r');
+  const std::string vann = "\\ first\r\n\r\nVann\r\n\r\n\r\n\r\nH2O\r\n";
+  const struct {
+    const char* what;
+    bool records;
+    std::string before;
+    Op op;
+    int selected;
+    std::string added;
+    std::string after;
+  } cases[] = {
+      {"253-character line", false, l253 + "\nb\n", Op::After, 2, "c", l253 + "\nb\nc\n"},
+      {"300-character line", false, l300 + "\nb\n", Op::Before, 2, "c", l300 + "\nc\nb\n"},
+      {"tail of a long line replaced", false, l300 + "\n", Op::Replace, 1, "k", l300.substr(0, 253) + "k\n"},
+      {"lone CR ends the file", false, "a\nb\r", Op::Before, 0, "x", "x\na\nb\r"},
+      {"unterminated last line", false, "a\nb", Op::After, 1, "c", "a\nb\nc\n"},
+      {"CR LF file", false, "a\r\nb\r\n", Op::Delete, 0, "", "b\r\n"},
+      {"CR LF file, new line", false, "a\r\nb\r\n", Op::After, 1, "c", "a\r\nb\r\nc\r\n"},
+      {"record file, CR LF, no closing separator", true, vann + "\\\n\nMetan\n\n\n\nCH4\n", Op::Delete, 1, "",
+       vann + "\\\r\n"},
+      {"record with a long line", true, "\\\n\n" + l300 + "\n\\\n\nB\n\\ end\n", Op::Delete, 1, "",
+       "\\\n\n" + l300 + "\n\\ end\n"},
+      {"record added after an open last line", true, "\\\n\nA", Op::After, 0, "B",
+       "\\\n\nA\n\\\n\nB\n\n\n\nB\n\n\n\n\\\n"},
+  };
+  for (const auto& c : cases) {
+    const RecordListEditor editor(c.records ? NamedFormulaConfig() : LineListConfig(), dir_.path());
+    StringListModel list = Start(editor, c.before, c.selected);
+    const Lines fields = c.records ? RecordFields(c.added, c.added) : Lines{c.added};
+    EXPECT_EQ(editor.Apply(c.op, fields, list).outcome, ListEditOutcome::Done) << c.what;
+    EXPECT_EQ(dir_.Read(kListPath), c.after) << c.what;
+    StringListModel reloaded;
+    editor.Load(reloaded);
+    EXPECT_EQ(reloaded.Entries(), list.Entries()) << c.what;
+  }
 }
 
 TEST_F(RecordListEditorTest, FolderInTheFilesPlaceIsNeverReplaced) {
@@ -267,7 +322,6 @@ TEST_F(RecordListEditorTest, OverLongLinesAreReadAsSeveralEntries) {
   EXPECT_EQ(list.Entries(), (Lines{std::string(253, 'q'), std::string(47, 'q')}));
   ASSERT_EQ(editor.Apply(Op::Replace, {std::string(260, 'k')}, list).outcome, ListEditOutcome::Done);
   EXPECT_EQ(list.Entries(), (Lines{std::string(253, 'q'), std::string(251, 'k')}));
-  EXPECT_EQ(dir_.Read(kListPath), std::string(253, 'q') + "\n" + std::string(251, 'k') + "\n");
 }
 
 TEST_F(RecordListEditorTest, ShowingDialogReloadsOnlyAfterAChange) {

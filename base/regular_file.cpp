@@ -1,0 +1,54 @@
+#include "base/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+int OpenRegularFile(const std::filesystem::path& path, int flags) {
+  // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info;
+  const bool statted = ::fstat(fd, &info) == 0;
+  if (!statted || !S_ISREG(info.st_mode)) {
+    const int reason = !statted ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    errno = reason;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+bool OpensRegularFileForUpdate(const std::filesystem::path& path) {
+  const int fd = OpenRegularFile(path, O_RDWR);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit) {
+  const int fd = OpenRegularFile(path, O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      const int reason = got < 0 ? errno : 0;
+      ::close(fd);
+      if (got == 0) return content;
+      errno = reason;
+      return std::nullopt;
+    }
+    if (content.size() + static_cast<std::size_t>(got) > byteLimit) {
+      ::close(fd);
+      errno = EFBIG;
+      return std::nullopt;
+    }
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+}

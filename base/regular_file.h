@@ -1,0 +1,22 @@
+// Opening data files safely: only regular files are opened, and never in a way that blocks on a FIFO or wakes
+// a device. A FIFO, device, socket or folder in place of a data file counts as a file that cannot be read.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What a data file may hold: far more than any data file the program ships or writes.
+inline constexpr std::size_t kDataFileByteLimit = std::size_t{16} << 20;
+
+// An open descriptor (close-on-exec) of the regular file at `path`, symbolic links followed, or -1 with errno
+// set: EISDIR for a folder, EINVAL for any other entry that is not a regular file. `flags` is O_RDONLY or O_RDWR.
+int OpenRegularFile(const std::filesystem::path& path, int flags);
+
+// True when `path` is a regular file that opens for reading and writing; otherwise errno says why.
+bool OpensRegularFileForUpdate(const std::filesystem::path& path);
+
+// The whole content of the regular file at `path`, at most `byteLimit` bytes; nullopt with errno set when it
+// cannot be read (EFBIG when it is larger).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit = kDataFileByteLimit);
