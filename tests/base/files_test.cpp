@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include "base/atomic_file.h"
 #include "base/line_reader.h"
 #include "base/paths.h"
+#include "base/regular_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -97,4 +99,69 @@ TEST(AtomicRewrite, ReadOnlyFileIsNeverReplaced) {
   std::string error;
   EXPECT_FALSE(RewriteFileAtomically(file, "changed\n", &error));
   EXPECT_EQ(dir.Read("ro.dat"), "original\n");
+}
+
+TEST(AtomicRewrite, WritesThroughSymbolicLinksAndKeepsThem) {
+  TempDir dir;
+  dir.Write("elsewhere/list.dat", "old\n");
+  fs::create_symlink("elsewhere/list.dat", dir.path() / "list.dat");
+  fs::create_symlink("nowhere.dat", dir.path() / "dangling.dat");
+  std::string error;
+  int reason = -1;
+  ASSERT_TRUE(RewriteFileAtomically(dir.path() / "list.dat", "new\n", &error, &reason, nullptr)) << error;
+  EXPECT_EQ(reason, 0);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "list.dat"));
+  EXPECT_EQ(dir.Read("elsewhere/list.dat"), "new\n");
+  EXPECT_FALSE(RewriteFileAtomically(dir.path() / "dangling.dat", "new\n", &error, &reason, nullptr));
+  EXPECT_EQ(reason, ENOENT);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling.dat"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "elsewhere"), fs::directory_iterator()), 1);
+}
+
+// What may stand in a data file's place: readers neither block nor fill memory, rewrites leave it as it is.
+TEST(HostileDataFiles, ReadersRefuseWhatIsNoRegularFileAndStopAtTheLimit) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo.dat").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir.path() / "zero.dat");
+  fs::create_directories(dir.path() / "folder.dat");
+  fs::resize_file(dir.Write("huge.dat", ""), kDataFileByteLimit + 1);
+  const struct {
+    const char* name;
+    int reason;
+    fs::file_type kind;
+  } cases[] = {
+      {"fifo.dat", EINVAL, fs::file_type::fifo},
+      {"zero.dat", EINVAL, fs::file_type::symlink},
+      {"folder.dat", EISDIR, fs::file_type::directory},
+      {"huge.dat", EFBIG, fs::file_type::regular},
+  };
+  for (const auto& c : cases) {
+    const fs::path path = dir.path() / c.name;
+    LineReader reader(path);
+    std::string piece;
+    while (reader.Gets(piece, 254)) {
+    }
+    EXPECT_EQ(reader.Error(), c.reason) << c.name;
+    EXPECT_FALSE(ReadWholeFile(path)) << c.name;
+    EXPECT_EQ(errno, c.reason) << c.name;
+    if (c.kind != fs::file_type::regular) {
+      int reason = 0;
+      EXPECT_FALSE(RewriteFileAtomically(path, "x\n", nullptr, &reason, nullptr)) << c.name;
+      EXPECT_EQ(reason, c.reason) << c.name;
+    }
+    EXPECT_EQ(fs::symlink_status(path).type(), c.kind) << c.name;
+  }
+}
+
+TEST(ScratchFiles, OwnNamingPatternOnly) {
+  const struct {
+    const char* name;
+    bool scratch;
+  } cases[] = {
+      {".balequ.dat.Ab12Cd", true}, {".trebpar.dat.zzzzzz", true}, {"balequ.dat.Ab12Cd", false},
+      {".balequ.dat.Ab12C", false}, {".balequ.dat.Ab-2Cd", false}, {"..Ab12Cd", false},
+      {".balequ.dat", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsScratchFileName(c.name), c.scratch) << c.name;
 }

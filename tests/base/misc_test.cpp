@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "base/data_folder.h"
 #include "base/rng.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_permission_override.h"
 
 namespace fs = std::filesystem;
 
@@ -56,4 +62,77 @@ TEST_F(DataFolderTest, ShippedDataIsFound) {
   const auto dats = FindShippedDats();
   ASSERT_TRUE(dats.has_value());
   EXPECT_TRUE(fs::is_directory(*dats));
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeSearchedIsListedAndTheRestPrepared) {
+  TempDir shipped, home;
+  shipped.Write("trebpar.dat", "settings\n");
+  shipped.Write("datfiles/atomdata/balequ.dat", "H2+O2>H2O\n");
+  shipped.Write("datfiles/atomdef/decay.dat", "decay\n");
+  fs::create_directories(home.path() / "dats/datfiles/atomdata");
+  fs::permissions(home.path() / "dats/datfiles/atomdata", fs::perms::none);
+  const int code = RunWithoutPermissionOverride([&] {
+    const std::vector<DataFolderProblem> problems = PrepareDataFolder(home.path(), shipped.path());
+    const bool listed = problems.size() == 1 && problems[0].name == "dats/datfiles/atomdata/balequ.dat" &&
+                        problems[0].reason == EACCES;
+    return listed ? 0 : 1;
+  });
+  fs::permissions(home.path() / "dats/datfiles/atomdata", fs::perms::owner_all);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(home.Read("dats/trebpar.dat"), "settings\n");
+  EXPECT_EQ(home.Read("dats/datfiles/atomdef/decay.dat"), "decay\n");
+}
+
+TEST_F(DataFolderTest, AFailedCopyLeavesNoPartialFileAndIsRepairedOnTheNextStart) {
+  TempDir shipped, home;
+  const std::string history(4000, 'h');
+  shipped.Write("datfiles/atomdef/ehistory.dat", history);
+  shipped.Write("trebpar.dat", "short\n");
+  const int code = RunWithoutPermissionOverride([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{1000, 1000};  // files beyond 1000 bytes cannot be written: a full disk
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::vector<DataFolderProblem> problems = PrepareDataFolder(home.path(), shipped.path());
+    return problems.size() == 1 && problems[0].name == "dats/datfiles/atomdef/ehistory.dat" &&
+                   problems[0].reason == EFBIG
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(fs::exists(home.path() / "dats/datfiles/atomdef/ehistory.dat"));
+  EXPECT_EQ(home.Read("dats/trebpar.dat"), "short\n");
+  EXPECT_TRUE(PrepareDataFolder(home.path(), shipped.path()).empty());
+  EXPECT_EQ(home.Read("dats/datfiles/atomdef/ehistory.dat"), history);
+  EXPECT_EQ(std::distance(fs::directory_iterator(home.path() / "dats/datfiles/atomdef"), fs::directory_iterator()), 1);
+}
+
+TEST_F(DataFolderTest, StaleScratchFilesOfInterruptedSavesAreRemoved) {
+  TempDir shipped, home;
+  shipped.Write("trebpar.dat", "settings\n");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  const struct {
+    const char* name;
+    bool old;
+    bool kept;
+  } cases[] = {
+      {"dats/.trebpar.dat.Ab12Cd", true, false},
+      {"dats/datfiles/atomdata/.balequ.dat.x9Y8z7", true, false},
+      {"dats/.trebpar.dat.Q1w2E3", false, true},  // a save of another instance may be writing it
+      {"dats/.notes", true, true},
+      {"dats/balequ.dat.Ab12Cd", true, true},
+  };
+  for (const auto& c : cases) {
+    const fs::path path = home.Write(c.name, "partial");
+    if (c.old) fs::last_write_time(path, old);
+  }
+  EXPECT_TRUE(PrepareDataFolder(home.path(), shipped.path()).empty());
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(home.path() / c.name), c.kept) << c.name;
+}
+
+TEST_F(DataFolderTest, MissingShippedDataIsListedAndTheFolderEntered) {
+  TempDir home;
+  const std::vector<DataFolderProblem> problems = PrepareDataFolder(home.path(), home.path() / "no-such-dats");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].name, "dats");
+  EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(home.path()));
 }

@@ -1,12 +1,15 @@
 #include "chemcore/record_list_editor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "base/regular_file.h"
 #include "chemcore/language.h"
 #include "chemcore/list_changed_flag.h"
 #include "chemcore/record_files.h"
@@ -302,6 +305,34 @@ TEST_F(RecordListEditorTest, FolderInTheFilesPlaceIsNeverReplaced) {
   EXPECT_EQ(editor.Apply(Op::Before, {"H2+O2>H2O"}, list).outcome, ListEditOutcome::WriteFailed);
   EXPECT_TRUE(fs::is_directory(editor.FilePath()));
   EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(RecordListEditorTest, HostileEntriesInTheFilesPlaceAreNeitherWaitedForNorReplaced) {
+  const RecordListEditor editor(LineListConfig(), dir_.path());
+  const fs::path path = editor.FilePath();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+    fs::file_type kind;
+  } cases[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "Det er ikke en vanlig fil.", fs::file_type::fifo},
+      {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }, "Det er ikke en vanlig fil.",
+       fs::file_type::symlink},
+      {"huge file", [&] { fs::resize_file(dir_.Write(kListPath, "a\n"), kDataFileByteLimit + 1); },
+       "Filen er for stor.", fs::file_type::regular},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    StringListModel list;
+    editor.Load(list);
+    EXPECT_EQ(list.Count(), 0) << c.what;
+    const ListEditResult result = editor.Apply(Op::Before, {"H2+O2>H2O"}, list);
+    EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed) << c.what;
+    EXPECT_TRUE(result.message.ends_with(c.reason)) << c.what << ": " << result.message;
+    EXPECT_EQ(fs::symlink_status(path).type(), c.kind) << c.what;
+    fs::remove(path);
+  }
 }
 
 TEST_F(RecordListEditorTest, WriteProtectedFileIsNeverReplaced) {
