@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kOpener = "xdg-open";
 
+// Only absolute folders count: an empty entry or "." would run whatever program of that name lies in the
+// working folder, which is the data folder.
 std::optional<std::string> FindOnPath(const char* program) {
   const char* path = std::getenv("PATH");
   std::string_view rest = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -19,7 +21,8 @@ std::optional<std::string> FindOnPath(const char* program) {
     std::size_t colon = rest.find(':');
     std::string_view folder = rest.substr(0, colon);
     rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    std::string candidate = (folder.empty() ? std::string(".") : std::string(folder)) + "/" + program;
+    if (!folder.starts_with('/')) continue;
+    std::string candidate = std::string(folder) + "/" + program;
     std::error_code ignored;
     if (std::filesystem::is_regular_file(candidate, ignored) && access(candidate.c_str(), X_OK) == 0) {
       return candidate;

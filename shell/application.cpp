@@ -3,6 +3,7 @@
 #include "platform/driver/app_entry.h"
 #include "shell/main_frame.h"
 #include "shell/menu_commands.h"
+#include "shell/startup_problems.h"
 
 Cwm_Application theApp;
 
@@ -14,6 +15,7 @@ BOOL Cwm_BaseApplication::InitInstance() {
   Cwm_MainWnd* frame = CreateMainFrame(nullptr);
   if (!frame) return FALSE;
   m_pMainWnd = frame;
+  ShowStartupProblems(frame->m_hWnd);
   return CWinApp::InitInstance();
 }
 

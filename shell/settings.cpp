@@ -24,6 +24,8 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
 };
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 fs::path SettingsPath(const fs::path& folder) { return folder / MapDataPath(kSettingsFileName, folder); }
 
@@ -37,10 +39,15 @@ std::string StoredText(std::string_view text) {
   return stored;
 }
 
+std::int32_t Bounded(std::int32_t value, const std::optional<SettingRange>& range) {
+  if (!range || (value >= range->lowest && value <= range->highest)) return value;
+  return range->builtIn;
+}
+
 void ApplyLine(const SettingsLine& line, std::string_view text) {
   std::visit(Overloaded{
                  [](std::string_view) {},
-                 [text](std::int32_t* value) { *value = AtoI(text); },
+                 [&](std::int32_t* value) { *value = Bounded(AtoI(text), line.range); },
                  [text](std::uint8_t* value) { *value = static_cast<std::uint8_t>(AtoI(text)); },
                  [text](float* value) { *value = ToFloatSetting(AtoF(text)); },
                  [text](std::string* value) { *value = text.substr(0, kSpectrumFormulaTextMax); },
@@ -62,14 +69,17 @@ std::string LineText(const SettingsLine& line) {
 }  // namespace
 
 void ReadSettings(const fs::path& folder) {
-  const std::optional<std::vector<std::string>> lines = ReadListFileLines(SettingsPath(folder), kSettingsReadBuffer);
+  // Reading ends after the last line that holds a setting.
+  const std::optional<std::vector<std::string>> lines =
+      ReadListFileLines(SettingsPath(folder), kSettingsReadBuffer, kLastReadSettingsLine);
   if (!lines) return;
-  const int count = std::min(static_cast<int>(lines->size()), kLastReadSettingsLine);
-  for (int number = 1; number <= count; ++number) {
-    const std::string& text = (*lines)[number - 1];
-    if (text.empty()) continue;
-    if (const SettingsLine* line = FindSettingsLine(number)) ApplyLine(*line, text);
-  }
+  for (int number = 1; number <= static_cast<int>(lines->size()); ++number)
+    ApplySettingText(number, (*lines)[number - 1]);
+}
+
+void ApplySettingText(int number, std::string_view text) {
+  if (text.empty() || number > kLastReadSettingsLine) return;
+  if (const SettingsLine* line = FindSettingsLine(number)) ApplyLine(*line, text);
 }
 
 std::string SettingsFileText() {
@@ -82,10 +92,16 @@ std::string SettingsFileText() {
   return text;
 }
 
-bool WriteSettings(const fs::path& folder, WriteFunction write) {
-  return RewriteFileAtomically(SettingsPath(folder), SettingsFileText(), nullptr, write);
+bool WriteSettings(const fs::path& folder, WriteFunction write) { return SaveSettingsFile(folder, write) == 0; }
+
+int SaveSettingsFile(const fs::path& folder, WriteFunction write) {
+  int reason = 0;
+  RewriteFileAtomically(SettingsPath(folder), SettingsFileText(), nullptr, &reason, write);
+  return reason;
 }
 
-std::string SettingsWriteErrorMessage(const fs::path& folder) {
-  return WriteErrorMessage(MapDataPath(kSettingsFileName, folder).generic_string());
+std::string SettingsWriteErrorMessage(const fs::path& folder) { return SettingsWriteErrorMessage(folder, 0); }
+
+std::string SettingsWriteErrorMessage(const fs::path& folder, int reason) {
+  return WriteErrorMessage(MapDataPath(kSettingsFileName, folder).generic_string(), reason);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "base/atomic_file.h"
 #include "chemcore/language.h"
@@ -91,15 +92,23 @@ extern TernaryPlotOptionValues TernaryPlotOptions;
 extern std::int32_t AngleMode;
 
 // Reads the settings file of `folder` (the working folder when empty). A file that is absent or cannot be opened
-// for update changes nothing; lines the file lacks keep their settings as they are.
+// for update changes nothing; lines the file lacks keep their settings as they are. Settings that drive loops
+// or sizes are kept within their bounds (settings_lines.h).
 void ReadSettings(const std::filesystem::path& folder = {});
+
+// What ReadSettings does with the text of line `number` (1 the first line, its line end removed).
+void ApplySettingText(int number, std::string_view text);
 
 // Replaces the settings file with the current value of every setting, in one atomic step. False when that
 // failed; the old file is then kept. `write` is a seam for tests.
 bool WriteSettings(const std::filesystem::path& folder = {}, WriteFunction write = nullptr);
+// The same, with the errno value that says why it failed (0 when it did not).
+int SaveSettingsFile(const std::filesystem::path& folder = {}, WriteFunction write = nullptr);
 
 // The 100 lines WriteSettings stores, each ended by a line feed.
 std::string SettingsFileText();
 
 // The message-box text for a failed WriteSettings (caption "TREBIN"), in the program's language.
 std::string SettingsWriteErrorMessage(const std::filesystem::path& folder = {});
+// The same with the reason (an errno value) under the text.
+std::string SettingsWriteErrorMessage(const std::filesystem::path& folder, int reason);

@@ -49,6 +49,11 @@ std::int32_t AngleMode = 0;
 
 namespace {
 
+// The balancer's search grows as the eighth power of its limits: up to 20 it ends within minutes at worst,
+// and a lower limit below 1 only lets it find zero coefficients (no solution) after a search without end.
+constexpr SettingRange kBalanceLowRange{1, 20, 1};
+constexpr SettingRange kBalanceMidRange{1, 20, 10};
+
 // The key texts' first letter names the type of the next line's value: i int32, c byte, d float.
 const SettingsLine kLines[] = {
     {1, "XXXXXXXXXX"},
@@ -63,9 +68,9 @@ const SettingsLine kLines[] = {
     {10, "iSKDEFTREBIN="},
     {11, &DbSearchKeyLine},
     {12, "iBALMINTREBIN="},
-    {13, &BalanceLimitMin},
+    {13, &BalanceLimitMin, kBalanceLowRange},
     {14, "iBALMIDTREBIN="},
-    {15, &BalanceLimitMid},
+    {15, &BalanceLimitMid, kBalanceMidRange},
     {16, "iBALMAXTREBIN="},
     {17, &BalanceLimitMax},
     {18, "dSKDEVTREBIN="},

@@ -31,7 +31,7 @@ int Cwm_TREBPARADlg::InitUserDialog() {
 
 void Cwm_TREBPARADlg::SaveSettings() {
   StartupFeature = StartupFeatureFromRadios([this](int radio) { return IsDlgButtonChecked(radio) == BST_CHECKED; });
-  if (!WriteSettings()) ::MessageBox(m_hWnd, SettingsWriteErrorMessage().c_str(), "TREBIN", MB_OK);
+  if (const int reason = SaveSettingsFile()) ::MessageBox(m_hWnd, SettingsWriteErrorMessage({}, reason).c_str(), "TREBIN", MB_OK);
 }
 
 int RunSetupDialog(CWnd* parent) { return RunModalDialog<Cwm_TREBPARADlg>("TREBPARA", parent); }

@@ -15,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/regular_file.h"
 #include "shell/settings_startup.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_permission_override.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -273,21 +275,74 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
     return -1;
   };
   EXPECT_FALSE(WriteSettings(dir_.path(), failing));
+  const int reason = SaveSettingsFile(dir_.path(), failing);
+  EXPECT_EQ(reason, ENOSPC);
   EXPECT_EQ(dir_.Read(kSettingsPath), "old\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path() / "dats"), fs::directory_iterator()), 1);
-  EXPECT_EQ(SettingsWriteErrorMessage(dir_.path()),
-            "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/trebpar.dat\n\nDen gamle filen er beholdt.");
+  EXPECT_EQ(SettingsWriteErrorMessage(dir_.path(), reason),
+            "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/trebpar.dat\n\nDen gamle filen er beholdt.\n\n"
+            "Disken er full.");
 }
 
 TEST_F(SettingsTest, WriteProtectedFileCountsAsAbsentAndIsKept) {
-  if (geteuid() == 0) GTEST_SKIP() << "root opens write-protected files";
   const std::string content = Join(With(BuiltInLines(), {{3, "44"}}));
   const fs::path file = dir_.Write(kSettingsPath, content);
   ASSERT_EQ(chmod(file.c_str(), 0444), 0);
-  ReadSettings(dir_.path());
-  EXPECT_EQ(LanguageCode, kLanguageNorwegian);
-  EXPECT_FALSE(WriteSettings(dir_.path()));
+  const int code = RunWithoutPermissionOverride([&] {
+    ReadSettings(dir_.path());
+    if (LanguageCode != kLanguageNorwegian) return 1;
+    return SaveSettingsFile(dir_.path()) == EACCES ? 0 : 2;
+  });
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(dir_.Read(kSettingsPath), content);
+}
+
+TEST_F(SettingsTest, LimitsThatWouldMakeTheBalancerRunWithoutEndGiveTheBuiltInValues) {
+  const struct {
+    int line;
+    const char* text;
+    Getter setting;
+    double expected;
+  } cases[] = {
+      {13, "-100000", [] { return BalanceLimitMin; }, 1},
+      {13, "0", [] { return BalanceLimitMin; }, 1},
+      {13, "21", [] { return BalanceLimitMin; }, 1},
+      {13, "20", [] { return BalanceLimitMin; }, 20},
+      {15, "99999999999", [] { return BalanceLimitMid; }, 10},
+      {15, "-5", [] { return BalanceLimitMid; }, 10},
+      {15, "20", [] { return BalanceLimitMid; }, 20},
+      {15, "1", [] { return BalanceLimitMid; }, 1},
+      {17, "-2147483648", [] { return BalanceLimitMax; }, INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    ReadLines(With(BuiltInLines(), {{c.line, "7"}}));
+    ReadLines(With(BuiltInLines(), {{c.line, c.text}}));
+    EXPECT_EQ(c.setting(), c.expected) << "line " << c.line << " \"" << c.text << "\"";
+  }
+}
+
+TEST_F(SettingsTest, HostileFilesNeitherBlockNorFillMemory) {
+  const fs::path file = dir_.path() / kSettingsPath;
+  fs::create_directories(file.parent_path());
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    int angleMode;
+  } cases[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, 7},
+      {"link to a device", [&] { fs::create_symlink("/dev/zero", file); }, 7},
+      {"huge file after the last setting", [&] {
+         dir_.Write(kSettingsPath, Join(NumberedLines(95)));
+         fs::resize_file(file, kDataFileByteLimit * 2);
+       }, 95},
+  };
+  for (const auto& c : cases) {
+    AngleMode = 7;
+    c.make();
+    ReadSettings(dir_.path());
+    EXPECT_EQ(AngleMode, c.angleMode) << c.what;
+    fs::remove(file);
+  }
 }
 
 TEST(SetupStartupFeature, RadioShownAndValueSaved) {

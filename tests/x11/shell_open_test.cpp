@@ -85,4 +85,20 @@ TEST(ShellOpen, RefusesWhatItCannotOpen) {
   EXPECT_EQ(error, "xdg-open was not found (install xdg-utils)");
 }
 
+TEST(ShellOpen, LooksTheOpenerUpInAbsoluteFoldersOnly) {
+  TempDir dir;
+  WriteFakeOpener(dir);
+  std::filesystem::copy_file(dir.path() / "bin/xdg-open", dir.path() / "xdg-open");
+  const std::filesystem::path start = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  for (const char* entries : {":", ".", "bin", "::.:bin:", "./bin"}) {
+    ScopedPath path(entries);
+    std::string error;
+    EXPECT_FALSE(ShellOpen("mailto:someone@example.org", &error)) << entries;
+    EXPECT_EQ(error, "xdg-open was not found (install xdg-utils)") << entries;
+  }
+  std::filesystem::current_path(start);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "args"));
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 // Fuzzes both balancer instances, in plain and thermochemical mode, with a small thermody.dat in a scratch folder.
+// The lower and upper search limits come from the input through the settings reader, as a settings file gives
+// them; the middle limit stays small so that every run ends well inside the fuzzer's timeout.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 
 #include "chemcore/balancer.h"
 #include "chemcore/thermo_data.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -41,24 +44,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2 || size > kLongestEquation) return 0;
+  if (size < 3 || size > kLongestEquation) return 0;
   const std::uint8_t options = data[0];
   const bool small = (options & 1) != 0;
   // The search of the large instance grows as the eighth power of the limit (a couple of seconds at the default 10
   // in a release build); smaller limits keep every input well inside the fuzzer's timeout.
   const int limitMid = 2 + data[1] % (small ? 14 : 5);
-  const int limitHigh = (options & 0x10) ? -static_cast<int>(data[1]) : 20;
+  ApplySettingText(17, (options & 0x10) ? "-" + std::to_string(data[1]) : "20");
+  // Odd bytes give small lower limits, even ones large multiples (-12800000 to 12700000).
+  const int low = static_cast<std::int8_t>(data[2]);
+  ApplySettingText(13, std::to_string((data[2] & 1) ? low : low * 100000));
   const int thermoFlag = (options >> 1) & 1;
   ThermoPropertyIndex = (options >> 2) % 6;
-  std::string equation(reinterpret_cast<const char*>(data + 2), size - 2);
+  std::string equation(reinterpret_cast<const char*>(data + 3), size - 3);
   std::string table;
   std::uint8_t missingEnthalpy = 0;
   std::uint8_t missingEntropy = 0;
   float enthalpy = 0.0f;
   float entropy = 0.0f;
   const auto balance = small ? BalanceSmallEquation : BalanceEquation;
-  const BalanceStatus status = balance(2, missingEnthalpy, missingEntropy, thermoFlag, 1, limitMid, limitHigh,
-                                       enthalpy, entropy, equation, table);
+  const BalanceStatus status = balance(2, missingEnthalpy, missingEntropy, thermoFlag, BalanceLimitMin, limitMid,
+                                       BalanceLimitMax, enthalpy, entropy, equation, table);
   if (status != kBalanced) return 0;
   for (const char* notANumber : {"\tINF", "\t-INF", "\tNAN", "\t-NAN"})
     if (table.find(notANumber) != std::string::npos) __builtin_trap();

@@ -1,0 +1,18 @@
+// What went wrong before the main window existed (data files that could not be prepared): told to the user once,
+// in a message box, as soon as the main window is there. The program runs on with the files it has.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/data_folder.h"
+#include "framework/service.h"
+
+// Keeps the problems for ShowStartupProblems.
+void ReportStartupProblems(std::vector<DataFolderProblem> problems);
+
+// The box text in the program's language, one line per file with its reason; empty when there are no problems.
+std::string StartupProblemsText(const std::vector<DataFolderProblem>& problems);
+
+// Shows the reported problems in a box owned by `owner` and forgets them, so the box comes once.
+void ShowStartupProblems(HWND owner);
