@@ -4,6 +4,13 @@ namespace {
 
 bool IsSeparator(const std::string& line) { return !line.empty() && line[0] == '\\'; }
 
+// Parts that did not stand side by side in the file may meet at a CR and an LF, which would read as one line
+// end: the CR is then made a line of its own ("x\r" + "\n" becomes "x\r\r\n", read as "x\r" and "").
+void AppendApart(std::string& text, std::string_view bytes) {
+  if (text.ends_with('\r') && bytes.starts_with('\n')) text += '\r';
+  text += bytes;
+}
+
 void Append(FilePart& part, const ListFilePiece& piece, bool last, const ListFilePieces& file) {
   part.bytes += piece.bytes;
   part.openEnd = last && file.openLastLine;
@@ -55,8 +62,8 @@ FilePart NewLinesPart(const std::vector<std::string>& lines, std::string_view li
 std::string JoinParts(const std::vector<FilePart>& parts, std::string_view lineEnd) {
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    text += parts[i].bytes;
-    if (parts[i].openEnd && i + 1 < parts.size()) text += lineEnd;
+    AppendApart(text, parts[i].bytes);
+    if (parts[i].openEnd && i + 1 < parts.size()) AppendApart(text, lineEnd);
   }
   return text;
 }

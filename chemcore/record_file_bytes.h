@@ -34,5 +34,6 @@ std::string_view FileLineEnd(const ListFilePieces& file);
 // New lines as a part: {"\\", "H2O"} becomes "\\\nH2O\n".
 FilePart NewLinesPart(const std::vector<std::string>& lines, std::string_view lineEnd);
 
-// The parts one after the other; a part with an open end gets `lineEnd` when anything follows it.
+// The parts one after the other; a part with an open end gets `lineEnd` when anything follows it. Reading the
+// result gives the parts' pieces again.
 std::string JoinParts(const std::vector<FilePart>& parts, std::string_view lineEnd);
