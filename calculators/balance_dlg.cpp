@@ -6,6 +6,10 @@
 #include "calculators/dialog_fields.h"
 #include "calculators/list_box_model.h"
 #include "calculators/list_edit_buttons.h"
+#include "chemcore/balancer_report.h"
+#include "framework/spaced_text.h"
+#include "platform/afx/paint_dc.h"
+#include "platform/controls/control_messages.h"
 #include "shell/settings.h"
 
 namespace {
@@ -13,6 +17,7 @@ namespace {
 constexpr int kEquationField = 10006;
 constexpr int kBalancedField = 10003;
 constexpr int kTableField = 10112;
+constexpr int kTableHeader = 103;
 constexpr int kEquationList = 10120;
 constexpr int kBeforeButton = 10146;
 constexpr int kAfterButton = 10149;
@@ -29,7 +34,7 @@ const EnglishText kEnglishTexts[] = {
     {111, "Unbalanced chemical equations"},
     {100, "Calculate"},
     {110, "Examples:"},
-    {103, kEnglishHeader.c_str()},
+    {kTableHeader, kEnglishHeader.c_str()},
     {115, "Edit list box (add/delete equation)"},
     {112, "Add equation"},
     {kBeforeButton, "Before"},
@@ -58,8 +63,30 @@ int Cwm_BalansereDlg::InitUserDialog() {
   ListBoxModel list(GetDlgItem(kEquationList)->m_hWnd);
   editor_.Load(list);
   SetEnglishTexts(*this, "BALANCE", kEnglishTexts);
+  PlaceTableHeader();
   LimitFieldText(*this, {kEquationField}, static_cast<int>(kStoredEquationLength));
   return 1;
+}
+
+// The header's runs of blanks were counted for other widths: they are counted anew so that "Mol" and the
+// mass header start over the table's amount and mass columns.
+void Cwm_BalansereDlg::PlaceTableHeader() {
+  CWnd* table = GetDlgItem(kTableField);
+  if (!table) return;
+  RECT textArea{};
+  table->SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
+  CPoint origin(textArea.left, 0);
+  table->ClientToScreen(&origin);
+  ScreenToClient(&origin);
+  CClientDC dc(table);
+  CFont* previous = dc.SelectObject(table->GetFont());
+  const int cell = dc.GetTextExtent("0").cx;
+  if (previous) dc.SelectObject(previous);
+  const int columns[] = {kSpeciesTableAmountColumn, kSpeciesTableMassColumn};
+  RespaceLabel(*this, kTableHeader, [&](std::size_t index, std::string_view, int) -> std::optional<double> {
+    if (index == 0 || index > std::size(columns)) return std::nullopt;
+    return origin.x + columns[index - 1] * cell;
+  });
 }
 
 void Cwm_BalansereDlg::OnBalance() {

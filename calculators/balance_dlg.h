@@ -10,6 +10,7 @@ class Cwm_BalansereDlg : public Cwm_BalansereBaseDlg {
   int InitUserDialog() override;
 
  private:
+  void PlaceTableHeader();
   void OnBalance();
   void SetBalanceExample(UINT id);
   void ShowSelectedEquation();

@@ -78,6 +78,7 @@ void Cwm_CALCULATORDlg::Calculate() {
   SetFieldText(*this, kResultField, result.resultText);
   SetFieldText(*this, kTableField, result.tableText);
   if (result.xStartText) SetFieldText(*this, kXStartField, *result.xStartText);
+  ShowTrebinMessage(*this, result.message);
 }
 
 void Cwm_CALCULATORDlg::OnCalculate() {

@@ -1,11 +1,14 @@
 #include "calculators/calculator_logic.h"
 
+#include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "base/cp1252.h"
 #include "base/numbers.h"
 #include "calculators/calculator_keys_logic.h"
 #include "calculators/field_text_logic.h"
+#include "chemcore/expression_codes.h"
 #include "chemcore/expression_error_words.h"
 #include "chemcore/expression_evaluator.h"
 #include "chemcore/formula_parser.h"
@@ -32,10 +35,19 @@ std::string Tidy(std::string text) {
   return text;
 }
 
-// A field read as a number the C way: its leading number, 0 when there is none or it is not finite.
-double FieldNumber(std::string_view text) {
-  const double value = AtoF(ReadField(text, kXFieldLength));
-  return std::isfinite(value) ? value : 0.0;
+// An X field's number: a blank field is 0, otherwise the whole text must be a number ("1,5" and "abc" are
+// not); nothing when it is not.
+std::optional<double> XFieldNumber(std::string_view text) {
+  const std::string field = ReadField(text, kXFieldLength);
+  if (field.find_first_not_of(' ') == std::string::npos) return 0.0;
+  return ParseNumberField(field);
+}
+
+// The expression at x; an x the evaluator's single precision cannot hold is a number error.
+int EvaluateAt(std::string text, double x, int angleMode, double& value) {
+  value = 0.0;
+  if (!(std::fabs(x) <= FLT_MAX)) return kEvalNumber;
+  return EvaluateExpression(0, angleMode, text, value, static_cast<float>(x), 0.0f);
 }
 
 // Replaces every MCALC(formula) by the formula's value; returns the state and the evaluator code it sets.
@@ -80,9 +92,8 @@ std::string XTable(const std::string& expression, double start, double step, int
   for (int row = 0; row < kCalcTableRows && table.size() < kTableTextLimit; ++row) {
     const double x = start + row * step;
     if (!std::isfinite(x)) break;
-    std::string text = expression;
     double value = 0.0;
-    const int code = EvaluateExpression(0, angleMode, text, value, static_cast<float>(x), 0.0f);
+    const int code = EvaluateAt(expression, x, angleMode, value);
     std::string xText = Tidy(FormatPrintf("%G", x));
     if (xText.size() < kXColumnWidth) xText.resize(kXColumnWidth, ' ');
     table += xText + ' ' +
@@ -108,10 +119,16 @@ CalculatorResult CalculateExpression(std::string_view expression, std::string_vi
   State state = SubstituteFormulaMasses(text, code);
   CalculatorResult result;
   if (state == State::Ok) {
-    const double start = FieldNumber(xStartText);
-    const double step = FieldNumber(xStepText);
+    const std::optional<double> startField = XFieldNumber(xStartText);
+    const std::optional<double> stepField = XFieldNumber(xStepText);
+    if (UsesX(text) && (!startField || !stepField)) {
+      result.message = LanguageCode == kLanguageEnglish ? "NUMBER ERROR\n\n" : "TALLFEIL\n\n";
+      return result;
+    }
+    const double start = startField.value_or(0.0);
+    const double step = stepField.value_or(0.0);
     double value = 0.0;
-    code = EvaluateExpression(0, angleMode, text, value, static_cast<float>(start), 0.0f);
+    code = EvaluateAt(text, start, angleMode, value);
     if (code != 0) {
       state = State::EvaluatorWord;
     } else {

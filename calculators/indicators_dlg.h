@@ -7,4 +7,7 @@ class Cwm_INDIKATORERDlg : public Cwm_INDIKATORERBaseDlg {
  public:
   using Cwm_INDIKATORERBaseDlg::Cwm_INDIKATORERBaseDlg;
   int InitUserDialog() override;
+
+ private:
+  void PlacePhScale();
 };

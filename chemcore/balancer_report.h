@@ -17,6 +17,10 @@ struct ThermoTotals {
   double entropySum = 0.0;   // products minus reactants, J/K
 };
 
+// Where the table's columns start, in characters, with tab stops every 8 (names up to 40 characters).
+inline constexpr int kSpeciesTableAmountColumn = 40;
+inline constexpr int kSpeciesTableMassColumn = 56;
+
 // One row per species in written order: the species with its phase tag, tabs, amount in mol, tabs, mass in g,
 // " \n". With `thermo` set the columns are the enthalpy of formation and the property chosen by
 // ThermoPropertyIndex, and `totals` receives the sums and what was missing.

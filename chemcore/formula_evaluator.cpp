@@ -123,6 +123,7 @@ FormulaSums EvaluateFormula(std::string& work, const std::vector<IsotopeMark>& m
                             FormulaErrors& errors) {
   GroupSums sums;
   bool haveAtom = false;
+  bool rejectedAtom = false;  // the symbol before was refused, with its own error
   Atom lastAtom{};
   std::size_t nextMark = 0;
   for (std::size_t i = 0; i < work.size() && !errors.Has(kFormulaCharacterCombination);) {
@@ -130,6 +131,7 @@ FormulaSums EvaluateFormula(std::string& work, const std::vector<IsotopeMark>& m
     if (c == '(') {
       sums.Open();
       haveAtom = false;
+      rejectedAtom = false;
       ++i;
     } else if (sums.AtTopLevel() || c == ' ') {
       ++i;
@@ -142,19 +144,22 @@ FormulaSums EvaluateFormula(std::string& work, const std::vector<IsotopeMark>& m
       }
       sums.Close(multiplier);
       haveAtom = false;
+      rejectedAtom = false;
     } else if (IsDigitOrPointChar(c)) {
       float count = 0.0f;
       if (!ReadFormulaNumber(work, i, count)) {
         errors.Raise(kFormulaCharacterCombination);
         break;
       }
-      // A count belongs to the atom right before it; a count after a count or a group is misplaced.
+      // A count belongs to the atom right before it; a count after a count or a group is misplaced. The count
+      // of a refused atom goes with it, so its own error stands ("Fe(55)2O3" is an unknown isotope).
       if (haveAtom) {
         sums.Add(lastAtom, count - 1.0f);
-      } else {
+      } else if (!rejectedAtom) {
         errors.Raise(kFormulaIllegalSymbol);
       }
       haveAtom = false;
+      rejectedAtom = false;
       if (IsSmallChar(CharAt(work, i))) errors.Raise(kFormulaIllegalSymbol);
     } else {
       while (nextMark < marks.size() && marks[nextMark].symbolStart < i) ++nextMark;
@@ -163,6 +168,7 @@ FormulaSums EvaluateFormula(std::string& work, const std::vector<IsotopeMark>& m
       const std::string_view symbol = SymbolAt(work, i);
       i += symbol.size();
       haveAtom = IdentifyAtom(symbol, massNumber, lastAtom, errors);
+      rejectedAtom = !haveAtom;
       if (!haveAtom) continue;
       sums.Add(lastAtom, 1.0f);
       if (lastAtom.row != kPlainAtomRow && isotopeFlags) (*isotopeFlags)[lastAtom.column] = 1;

@@ -65,13 +65,14 @@ void ForEachRow(const FormulaCounts& counts, const IsotopeFlags& isotopeFlags, V
   }
 }
 
-float TotalMass(const FormulaCounts& counts, const IsotopeFlags& isotopeFlags) {
-  float total = 0.0f;
+// Summed in double, as the rows' shares are, so a one-element formula is exactly 100 %.
+double TotalMass(const FormulaCounts& counts, const IsotopeFlags& isotopeFlags) {
+  double total = 0.0;
   for (int column = 0; column < kElementCount; ++column) {
-    total += ElementTable[column].atomicWeight * counts[kPlainAtomRow][column];
+    total += static_cast<double>(ElementTable[column].atomicWeight) * counts[kPlainAtomRow][column];
     if (isotopeFlags[column] != 1) continue;
     for (int slot = 0; slot < kIsotopeSlotCount; ++slot)
-      total += IsotopeTable[column].mass[slot] * counts[slot][column];
+      total += static_cast<double>(IsotopeTable[column].mass[slot]) * counts[slot][column];
   }
   return total;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/controls/button_paint.h"
 #include "platform/controls/button_state.h"
+#include "platform/controls/sibling_labels.h"
 #include "platform/dialogs/default_button.h"
 #include "platform/dialogs/dialog_navigation.h"
 #include "platform/dialogs/owner_draw.h"
@@ -143,6 +144,7 @@ LRESULT ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(button, &paint);
+      ExcludeSiblingLabels(button, paint.hdc);
       PaintButton(button, paint.hdc);
       EndPaint(button, &paint);
       return 0;

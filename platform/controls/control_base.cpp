@@ -1,5 +1,7 @@
 #include "platform/controls/control_base.h"
 
+#include "platform/controls/sibling_labels.h"
+
 ControlBase* ControlBase::Of(HWND window) {
   return reinterpret_cast<ControlBase*>(GetWindowLongPtr(window, 0));
 }
@@ -66,6 +68,7 @@ bool ControlBase::HandlePaintMessage(UINT message, LRESULT* result) {
   if (message != WM_PAINT) return false;
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window_, &paint);
+  ExcludeSiblingLabels(window_, dc);
   Paint(dc);
   EndPaint(window_, &paint);
   *result = 0;

@@ -25,6 +25,7 @@ constexpr DWORD ES_WANTRETURN = 0x1000;
 constexpr UINT EM_GETSEL = 0x00B0;         // wParam DWORD* start, lParam DWORD* end; returns MAKELONG(start, end)
 // EM_SETSEL: wParam start, lParam end; start -1 removes the selection, end -1 means the end of the text.
 constexpr UINT EM_SETSEL = 0x00B1;
+constexpr UINT EM_GETRECT = 0x00B2;        // lParam RECT*: where the text is laid out, in client pixels
 constexpr UINT EM_SCROLL = 0x00B5;         // wParam SB_LINEUP/SB_LINEDOWN/SB_PAGEUP/SB_PAGEDOWN
 constexpr UINT EM_LINESCROLL = 0x00B6;     // lParam lines (negative: up)
 constexpr UINT EM_SCROLLCARET = 0x00B7;

@@ -330,6 +330,9 @@ LRESULT EditControl::HandleEditMessage(UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     case EM_GETLIMITTEXT: return static_cast<LRESULT>(std::min<std::size_t>(text_.limit(), 0x7FFFFFFF));
     case EM_GETLINECOUNT: return static_cast<LRESULT>(layout_.LineCount());
+    case EM_GETRECT:
+      if (lParam) *reinterpret_cast<RECT*>(lParam) = TextRect();
+      return 0;
     case EM_LINEINDEX: {
       const std::size_t line = ToPosition(wParam, caret_line);
       return line < layout_.LineCount() ? static_cast<LRESULT>(layout_.lines()[line].start) : -1;

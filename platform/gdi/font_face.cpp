@@ -20,14 +20,20 @@ struct FaceRule {
   const char* name;
   const char* family;
   double heightScale;
+  OneSizeCell oneSize;
+  double blankWidth;
 };
 
-// "Helv" was a narrow face: drawn at 90 % so texts fit the controls they were laid out for.
+// "Helv" was a narrow face: drawn at 90 % so texts fit the controls they were laid out for. Its texts align
+// columns and headers with runs of blanks, laid out for a blank of 4 px at the 11-px height of "Helv" 8
+// (4/7 of its dialog base unit).
+// "Fixedsys" was one raster size: an 8 x 15 cell with 8-pixel advances, whatever height is asked.
+// "System", the DC default, was a proportional bold raster face: 13-px characters in a 16-px cell.
 constexpr FaceRule kFaceRules[] = {
-    {"Helv", "Liberation Sans", 0.9},
-    {"Fixedsys", "Liberation Mono", 1.0},
-    {"Times New Roman", "Liberation Serif", 1.0},
-    {"System", "Liberation Mono", 1.0},
+    {"Helv", "Liberation Sans", 0.9, {}, 4.0 / 11.0},
+    {"Fixedsys", "Liberation Mono", 1.0, {0, 8, 12, 3}, 0},
+    {"Times New Roman", "Liberation Serif", 1.0, {}, 0},
+    {"System", "Liberation Sans", 1.0, {13, 0, 13, 3}, 0},
 };
 
 struct ResolvedFamily {
@@ -103,6 +109,17 @@ double UnitCellHeight(cairo_font_face_t* face) {
   return extents.ascent + extents.descent > 0 ? extents.ascent + extents.descent : 1.0;
 }
 
+// Advance of "0" at size 1, unhinted: turns a fixed advance into a font size.
+double UnitAdvance(cairo_font_face_t* face) {
+  cairo_font_options_t* options = TextOptions(CAIRO_HINT_METRICS_OFF);
+  cairo_scaled_font_t* unit = ScaledFont(face, 1.0, options);
+  cairo_text_extents_t extents;
+  cairo_scaled_font_text_extents(unit, "0", &extents);
+  cairo_scaled_font_destroy(unit);
+  cairo_font_options_destroy(options);
+  return extents.x_advance > 0 ? extents.x_advance : 1.0;
+}
+
 std::string FaceNameOf(const LOGFONT& logFont) {
   const char* end = std::find(logFont.lfFaceName, logFont.lfFaceName + sizeof logFont.lfFaceName, '\0');
   return std::string(logFont.lfFaceName, end);
@@ -116,8 +133,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 FaceMapping MapFaceName(std::string_view faceName) {
   for (const FaceRule& rule : kFaceRules)
-    if (EqualsIgnoreCase1252(faceName, rule.name)) return {rule.family, rule.heightScale};
-  return {kDefaultFamily, 1.0};
+    if (EqualsIgnoreCase1252(faceName, rule.name)) return {rule.family, rule.heightScale, rule.oneSize, rule.blankWidth};
+  return {kDefaultFamily, 1.0, {}, 0};
 }
 
 std::shared_ptr<const FontFace> FontFace::Realize(const LOGFONT& logFont, std::string* error) {
@@ -127,16 +144,22 @@ std::shared_ptr<const FontFace> FontFace::Realize(const LOGFONT& logFont, std::s
   const ResolvedFamily* resolved = ResolveFamily(mapping.family, bold, italic, error);
   if (!resolved) return nullptr;
 
-  double size = 0;
+  const OneSizeCell& cell = mapping.oneSize;
+  const bool oneSize = cell.ascent > 0;
+  double requested = 0;  // the character height asked for
   if (logFont.lfHeight < 0)
-    size = -static_cast<double>(logFont.lfHeight);
+    requested = -static_cast<double>(logFont.lfHeight);
   else
-    size = (logFont.lfHeight > 0 ? logFont.lfHeight : kDefaultCellHeight) / UnitCellHeight(resolved->face);
-  size *= mapping.heightScale;
+    requested = (logFont.lfHeight > 0 ? logFont.lfHeight : kDefaultCellHeight) / UnitCellHeight(resolved->face);
+  double size = requested * mapping.heightScale;
+  if (oneSize) size = cell.emPixels > 0 ? cell.emPixels : cell.advance / UnitAdvance(resolved->face);
   size = std::max(size, 1.0);
 
-  static auto* realized = new std::map<std::tuple<cairo_font_face_t*, long>, std::shared_ptr<const FontFace>>;
-  const auto key = std::make_tuple(resolved->face, std::lround(size * 64));
+  // Keyed by what decides the metrics: the face, its size, a one-size cell and a blank set from the height.
+  static auto* realized =
+      new std::map<std::tuple<cairo_font_face_t*, long, int, long>, std::shared_ptr<const FontFace>>;
+  const long blankKey = mapping.blankWidth > 0 ? std::lround(requested * 64) : 0;
+  const auto key = std::make_tuple(resolved->face, std::lround(size * 64), cell.ascent, blankKey);
   if (auto it = realized->find(key); it != realized->end()) return it->second;
 
   std::shared_ptr<FontFace> font(new FontFace);
@@ -145,19 +168,23 @@ std::shared_ptr<const FontFace> FontFace::Realize(const LOGFONT& logFont, std::s
   font->pixelSize_ = size;
   font->family_ = resolved->family;
 
-  // The cell from unhinted extents, rounded as a whole, so a positive height gives exactly that cell.
-  cairo_font_options_t* unhinted = TextOptions(CAIRO_HINT_METRICS_OFF);
-  cairo_scaled_font_t* exact = ScaledFont(font->face_, size, unhinted);
-  cairo_font_extents_t extents;
-  cairo_scaled_font_extents(exact, &extents);
-  cairo_scaled_font_destroy(exact);
-  cairo_font_options_destroy(unhinted);
-  font->ascent_ = static_cast<int>(std::lround(extents.ascent));
-  font->descent_ = static_cast<int>(std::lround(extents.ascent + extents.descent)) - font->ascent_;
-
-  cairo_scaled_font_t* scaled = ScaledFont(font->face_, size, font->options_);
+  if (oneSize) {
+    font->ascent_ = cell.ascent;
+    font->descent_ = cell.descent;
+  } else {
+    // The cell from unhinted extents, rounded as a whole, so a positive height gives exactly that cell.
+    cairo_font_options_t* unhinted = TextOptions(CAIRO_HINT_METRICS_OFF);
+    cairo_scaled_font_t* exact = ScaledFont(font->face_, size, unhinted);
+    cairo_font_extents_t extents;
+    cairo_scaled_font_extents(exact, &extents);
+    cairo_scaled_font_destroy(exact);
+    cairo_font_options_destroy(unhinted);
+    font->ascent_ = static_cast<int>(std::lround(extents.ascent));
+    font->descent_ = static_cast<int>(std::lround(extents.ascent + extents.descent)) - font->ascent_;
+  }
   font->internalLeading_ = std::max(0, font->Height() - static_cast<int>(std::lround(size)));
 
+  cairo_scaled_font_t* scaled = ScaledFont(font->face_, size, font->options_);
   for (int byte = 0x20; byte < 0x100; ++byte) {
     const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(byte));
     if (cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) continue;
@@ -169,17 +196,30 @@ std::shared_ptr<const FontFace> FontFace::Realize(const LOGFONT& logFont, std::s
         count == 1) {
       cairo_text_extents_t glyphExtents;
       cairo_scaled_font_glyph_extents(scaled, glyphs, 1, &glyphExtents);
-      font->glyphs_[byte] = {glyphs[0].index, static_cast<int>(std::lround(glyphExtents.x_advance)), true};
+      font->glyphs_[byte] = {glyphs[0].index, static_cast<int>(std::lround(glyphExtents.x_advance)), 0, true};
     }
     cairo_glyph_free(glyphs);
   }
   cairo_scaled_font_destroy(scaled);
+  font->SetAdvances(mapping, requested);
 
   font->aveCharWidth_ = font->glyphs_['x'].advance;
   for (const Glyph& g : font->glyphs_) font->maxCharWidth_ = std::max(font->maxCharWidth_, g.advance);
   font->fixedPitch_ = font->glyphs_['i'].advance == font->glyphs_['W'].advance;
   realized->emplace(key, font);
   return font;
+}
+
+// Fixed advances replace the face's own; the outline is centred in the new advance.
+void FontFace::SetAdvances(const FaceMapping& mapping, double requestedHeight) {
+  auto set = [](Glyph& glyph, int advance) {
+    if (!glyph.drawn || advance <= 0) return;
+    glyph.offset = (advance - glyph.advance) / 2.0;
+    glyph.advance = advance;
+  };
+  if (mapping.oneSize.advance > 0)
+    for (Glyph& glyph : glyphs_) set(glyph, mapping.oneSize.advance);
+  if (mapping.blankWidth > 0) set(glyphs_[' '], static_cast<int>(std::lround(requestedHeight * mapping.blankWidth)));
 }
 
 FontFace::~FontFace() {

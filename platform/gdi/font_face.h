@@ -11,10 +11,20 @@
 
 #include "platform/gdi/logfont.h"
 
+// A face that came in one size: every request gets this cell, whatever height it asks.
+struct OneSizeCell {
+  double emPixels = 0;  // the size drawn; 0: sized so that `advance` is the face's own advance
+  int advance = 0;      // every character's advance; 0: the face's own
+  int ascent = 0;
+  int descent = 0;
+};
+
 // How a requested face name is drawn.
 struct FaceMapping {
   std::string family;  // the fontconfig family asked for
   double heightScale;  // applied to the requested height
+  OneSizeCell oneSize{};
+  double blankWidth = 0;  // the blank's advance as a fraction of the requested character height; 0: the face's own
 };
 FaceMapping MapFaceName(std::string_view faceName);
 
@@ -23,6 +33,7 @@ class FontFace {
   struct Glyph {
     unsigned long index = 0;
     int advance = 0;
+    double offset = 0;   // where the outline starts within the advance
     bool drawn = false;  // control characters have no glyph
   };
 
@@ -53,6 +64,7 @@ class FontFace {
 
  private:
   FontFace() = default;
+  void SetAdvances(const FaceMapping& mapping, double requestedHeight);
 
   cairo_font_face_t* face_ = nullptr;
   cairo_font_options_t* options_ = nullptr;

@@ -10,16 +10,16 @@
 
 namespace {
 
-GdiObject* MakeStockFont(const char* face, int height) {
+GdiObject* MakeStockFont(const char* face, int height, int weight) {
   LOGFONT logFont;
   logFont.lfHeight = height;
-  logFont.lfWeight = FW_NORMAL;
+  logFont.lfWeight = weight;
   std::strncpy(logFont.lfFaceName, face, sizeof logFont.lfFaceName - 1);
   std::shared_ptr<const FontFace> realized = FontFace::Realize(logFont, nullptr);
   return realized ? new FontObject(logFont, std::move(realized), true) : nullptr;
 }
 
-// Made on first use and kept for the run. The system font is a fixed face with a 16-pixel cell.
+// Made on first use and kept for the run. The system font is proportional and bold with a 16-pixel cell.
 GdiObject* MakeStockObject(int id) {
   switch (id) {
     case WHITE_BRUSH: return new BrushObject(BS_SOLID, RGB(255, 255, 255), true);
@@ -31,13 +31,13 @@ GdiObject* MakeStockObject(int id) {
     case WHITE_PEN: return new PenObject(PS_SOLID, 1, RGB(255, 255, 255), true);
     case BLACK_PEN: return new PenObject(PS_SOLID, 1, RGB(0, 0, 0), true);
     case NULL_PEN: return new PenObject(PS_NULL, 1, 0, true);
+    case SYSTEM_FONT:
+    case DEVICE_DEFAULT_FONT: return MakeStockFont("System", 16, FW_BOLD);
     case OEM_FIXED_FONT:
     case ANSI_FIXED_FONT:
-    case SYSTEM_FONT:
-    case DEVICE_DEFAULT_FONT:
-    case SYSTEM_FIXED_FONT: return MakeStockFont("System", 16);
+    case SYSTEM_FIXED_FONT: return MakeStockFont("Fixedsys", -12, FW_NORMAL);
     case ANSI_VAR_FONT:
-    case DEFAULT_GUI_FONT: return MakeStockFont("Helv", -11);
+    case DEFAULT_GUI_FONT: return MakeStockFont("Helv", -11, FW_NORMAL);
     default: return nullptr;
   }
 }

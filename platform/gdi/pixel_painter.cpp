@@ -111,6 +111,59 @@ void PixelPainter::Text(const Region& clip, const TextRun& run) {
   cairo_destroy(cr);
 }
 
+namespace {
+
+// The source pixels [first, last) that target pixel `i` covers when `fromSize` pixels shrink to `toSize`
+// (one pixel, the nearest, when they do not shrink), cut to the source.
+std::pair<int, int> Footprint(int i, int fromStart, int fromSize, int toSize, int limit) {
+  int first, last;
+  if (toSize < fromSize) {
+    first = fromStart + static_cast<int>(static_cast<long long>(i) * fromSize / toSize);
+    last = fromStart + static_cast<int>((static_cast<long long>(i) + 1) * fromSize / toSize);
+  } else {
+    first = fromStart + static_cast<int>((2LL * i + 1) * fromSize / (2LL * toSize));
+    last = first + 1;
+  }
+  return {std::max(first, 0), std::min(std::max(last, first + 1), limit)};
+}
+
+}  // namespace
+
+// A copy that shrinks averages the source pixels each target pixel covers, so a picture drawn smaller keeps
+// its lines and edges instead of losing every other one.
+void PixelPainter::ShrinkCopy(const Region& clip, const RECT& to, cairo_surface_t* source, const RECT& from) {
+  const int toWidth = to.right - to.left, toHeight = to.bottom - to.top;
+  const int fromWidth = from.right - from.left, fromHeight = from.bottom - from.top;
+  const int sourceWidth = SurfaceWidth(source), sourceHeight = SurfaceHeight(source);
+  const unsigned char* sourceData = cairo_image_surface_get_data(source);
+  const int sourceStride = cairo_image_surface_get_stride(source);
+  std::vector<std::pair<int, int>> columns(toWidth);
+  for (int i = 0; i < toWidth; ++i) columns[i] = Footprint(i, from.left, fromWidth, toWidth, sourceWidth);
+  for (const RECT& c : clip.Rects()) {
+    const RECT area = IntersectRects(IntersectRects(c, to), RECT{0, 0, width_, height_});
+    for (int y = area.top; y < area.bottom; ++y) {
+      const auto [top, bottom] = Footprint(y - to.top, from.top, fromHeight, toHeight, sourceHeight);
+      std::uint32_t* row = Row(y);
+      for (int x = area.left; x < area.right; ++x) {
+        const auto [left, right] = columns[x - to.left];
+        std::uint32_t sum[3] = {0, 0, 0};
+        std::uint32_t count = 0;
+        for (int sy = top; sy < bottom; ++sy) {
+          const auto* sourceRow =
+              reinterpret_cast<const std::uint32_t*>(sourceData + static_cast<std::ptrdiff_t>(sy) * sourceStride);
+          for (int sx = left; sx < right; ++sx, ++count)
+            for (int channel = 0; channel < 3; ++channel) sum[channel] += (sourceRow[sx] >> (8 * channel)) & 0xFF;
+        }
+        if (count == 0) continue;
+        std::uint32_t pixel = 0;
+        for (int channel = 0; channel < 3; ++channel) pixel |= ((sum[channel] + count / 2) / count) << (8 * channel);
+        row[x] = pixel;
+      }
+    }
+  }
+  cairo_surface_mark_dirty(surface_);
+}
+
 void PixelPainter::Blit(const Region& clip, const RECT& to, cairo_surface_t* source, const RECT& from, DWORD rop3,
                         COLORREF brush) {
   const int toWidth = to.right - to.left, toHeight = to.bottom - to.top;
@@ -142,6 +195,10 @@ void PixelPainter::Blit(const Region& clip, const RECT& to, cairo_surface_t* sou
   for (int i = 0; i < toWidth; ++i) columns[i] = nearest(i, from.left, fromWidth, toWidth, sourceWidth);
   const BYTE table = Rop3Table(rop3);
   const bool copy = table == Rop3Table(SRCCOPY);
+  if (copy && (toWidth < fromWidth || toHeight < fromHeight)) {
+    ShrinkCopy(clip, to, source, from);
+    return;
+  }
   const bool unscaled = toWidth == fromWidth && from.left >= 0 && from.right <= sourceWidth;
   const std::uint32_t pattern = ColorToPixel(brush);
   for (const RECT& c : clip.Rects()) {

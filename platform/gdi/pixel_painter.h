@@ -31,6 +31,7 @@ class PixelPainter : public Painter {
   void Shape(const Region& clip, const SpanList& outline, const SpanList& interior, const PenSpec& pen,
              const FillSpec& fill, int rop2);
   std::uint32_t* Row(int y);
+  void ShrinkCopy(const Region& clip, const RECT& to, cairo_surface_t* source, const RECT& from);
 
   cairo_surface_t* surface_;
   int width_;

@@ -27,7 +27,7 @@ LineLayout LayoutLine(const FontFace& face, std::string_view text, const std::ve
     }
     const FontFace::Glyph& glyph = face.GlyphFor(byte);
     if (!glyph.drawn) continue;
-    layout.glyphs.push_back({glyph.index, static_cast<double>(x), 0.0});
+    layout.glyphs.push_back({glyph.index, x + glyph.offset, 0.0});
     x += glyph.advance;
   }
   layout.width = x;

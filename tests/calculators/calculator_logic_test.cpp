@@ -90,13 +90,14 @@ TEST_F(CalculatorLogicTest, XTable) {
       {"x^2", "1", "1", "1", 200, 0, "1          1", false},
       {"x^2", "1", "1", "1", 200, 199, "200        40000", false},
       {"x^2", "", "1", "0", 200, 0, "0          0", true},
-      {"x^2", "abc", "1", "0", 200, 1, "1          1", true},
       {"x", "0", "0.1", "0", 200, 78, "7.8        7.8", true},
       {"x*1500000", "1", "1", "1.5e6", 200, 0, "1          1.5E6", false},
       {"1/x", "-1", "1", "-1", 200, 1, "0          DIVZERO-ERR", false},
       {"1/x", "-1", "1", "-1", 200, 2, "1          1", false},
       {"x", "1e30", "1e37", "1e30", 200, 1, "1E37       1E37", false},
-      {"x", "1e30", "1e37", "1e30", 200, 199, "1.99E39    UNKNOWN-ERR", false},  // beyond float x
+      {"x", "1e30", "1e37", "1e30", 200, 199, "1.99E39    NUMBER-ERR", false},  // beyond float x
+      {"x", "-1e38", "-2e38", "-1e38", 200, 2, "-5E38      NUMBER-ERR", false},
+      {"x", "1e39", "1", "NUMBER-ERR", 0, 0, "", false},
       {"x^2", "1", "0", "1", 0, 0, "", false},
       {"exp(1)", "1", "1", "2.71828", 0, 0, "", false},
   };
@@ -110,6 +111,33 @@ TEST_F(CalculatorLogicTest, XTable) {
     }
     EXPECT_EQ(result.xStartText.has_value(), c.startSetToZero);
     for (const std::string& row : rows) EXPECT_EQ(row.find("INF"), std::string::npos) << row;
+  }
+}
+
+// X start and X step must each be a whole number (or blank, read as 0) when the expression uses x; otherwise
+// the number-error box comes and nothing is calculated.
+TEST_F(CalculatorLogicTest, XFieldsAreWholeNumbers) {
+  const struct {
+    int language;
+    std::string expression, start, step;
+    std::string message;
+  } cases[] = {
+      {kLanguageNorwegian, "x^2", "1,5", "1", "TALLFEIL\n\n"},
+      {kLanguageEnglish, "x^2", "1", "abc", "NUMBER ERROR\n\n"},
+      {kLanguageEnglish, "x", "5-3", "1", "NUMBER ERROR\n\n"},
+      {kLanguageEnglish, "x", "1e999", "1", "NUMBER ERROR\n\n"},
+      {kLanguageEnglish, "x", " 1.5 ", "1E-1", ""},
+      {kLanguageEnglish, "x", "", "  ", ""},
+      {kLanguageEnglish, "2+2", "1,5", "abc", ""},  // no x: the fields are not read
+  };
+  for (const auto& c : cases) {
+    LanguageCode = c.language;
+    const CalculatorResult result = CalculateExpression(c.expression, c.start, c.step, 0);
+    EXPECT_EQ(result.message, c.message) << c.start << " " << c.step;
+    if (!c.message.empty()) {
+      EXPECT_EQ(result.resultText, "") << c.start;
+      EXPECT_EQ(result.tableText, "") << c.start;
+    }
   }
 }
 

@@ -26,7 +26,7 @@ std::string UnspecifiedError() {
 
 TEST_F(MolecularCalculatorTest, ResultLineAndTable) {
   const std::string h2so4Table =
-      "H\t2\t\t2.01588\t\t2.055354\r\nO\t4\t\t63.9976\t\t65.250752\r\nS\t1\t\t32.066\t\t32.693894\r\n";
+      "H\t2\t\t2.01588\t\t2.055354\r\nO\t4\t\t63.9976\t\t65.250753\r\nS\t1\t\t32.066\t\t32.693894\r\n";
   const struct {
     int language;
     std::string field;

@@ -18,6 +18,14 @@ constexpr int kEquation = 10006, kBalanced = 10003, kTable = 10112, kList = 1012
 constexpr int kBefore = 10146, kAfter = 10149, kReplace = 10179, kDelete = 10145;
 constexpr char kListFile[] = "dats/datfiles/atomdata/balequ.dat";
 
+// The words of a text with each run of blanks as one blank.
+std::string Words(const std::string& text) {
+  std::string words;
+  for (char c : text)
+    if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+  return words;
+}
+
 class BalanceDialog : public CalculatorDialogTest {
  protected:
   void OpenWithList(std::string_view lines) {
@@ -35,6 +43,24 @@ TEST_F(BalanceDialog, EnterBalancesTheTypedEquationIntoTheEquationAndTheTable) {
             "FeS2\t\t\t\t\t3\t\t359.931\r\nO2\t\t\t\t\t8\t\t255.99\r\nFe3O4\t\t\t\t\t1\t\t231.533\r\n"
             "SO2\t\t\t\t\t6\t\t384.389\r\n");
   EXPECT_EQ(Text(kEquation), "FeS2+O2>Fe3O4+SO2");
+}
+
+// "Mol" and the mass header start over the first characters of their columns, in both languages.
+TEST_F(BalanceDialog, TheHeaderWordsStandOverTheirColumns) {
+  for (int language : {kLanguageNorwegian, kLanguageEnglish}) {
+    SetLanguage(language);
+    Open(&RunBalanceDialog);
+    Type(kEquation, "FeS2+O2>Fe3O4+SO2");
+    PressEnter();
+    const RECT table = RectInWindow(kTable);
+    const std::vector<InkRun> header = InkRuns(RectInWindow(103), 8);
+    const std::vector<InkRun> row = InkRuns({table.left + 2, table.top + 3, table.right - 2, table.top + 17}, 8);
+    ASSERT_EQ(header.size(), 3u) << language;
+    ASSERT_EQ(row.size(), 3u) << language;  // "FeS2", "3", "359.931"
+    for (std::size_t column : {1u, 2u})
+      EXPECT_NEAR(header[column].first, row[column].first, 4) << "column " << column << ", language " << language;
+    Click(2);
+  }
 }
 
 TEST_F(BalanceDialog, AnExampleButtonFillsTheFieldAndCalculateBalancesIt) {
@@ -91,13 +117,13 @@ TEST_F(BalanceDialog, TheTextsFollowTheLanguage) {
   Open(&RunBalanceDialog);
   EXPECT_EQ(Driver().Text(Dialog()), "BALANSERE");
   EXPECT_EQ(Text(kBefore), "F\xF8r");
-  EXPECT_EQ(Text(103), "Forbindelse" + std::string(62, ' ') + "Mol" + std::string(30, ' ') + "Masse (g)");
+  EXPECT_EQ(Words(Text(103)), "Forbindelse Mol Masse (g)");  // the header's blanks are counted for its font
   Click(2);
 
   SetLanguage(kLanguageEnglish);
   Open(&RunBalanceDialog);
   EXPECT_EQ(Driver().Text(Dialog()), "BALANCE");
-  EXPECT_EQ(Text(103), "Compund" + std::string(66, ' ') + "Mol" + std::string(30, ' ') + "Mass (g)");
+  EXPECT_EQ(Words(Text(103)), "Compund Mol Mass (g)");
   EXPECT_EQ(Text(kBefore), "Before");
   EXPECT_EQ(Text(115), "Edit list box (add/delete equation)");
 }

@@ -189,11 +189,18 @@ TEST_F(CalculatorDialog, BadExpressionsAndBadXFieldsShowAWordNeverANonFiniteNumb
   ASSERT_GE(rows.size(), 3u);
   EXPECT_EQ(rows[1], "0          DIVZERO-ERR\r\n");
 
-  for (const char* start : {"abc", "1,5", "1e999", ""}) {
+  // X fields that are not whole numbers bring the number-error box and no result.
+  const std::pair<const char*, std::optional<std::string>> starts[] = {
+      {"abc", "NUMBER ERROR\n\n"}, {"1,5", "NUMBER ERROR\n\n"}, {"1e999", "NUMBER ERROR\n\n"}, {"", std::nullopt}};
+  for (const auto& [start, box] : starts) {
     SCOPED_TRACE(start);
     Type(kXStart, start);
-    Type(kXStep, "1e308");
+    Type(kXStep, "1e300");
     Calculate("x*10");
+    EXPECT_EQ(TakeMessageBox(), box);
+    if (box) {
+      EXPECT_EQ(Text(kResult), "");
+    }
     for (const std::string& text : {Text(kResult), Text(kTable)}) {
       EXPECT_EQ(text.find("inf"), std::string::npos) << text;
       EXPECT_EQ(text.find("nan"), std::string::npos) << text;

@@ -3,6 +3,8 @@
 #include "chemcore/language.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
+#include "platform/core/paint.h"
+#include "platform/gdi/surface.h"
 
 void CalculatorDialogTest::SetUp() {
   std::filesystem::create_directories(home_.path() / "dats/datfiles/atomdata");
@@ -106,4 +108,32 @@ std::optional<std::string> CalculatorDialogTest::TakeMessageBox() {
   HWND box = boxes.front().window;
   EXPECT_TRUE(driver_->Do([box] { PressMessageBoxButton(box, IDOK); }));
   return boxes.front().text;
+}
+
+RECT CalculatorDialogTest::RectInWindow(int id) {
+  const RECT window = driver_->ScreenRect(driver_->ActiveWindow());
+  const RECT r = driver_->ScreenRect(driver_->Control(id));
+  return {r.left - window.left, r.top - window.top, r.right - window.left, r.bottom - window.top};
+}
+
+std::vector<InkRun> CalculatorDialogTest::InkRuns(const RECT& area, int gap) {
+  HWND window = driver_->ActiveWindow();
+  return driver_->Call([&] {
+    cairo_surface_t* surface = GetWindowSurface(window);
+    auto dark = [&](int x, int y) {
+      const COLORREF c = ReadPixel(surface, x, y);
+      return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
+    };
+    std::vector<InkRun> runs;
+    for (int x = area.left; x < area.right; ++x) {
+      bool inked = false;
+      for (int y = area.top; y < area.bottom && !inked; ++y) inked = dark(x, y);
+      if (!inked) continue;
+      if (!runs.empty() && x - runs.back().last <= gap + 1)
+        runs.back().last = x;
+      else
+        runs.push_back({x, x});
+    }
+    return runs;
+  });
 }

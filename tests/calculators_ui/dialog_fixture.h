@@ -19,7 +19,19 @@
 
 using RunFunction = int (*)(CWnd*);
 
+// Columns first..last of a window's pixels that hold dark (text) pixels.
+struct InkRun {
+  int first;
+  int last;
+};
+
 class CalculatorDialogTest : public ::testing::Test {
+ public:
+  // A control's rectangle in the pixels of the active window.
+  RECT RectInWindow(int id);
+  // Runs of columns of `area` (active window pixels) holding dark pixels; runs `gap` or fewer columns apart join.
+  std::vector<InkRun> InkRuns(const RECT& area, int gap);
+
  protected:
   void SetUp() override;
   void TearDown() override;

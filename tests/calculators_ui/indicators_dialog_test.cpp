@@ -7,6 +7,38 @@ namespace {
 
 using IndicatorsDialog = CalculatorDialogTest;
 
+// Where the numbers of the pH scale stand and where the ticks of the chart are, in window pixels.
+struct ScaleOnScreen {
+  std::vector<double> numberCentres;
+  std::vector<double> tickCentres;
+};
+
+double Centre(const InkRun& run) { return (run.first + run.last + 1) / 2.0; }
+
+ScaleOnScreen ReadScale(CalculatorDialogTest& test) {
+  ScaleOnScreen scale;
+  const std::vector<InkRun> words = test.InkRuns(test.RectInWindow(101), 8);
+  for (std::size_t i = 1; i < words.size(); ++i) scale.numberCentres.push_back(Centre(words[i]));  // after "pH"
+  const RECT picture = test.RectInWindow(100);
+  for (const InkRun& tick : test.InkRuns({picture.left, picture.top + 1, picture.right, picture.top + 2}, 0))
+    scale.tickCentres.push_back(Centre(tick));
+  return scale;
+}
+
+// Every number of the scale stands centred over its tick of the chart, in both languages.
+TEST_F(IndicatorsDialog, TheScaleNumbersStandOverTheirTicks) {
+  for (int language : {kLanguageNorwegian, kLanguageEnglish}) {
+    SetLanguage(language);
+    Open(&RunIndicatorsDialog);
+    const ScaleOnScreen scale = ReadScale(*this);
+    ASSERT_EQ(scale.numberCentres.size(), 15u) << language;
+    ASSERT_EQ(scale.tickCentres.size(), 15u) << language;
+    for (std::size_t pH = 0; pH < 15; ++pH)
+      EXPECT_NEAR(scale.numberCentres[pH], scale.tickCentres[pH], 3.0) << "pH " << pH << ", language " << language;
+    Click(2);
+  }
+}
+
 TEST_F(IndicatorsDialog, EnglishNamesTheIndicatorsAndKeepsTheRanges) {
   SetLanguage(kLanguageEnglish);
   Open(&RunIndicatorsDialog);

@@ -44,7 +44,7 @@ TEST_F(MolecularCalculatorDialog, CalculateShowsTheResultLineAndTheCompositionTa
   Calculate("H2SO4");
   EXPECT_EQ(Text(kResult), "Formula mass = 98.0795g/mol");
   EXPECT_EQ(Text(kTable),
-            "H\t2\t\t2.01588\t\t2.055354\r\nO\t4\t\t63.9976\t\t65.250752\r\nS\t1\t\t32.066\t\t32.693894\r\n");
+            "H\t2\t\t2.01588\t\t2.055354\r\nO\t4\t\t63.9976\t\t65.250753\r\nS\t1\t\t32.066\t\t32.693894\r\n");
   struct Case {
     const char* formula;
     const char* result;

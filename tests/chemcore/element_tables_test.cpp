@@ -198,12 +198,15 @@ TEST(ElementTableTest, OxidationStatesEndAtFirstZero) {
       EXPECT_GE(state, -4);
       EXPECT_LE(state, 8);
     }
-    if (IsNobleGas(e.atomicNumber)) {
+    const bool knownFluorides = e.atomicNumber == 36 || e.atomicNumber == 54;  // KrF2, the xenon fluorides
+    if (IsNobleGas(e.atomicNumber) && !knownFluorides) {
       EXPECT_TRUE(states.empty());
       EXPECT_EQ(e.electronegativity, kNoValue);
     }
   }
   EXPECT_EQ(OxidationStates(Element(7)), (std::vector<int>{3, -3, 5, 4, 2}));
+  EXPECT_EQ(OxidationStates(Element(36)), (std::vector<int>{2}));
+  EXPECT_EQ(OxidationStates(Element(54)), (std::vector<int>{8, 6, 4, 2}));
 }
 
 TEST(ElementTableTest, PinnedValuesAndPhasesAtRoomTemperature) {

@@ -60,16 +60,18 @@ TEST(FormatComposition, TableRows) {
     const char* formula;
     const char* table;
   } cases[] = {
-      {"H2SO4", "H\t2\t\t2.01588\t\t2.055354 \nO\t4\t\t63.9976\t\t65.250752 \nS\t1\t\t32.066\t\t32.693894 \n"},
-      {"CaCO3", "C\t1\t\t12.011\t\t12.000535 \nO\t3\t\t47.9982\t\t47.956381 \nCa\t1\t\t40.078\t\t40.043080 \n"},
-      {"H[2]2SO4", "H[2]\t2\t\t4.028\t\t4.024313 \nO\t4\t\t63.9976\t\t63.939028 \nS\t1\t\t32.066\t\t32.036654 \n"},
-      {"HDO", "H\t1\t\t1.00794\t\t5.298996 \nH[2]\t1\t\t2.014\t\t10.588108 \nO\t1\t\t15.9994\t\t84.112900 \n"},
+      {"H2SO4", "H\t2\t\t2.01588\t\t2.055354 \nO\t4\t\t63.9976\t\t65.250753 \nS\t1\t\t32.066\t\t32.693894 \n"},
+      {"CaCO3", "C\t1\t\t12.011\t\t12.000535 \nO\t3\t\t47.9982\t\t47.956383 \nCa\t1\t\t40.078\t\t40.043082 \n"},
+      {"H[2]2SO4", "H[2]\t2\t\t4.028\t\t4.024314 \nO\t4\t\t63.9976\t\t63.939031 \nS\t1\t\t32.066\t\t32.036656 \n"},
+      {"HDO", "H\t1\t\t1.00794\t\t5.298996 \nH[2]\t1\t\t2.014\t\t10.588107 \nO\t1\t\t15.9994\t\t84.112897 \n"},
   };
   for (const auto& c : cases) EXPECT_EQ(Composition(c.formula), c.table) << c.formula;
   EXPECT_EQ(Composition("2gH2SO4").substr(0, 32), "H\t0.0407832\t0.0411071\t2.055354 \n");
+  for (const char* single : {"B12", "O3", "10gFe", "Fe"})  // a one-element formula is all of the mass
+    EXPECT_EQ(Composition(single).substr(Composition(single).rfind('\t')), "\t100.000000 \n") << single;
   EXPECT_NE(Composition("C6H12O6").find("\t6.713719 \n"), std::string::npos);
-  EXPECT_NE(Composition("C6H12O6").find("\t40.001623 \n"), std::string::npos);
-  EXPECT_NE(Composition("C6H12O6").find("\t53.284655 \n"), std::string::npos);
+  EXPECT_NE(Composition("C6H12O6").find("\t40.001624 \n"), std::string::npos);
+  EXPECT_NE(Composition("C6H12O6").find("\t53.284657 \n"), std::string::npos);
 }
 
 TEST(FormatComposition, CompactFormula) {

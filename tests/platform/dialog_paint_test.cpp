@@ -149,4 +149,25 @@ TEST_F(DialogPaint, StaticTextKeepsLeadingBlanksAlignsWrapsAndShowsDoubledAmpers
   EXPECT_EQ(InkBounds(dialog, GetDlgItem(dialog, 7)), InkBounds(dialog, GetDlgItem(dialog, 8)));
 }
 
+// A radio whose rectangle reaches over a label beside it repaints without wiping the label's text.
+TEST_F(DialogPaint, AControlRepaintsAroundTheLabelsItOverlaps) {
+  HWND dialog = Open(
+      "CONTROL button 1 \"Struktur\" 10 20 64 10 BS_AUTORADIOBUTTON WS_CLIPSIBLINGS\n"
+      "CONTROL static 2 \"18/VIIIA\" 72 18 23 8 SS_LEFT\n");
+  RECT label;
+  GetWindowRect(GetDlgItem(dialog, 2), &label);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&label), 2);
+  auto labelPixels = [&] {
+    std::vector<COLORREF> pixels;
+    for (int y = label.top; y < label.bottom; ++y)
+      for (int x = label.left; x < label.right; ++x) pixels.push_back(PixelAt(dialog, x, y));
+    return pixels;
+  };
+  const std::vector<COLORREF> before = labelPixels();
+  ASSERT_TRUE(std::ranges::any_of(before, [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96; }));
+  SendMessage(GetDlgItem(dialog, 1), BM_SETCHECK, BST_CHECKED, 0);
+  UpdateWindow(GetDlgItem(dialog, 1));
+  EXPECT_EQ(labelPixels(), before);
+}
+
 }  // namespace

@@ -103,6 +103,32 @@ TEST(MemoryDc, BitmapsSelectIntoOneMemoryDcAndBlitOut) {
   EXPECT_FALSE(DeleteDC(memory));
 }
 
+// A copy drawn smaller averages what each target pixel covers: a one-pixel line in a picture shrunk to a
+// third stays as a grey line instead of vanishing or standing out whole.
+TEST(MemoryDc, ShrinkingCopiesAverageTheSourcePixels) {
+  Canvas canvas(4, 4);
+  canvas.Fill(RGB(255, 255, 255));
+  HDC memory = CreateCompatibleDC(canvas.dc());
+  HBITMAP bitmap = CreateCompatibleBitmap(canvas.dc(), 6, 6);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  RECT all{0, 0, 6, 6};
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  for (int y = 0; y < 6; ++y) SetPixel(memory, 1, y, RGB(0, 0, 0));  // a line in column 1
+  SetPixel(memory, 4, 4, RGB(255, 0, 0));
+  EXPECT_TRUE(StretchBlt(canvas.dc(), 0, 0, 2, 2, memory, 0, 0, 6, 6, SRCCOPY));
+  struct Case {
+    int x, y;
+    COLORREF colour;
+  };
+  const Case cases[] = {{0, 0, RGB(170, 170, 170)}, {0, 1, RGB(170, 170, 170)},   // a third of each is the line
+                        {1, 0, RGB(255, 255, 255)}, {1, 1, RGB(255, 227, 227)},  // one red pixel of nine
+                        {2, 2, RGB(255, 255, 255)}};                                // outside: untouched
+  for (const Case& c : cases) EXPECT_EQ(canvas.Pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
 TEST(MemoryDc, BlitWithinOneSurfaceHandlesOverlap) {
   Canvas canvas(6, 1);
   for (int x = 0; x < 4; ++x) SetPixel(canvas.dc(), x, 0, RGB(x * 10, 0, 0));

@@ -62,7 +62,7 @@ struct FaceCase {
 TEST(Fonts, FacesMapToTheLiberationFamiliesWithHelvAtNinetyPercent) {
   const FaceCase cases[] = {
       {"Helv", "Liberation Sans", -20, 18},          {"helv", "Liberation Sans", -11, 10},
-      {"Fixedsys", "Liberation Mono", -12, 12},      {"Times New Roman", "Liberation Serif", -34, 34},
+      {"Times New Roman", "Liberation Serif", -34, 34},
       {"No Such Face", "Liberation Sans", -20, 20},  {"", "Liberation Sans", -16, 16},
   };
   Canvas canvas(10, 10);
@@ -85,13 +85,51 @@ TEST(Fonts, PositiveHeightIsTheCellAndZeroIsTheDefault) {
   EXPECT_EQ(Metrics(canvas.dc()).tmHeight, 16);
 }
 
-TEST(Fonts, SystemFontIsFixedWithASixteenPixelCell) {
+TEST(Fonts, SystemFontIsProportionalAndBoldWithASixteenPixelCell) {
   Canvas canvas(10, 10);
   const TEXTMETRIC tm = Metrics(canvas.dc());
-  EXPECT_EQ(Face(canvas.dc()), "Liberation Mono");
+  EXPECT_EQ(Face(canvas.dc()), "Liberation Sans");
   EXPECT_EQ(tm.tmHeight, 16);
-  EXPECT_EQ(Extent(canvas.dc(), "iiii").cx, Extent(canvas.dc(), "WWWW").cx);
-  EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);
+  EXPECT_EQ(tm.tmAscent, 13);
+  EXPECT_EQ(tm.tmWeight, FW_BOLD);
+  EXPECT_LT(Extent(canvas.dc(), "iiii").cx, Extent(canvas.dc(), "WWWW").cx);
+  EXPECT_NE(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);
+}
+
+// Whatever height is asked, "Fixedsys" is its one raster size: an 8 x 15 cell, every character 8 px wide.
+TEST(Fonts, FixedsysIsOneEightByFifteenCell) {
+  Canvas canvas(10, 10);
+  for (int height : {-11, -12, -16, 9, 12, 0}) {
+    FontScope font(canvas.dc(), height, "Fixedsys");
+    const TEXTMETRIC tm = Metrics(canvas.dc());
+    EXPECT_EQ(Face(canvas.dc()), "Liberation Mono") << height;
+    EXPECT_EQ(tm.tmHeight, 15) << height;
+    EXPECT_EQ(tm.tmAveCharWidth, 8) << height;
+    EXPECT_EQ(tm.tmMaxCharWidth, 8) << height;
+    EXPECT_EQ(Extent(canvas.dc(), "iW 0.\xC5").cx, 48) << height;
+    EXPECT_EQ(LOWORD(GetTabbedTextExtent(canvas.dc(), "ab\tX", 4, 0, nullptr)), 72) << height;
+  }
+}
+
+// "Helv" texts line up columns and headers with blanks: a blank is 4 px at 11 px (4/7 of the dialog base unit of
+// "Helv" 8), scaled with the height; the other characters keep the face's own widths.
+TEST(Fonts, HelvBlanksFollowTheBaseUnit) {
+  Canvas canvas(10, 10);
+  for (auto [height, blank] : {std::pair{-11, 4}, std::pair{-22, 8}}) {
+    FontScope font(canvas.dc(), height, "Helv");
+    EXPECT_EQ(Extent(canvas.dc(), " ").cx, blank) << height;
+    EXPECT_EQ(Extent(canvas.dc(), "Mol" + std::string(30, ' ')).cx, Extent(canvas.dc(), "Mol").cx + 30 * blank);
+    EXPECT_LT(Extent(canvas.dc(), "i").cx, Extent(canvas.dc(), "W").cx) << height;
+  }
+}
+
+// The system font's one-size cell stays its own: another request drawn from the same family at the same size
+// keeps the family's own cell.
+TEST(Fonts, OneSizeCellsAreNotSharedWithOtherRequests) {
+  Canvas canvas(10, 10);
+  EXPECT_EQ(Metrics(canvas.dc()).tmHeight, 16);
+  FontScope font(canvas.dc(), -13, "Arial", 0, FW_BOLD);
+  EXPECT_LT(Metrics(canvas.dc()).tmHeight, 16);
 }
 
 TEST(Fonts, WeightItalicAndUnderlineAreKept) {

@@ -35,6 +35,7 @@ constexpr KnownOverflow kKnownOverflows[] = {
     {"MOLEKYLKALKULATOR", 101, "laid out narrower than the text at the font's own cell width: clipped as designed"},
     {"MOLEKYLKALKULATOR", 103, "laid out narrower than the text at the font's own cell width: clipped as designed"},
     {"MOLEKYLKALKULATOR", 110, "laid out narrower than the text at the font's own cell width: clipped as designed"},
+    {"MOLEKYLKALKULATOR", 10312, "shown in the dialog's bold \"Helv\", narrower than the template's 8-px cells"},
 };
 
 bool IsKnownOverflow(const std::string& dialog, int id) {

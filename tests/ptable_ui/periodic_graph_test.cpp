@@ -61,6 +61,14 @@ class GraphDrawing {
       return s.from.x == from.x && s.from.y == from.y && s.to.x == to.x && s.to.y == to.y;
     });
   }
+  // The texts that are not element symbols: axis labels, headers, the caption.
+  std::vector<const DrawingRecord*> Labels() const {
+    std::vector<const DrawingRecord*> labels;
+    for (const DrawingRecord& r : log_->records) {
+      if (r.op == DrawingRecord::Op::Text && r.textColor != RGB(0, 0, 255)) labels.push_back(&r);
+    }
+    return labels;
+  }
   // The symbols, in drawing order.
   std::vector<const DrawingRecord*> Symbols() const {
     std::vector<const DrawingRecord*> symbols;
@@ -196,6 +204,31 @@ TEST(PeriodicGraph, NearHeightsStandSideBySide) {
   ExpectAt(graph, "He", 27, 268);  // after the one-letter H
   ExpectAt(graph, "Li", 39, 268);  // after the two-letter He
   ExpectAt(graph, "Be", 44, 143);  // a jump: the property's step of 5
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Labels, headers and the caption, drawn in the DC's default font, stay whole inside the graph and clear of each
+// other for every property, in both modes and languages.
+TEST(PeriodicGraph, LabelsNeitherLeaveTheGraphNorCoverEachOther) {
+  constexpr int kGraphWidth = 633;
+  for (int language : {kLanguageNorwegian, kLanguageEnglish}) {
+    Language chosen(language);
+    for (int property = kFirstGraphProperty; property <= kLastGraphProperty; ++property) {
+      for (bool mainGroups : {false, true}) {
+        const GraphDrawing graph(property, mainGroups);
+        const auto labels = graph.Labels();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+          EXPECT_LE(labels[i]->rect.right, kGraphWidth) << labels[i]->text;
+          for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(Overlap(labels[i]->rect, labels[j]->rect))
+                << "\"" << labels[i]->text << "\" and \"" << labels[j]->text << "\", property " << property;
+        }
+      }
+    }
+  }
 }
 
 TEST(PeriodicGraphSettings, PropertyAndModeChoices) {

@@ -45,6 +45,25 @@ TEST_F(PtableUiTest, AChosenPropertyIsShownForAllElementsAndKept) {
   EXPECT_EQ(TextOf(again, 501), "Gass");
 }
 
+// Measured values the element table once lacked, as the table shows them.
+TEST_F(PtableUiTest, MeasuredValuesOfTheNobleGasesAndHeavyActinides) {
+  HWND table = OpenTable();
+  struct Case {
+    int property;
+    int z;
+    const char* text;
+  };
+  const Case cases[] = {
+      {612, 36, "3.000000"},   {612, 54, "2.600000"},   {622, 36, "2"},       {622, 54, "8,6,4,2"},
+      {610, 2, "0.320000"},    {606, 98, "900.000000"}, {606, 99, "860.000000"}, {609, 98, "15.100000"},
+      {609, 99, "8.840000"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Driver().ClickControl(c.property)) << Driver().error();
+    EXPECT_EQ(TextOf(table, 500 + c.z), c.text) << c.property << " Z " << c.z;
+  }
+}
+
 TEST_F(PtableUiTest, EnglishTextsLeaveTheGroupHeadings) {
   SetOnUiThread(LanguageCode, kLanguageEnglish);
   SetOnUiThread(PeriodicTableProperty, 607);

@@ -8,6 +8,18 @@ configurations.csv z, ground-state electron configuration
 
 Run without arguments to rewrite the file, or with --check to fail when the
 committed file differs from what the tables give.
+
+Sources of the values filled in where the program's own list had none (README.md has the rest):
+  Kr, Xe electronegativity 3.00, 2.60   Pauling scale (Allred 1961, as in the CRC Handbook of Chemistry and
+                                        Physics); the history texts describe KrF2 and the xenon fluorides
+  Kr, Xe oxidation states 2; 8 6 4 2    KrF2; XeO4/XeO6(4-), XeF6/XeO3, XeF4, XeF2 (Greenwood & Earnshaw,
+                                        Chemistry of the Elements, ch. 18)
+  He covalent radius 0.32 A             the same chart compilation as Ne-Xe (0.71, 0.98, 1.12, 1.31 A) in place
+                                        of the outdated 0.93 A
+  Cf, Es melting point 900, 860 C       CRC Handbook of Chemistry and Physics (Haire and Baybarz, 1979)
+  Cf, Es density 15.1, 8.84 g/cm3       CRC Handbook; Haire and Baybarz (1979) for einsteinium
+  Cf, Es crystal structure              double hexagonal close-packed alpha-Cf (hexagonal), fcc einsteinium
+                                        metal (Haire and Baybarz, 1979)
 """
 
 import csv
