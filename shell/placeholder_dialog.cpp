@@ -18,8 +18,6 @@ struct PlaceholderCaption {
 };
 
 constexpr PlaceholderCaption kCaptions[] = {
-    {"TERMODYNAMIKK", "THERMOCHEMISTRY"},
-    {"REDOKS", "ELECTROCHEMISTRY"},
     {"SOLUPROD", "SOLUBILITY PRODUCT"},
     {"SYREBASE", "WEAK ACID/BASE"},
     {"KJEMIKALIEDATABASE", nullptr},

@@ -2,8 +2,6 @@
 
 #include "shell/placeholder_dialog.h"
 
-int RunThermochemistryDialog(CWnd* parent) { return RunPlaceholderDialog("TERMODYNAMIKK", parent); }
-int RunElectrochemistryDialog(CWnd* parent) { return RunPlaceholderDialog("REDOKS", parent); }
 int RunSolubilityProductDialog(CWnd* parent) { return RunPlaceholderDialog("SOLUPROD", parent); }
 int RunWeakAcidBaseDialog(CWnd* parent) { return RunPlaceholderDialog("SYREBASE", parent); }
 

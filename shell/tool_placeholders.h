@@ -5,8 +5,6 @@
 class CWnd;
 
 // Solution chemistry, electrochemistry and thermochemistry.
-int RunThermochemistryDialog(CWnd* parent);
-int RunElectrochemistryDialog(CWnd* parent);
 int RunSolubilityProductDialog(CWnd* parent);
 int RunWeakAcidBaseDialog(CWnd* parent);
 

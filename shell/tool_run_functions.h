@@ -6,6 +6,8 @@
 #include "shell/about_dialog.h"
 #include "shell/setup_dialog.h"
 #include "shell/tool_placeholders.h"
+#include "solution/electrochemistry_run_functions.h"
+#include "solution/thermochemistry_run_functions.h"
 
 class CWnd;
 

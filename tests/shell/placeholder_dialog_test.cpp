@@ -11,8 +11,8 @@ TEST_F(ShellProgramTest, AStandInSaysTheToolIsNotBuiltInTheChosenLanguage) {
     const char* text;
     const char* close;
   } cases[] = {
-      {"47", 4005, "TERMOKJEMI", "Dette verkt\xF8yet er ikke bygd enn\xE5.", "Lukk"},
-      {"44", 4005, "THERMOCHEMISTRY", "This tool is not built yet.", "Close"},
+      {"47", 4012, "TERN\xC6RT PLOTT", "Dette verkt\xF8yet er ikke bygd enn\xE5.", "Lukk"},
+      {"44", 4011, "MOLECULAR 3-D VIEWER", "This tool is not built yet.", "Close"},
       {"44", 4013, "KJEMIKALIEDATABASE", "Dette verkt\xF8yet er ikke bygd enn\xE5.", "Lukk"},
   };
   for (const auto& c : cases) {

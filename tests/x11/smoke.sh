@@ -1,6 +1,6 @@
 #!/bin/sh
 # Smoke test of a program on X: on a private Xvfb it starts the program, waits for its main window, opens a
-# dialog, types into it (Latin-1 letters included), closes it with Enter, takes a screenshot and closes the
+# dialog, types into it (Latin-1 letters included), closes it with Enter (or SMOKE_CLOSE_KEY), takes a screenshot and closes the
 # main window with Alt+F4; the program must print what was typed and exit 0. Exits 77 (skipped) without Xvfb
 # or xdotool.
 #   smoke.sh PROGRAM SCREENSHOT-TOOL [OUTPUT-FOLDER]
@@ -19,6 +19,7 @@ here=$(dirname "$0")
 : "${SMOKE_DIALOG_TITLE:=Smoke dialog}"
 : "${SMOKE_TEXT:=Løs æøå ÆØÅ OK}"
 : "${SMOKE_EXPECT=typed: $SMOKE_TEXT}"
+: "${SMOKE_CLOSE_KEY:=Return}"
 
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -59,10 +60,10 @@ dialog=$(find_window 10 "$SMOKE_DIALOG_TITLE")
 xdotool type --delay 30 "$SMOKE_TEXT" || fail "could not type"
 sleep 0.3
 "$screenshot" root "$out/smoke.png" || fail "screenshot: the screen shows nothing"
-xdotool key Return || fail "could not press Enter"
+xdotool key "$SMOKE_CLOSE_KEY" || fail "could not press $SMOKE_CLOSE_KEY"
 waited=0
 while xdotool search --onlyvisible --name "^$SMOKE_DIALOG_TITLE\$" >/dev/null 2>&1; do
-  [ "$waited" -lt 50 ] || fail "the dialog did not close on Enter"
+  [ "$waited" -lt 50 ] || fail "the dialog did not close on $SMOKE_CLOSE_KEY"
   sleep 0.1
   waited=$((waited + 1))
 done

@@ -1,0 +1,20 @@
+// The number fields of the electrochemistry and thermochemistry tools: validation as a whole text with double
+// limits, and the message every one of them shows for a number it refuses.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The value of a field that ParseNumber accepts as a whole (blanks ignored, double limits); nullopt when it is
+// empty or not a valid number.
+std::optional<double> NumberFieldValue(std::string_view text);
+
+// True when the field is empty (blanks ignored) or a valid number.
+bool IsEmptyOrNumber(std::string_view text);
+
+// The text without its blanks (spaces only).
+std::string WithoutBlanks(std::string_view text);
+
+// "ILLEGAL NUMBER..." / "TALLFEIL...", English when LanguageCode is 44.
+std::string IllegalNumberMessage();

@@ -1,0 +1,33 @@
+// The electrochemistry dialog: two half cells picked from redox.dat or typed, turned, balanced into the cell
+// reaction with its potential, and the rows that solve dG = -n F E0 and -dG = R T ln K.
+#pragma once
+
+#include "chemcore/record_list_editor.h"
+#include "solution/electrochemistry_setup.h"
+
+class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
+ public:
+  Cwm_REDOKSDlg(const char* name, CWnd* parent);
+  int InitUserDialog() override;
+  // WM_ACTIVATE, gained or lost: both lists reloaded when the redox data editor rewrote the file.
+  void OnActivate(UINT state, CWnd* other, BOOL minimized);
+
+ private:
+  void OnCalculate();
+  void PickLeftHalfCell();
+  void PickRightHalfCell();
+  void PickHalfCell(int listId, int row);
+  void TurnRow(UINT id);
+  void TurnRowAround(int row);
+  void FlipTurnOption(UINT id);
+  void FlipBalanceOption(UINT id);
+  void SolveGibbsEnergy();
+  void SolveEquilibriumConstant();
+  void SetExample(UINT id);
+  void EraseFields();
+  void OpenRedoxData();
+  void LoadHalfCellLists();
+
+  RecordListEditor redox_;
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,189 @@
+// The electrochemistry dialog through the driver: examples, picking and turning half cells, the formula rows,
+// bad numbers, the options, and the lists following the redox data editor.
+#include "base/cp1252_literal.h"
+#include "chemcore/language.h"
+#include "chemcore/list_changed_flag.h"
+#include "platform/controls/control_messages.h"
+#include "shell/settings.h"
+#include "solution/electrochemistry_run_functions.h"
+#include "tests/calculators_ui/dialog_fixture.h"
+
+namespace {
+
+constexpr int kLeftList = 10120, kRightList = 10283, kLeftTurnCheck = 10296;
+constexpr int kEquation1 = 10284, kPotential1 = 10288, kTurn1 = 10294;
+constexpr int kEquation2 = 10286, kPotential2 = 10289;
+constexpr int kCalculate = 10260, kReaction = 10291, kCellPotential = 10292;
+constexpr int kGibbs = 10301, kMinusN = 10298, kGibbsPotential = 10299, kSolveGibbs = 10300;
+constexpr int kMinusGibbs = 10304, kTemperature = 10302, kLnK = 10303, kK = 10306, kSolveK = 10305;
+constexpr int kRemoveRepeated = 10308, kErase = 10310, kRedoxData = 10293;
+constexpr char kRedoxFile[] = "dats/datfiles/atomdata/redox.dat";
+
+std::string Record(const char* equation, const char* potential) {
+  return std::string(equation) + "\nen\nno\n\n\n\n\n" + potential + "\n25\n\\\n";
+}
+
+class ElectrochemistryDialog : public CalculatorDialogTest {
+ protected:
+  void SetUp() override {
+    CalculatorDialogTest::SetUp();
+    Driver().Call([] {
+      HalfCellReverseFlags = 0;
+      RedoxBalanceFlags = 0;
+    });
+  }
+  void OpenWithHalfCells() {
+    WriteData(kRedoxFile, "\\\n" + Record("Zn+2 + 2e- > Zn", "-0.76") + Record("Cu+2 + 2e- > Cu", "0.34"));
+    Open(&RunElectrochemistryDialog);
+  }
+};
+
+TEST_F(ElectrochemistryDialog, ExamplesGiveTheCellReactionPotentialAndGibbsEnergy) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunElectrochemistryDialog);
+  struct ExampleCase {
+    int button;
+    const char* reaction;
+    const char* potential;
+    const char* gibbs;
+  };
+  const ExampleCase cases[] = {
+      {10249, "Br2 + Cu = 2Br- + Cu+2", "0.75", "-144728"},
+      {10250, "4Fe+2 + O2 + 4H+ = 4Fe+3 + 2H2O", "0.46", "-177532"},
+      {10247, "5Fe+2 + MnO4- + 8H+ = 5Fe+3 + Mn+2 + 4H2O", "", nullptr},
+  };
+  for (const ExampleCase& c : cases) {
+    SCOPED_TRACE(c.button);
+    Click(c.button);
+    EXPECT_EQ(Text(kReaction), "");
+    Click(kCalculate);
+    EXPECT_EQ(Text(kReaction), c.reaction);
+    EXPECT_EQ(Text(kCellPotential), c.potential);
+    EXPECT_EQ(Text(kGibbsPotential), c.potential);
+    if (!c.gibbs) continue;
+    Click(kSolveGibbs);
+    EXPECT_EQ(Text(kGibbs), c.gibbs);
+  }
+  Click(kErase);
+  for (const int id : {kReaction, kCellPotential, kGibbs, kMinusN, kEquation1, kEquation2, kPotential1})
+    EXPECT_EQ(Text(id), "");
+  EXPECT_EQ(Text(kTemperature), "298.15");
+}
+
+TEST_F(ElectrochemistryDialog, PickedHalfCellsTurnAndGiveTheDaniellCell) {
+  OpenWithHalfCells();
+  EXPECT_EQ(ListItems(kLeftList), (std::vector<std::string>{"Zn+2 + 2e- > Zn", "Cu+2 + 2e- > Cu"}));
+  EXPECT_EQ(ListItems(kRightList), ListItems(kLeftList));
+  Click(kLeftTurnCheck);
+  EXPECT_EQ(Driver().Call([] { return HalfCellReverseFlags; }), 1);
+  ClickListItem(kLeftList, 1);
+  EXPECT_EQ(Text(kEquation1), "Cu > Cu+2 + 2e-");
+  EXPECT_EQ(Text(kPotential1), "-0.34");
+  ClickListItem(kLeftList, 0);
+  EXPECT_EQ(Text(kEquation1), "Zn > Zn+2 + 2e-");
+  EXPECT_EQ(Text(kPotential1), "0.76");
+  ClickListItem(kRightList, 1);
+  EXPECT_EQ(Text(kEquation2), "Cu+2 + 2e- > Cu");
+  DoubleClickListItem(kRightList, 1);
+  EXPECT_EQ(Text(kReaction), "Zn + Cu+2 = Zn+2 + Cu");
+  EXPECT_EQ(Text(kCellPotential), "1.10");
+  Type(kMinusN, "-2");
+  Click(kSolveGibbs);
+  EXPECT_EQ(Text(kGibbs), "-212267");
+  Type(kMinusGibbs, "212267");
+  Click(kSolveK);
+  EXPECT_EQ(Text(kLnK), "85.6271");
+  EXPECT_EQ(Text(kK), "1.53942E+37");
+  Type(kMinusGibbs, "");
+  Type(kLnK, "1000");
+  Click(kSolveK);
+  EXPECT_EQ(Text(kMinusGibbs), "2.47897E+06");
+  EXPECT_EQ(Text(kK), "1.97007E+434");
+  Click(kTurn1);
+  EXPECT_EQ(Text(kEquation1), "Zn+2 + 2e- > Zn");
+  EXPECT_EQ(Text(kPotential1), "-0.76");
+}
+
+TEST_F(ElectrochemistryDialog, BadNumbersShowTheirMessageAndNoResult) {
+  OpenWithHalfCells();
+  Type(kEquation1, "Zn > Zn+2 + 2e-");
+  Type(kPotential1, "0,76");
+  Type(kEquation2, "Cu+2 + 2e- > Cu");
+  Type(kPotential2, "0.34");
+  Put(kCellPotential, "9");
+  PressEnter();
+  EXPECT_EQ(TakeMessageBox(), "TALLFEIL\n\nTREBIN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!");
+  EXPECT_EQ(Text(kReaction), "Zn + Cu+2 = Zn+2 + Cu");
+  EXPECT_EQ(Text(kCellPotential), "");
+  Click(kTurn1);
+  EXPECT_NE(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(Text(kEquation1), "Zn > Zn+2 + 2e-");
+  EXPECT_EQ(Text(kPotential1), "0,76");
+  Type(kEquation1, "A > B > C");
+  Click(kTurn1);
+  EXPECT_EQ(Text(kReaction), "..... > .....");
+  EXPECT_EQ(Text(kEquation1), "A > B > C");
+
+  const char* box = "BEREGNINGSFEIL\n\nTo av feltene må inneholde tall.\nDet tredje feltet skal være tomt.\n"_cp;
+  struct RowCase {
+    const char* potential;
+    const char* minusN;
+    const char* gibbs;
+  };
+  for (const RowCase& row : {RowCase{"0", "-2", ""}, RowCase{"1", "-2", "5"}, RowCase{"1E300", "-1E10", ""},
+                             RowCase{"", "-2", "x"}}) {
+    Put(kGibbsPotential, row.potential);
+    Put(kMinusN, row.minusN);
+    Put(kGibbs, row.gibbs);
+    Click(kSolveGibbs);
+    EXPECT_EQ(TakeMessageBox(), box) << row.potential << " " << row.minusN << " " << row.gibbs;
+    EXPECT_EQ(Text(kGibbs), row.gibbs);
+  }
+}
+
+TEST_F(ElectrochemistryDialog, TheRemoveOptionRecalculatesAtOnce) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunElectrochemistryDialog);
+  Click(10248);
+  Click(kRemoveRepeated);
+  EXPECT_EQ(Driver().Call([] { return RedoxBalanceFlags; }), 1);
+  EXPECT_EQ(Text(kReaction), "3H2C2O4 + Cr2O7-2 + 8H+ = 6CO2 + 2Cr+3 + 7H2O");
+  Type(kEquation1, "H2O > H2O");
+  Type(kEquation2, "");
+  PressEnter();
+  EXPECT_EQ(Text(kReaction), "Error 53 :Species may have been removed i.e. H2O = H2O -->  ? = ?  !");
+}
+
+TEST_F(ElectrochemistryDialog, ListsFollowTheRedoxDataEditor) {
+  OpenWithHalfCells();
+  Click(kRedoxData);
+  ASSERT_EQ(Driver().Text(Dialog()), "ELEKTROKJEMI - ELEKTROKJEMISKE DATA");
+  Type(10165, "Ag+ + e- > Ag");
+  Type(10192, "0.80");
+  Click(10174);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  ASSERT_TRUE(Driver().PressKey("Escape"));
+  ASSERT_EQ(Driver().Text(Dialog()), "ELEKTROKJEMI");
+  const std::vector<std::string> expected{"Zn+2 + 2e- > Zn", "Ag+ + e- > Ag", "Cu+2 + 2e- > Cu"};
+  EXPECT_EQ(ListItems(kLeftList), expected);
+  EXPECT_EQ(ListItems(kRightList), expected);
+  EXPECT_EQ(Driver().Call([] { return ListChangedFlag; }), 0);
+}
+
+TEST_F(ElectrochemistryDialog, EnglishTextsAndOutOfRangeOptionsAsNone) {
+  Driver().Call([] {
+    HalfCellReverseFlags = 9;
+    RedoxBalanceFlags = 3;
+  });
+  SetLanguage(kLanguageEnglish);
+  Open(&RunElectrochemistryDialog);
+  EXPECT_EQ(Driver().Text(Dialog()), "ELECTROCHEMISTRY");
+  EXPECT_EQ(Text(kCalculate), "Calculate");
+  EXPECT_EQ(Text(kRedoxData), "Electrochemical data");
+  EXPECT_FALSE(Checked(kLeftTurnCheck));
+  EXPECT_TRUE(Checked(kRemoveRepeated));
+  EXPECT_TRUE(Checked(10309));
+  EXPECT_EQ(Driver().Call([] { return HalfCellReverseFlags; }), 0);
+}
+
+}  // namespace
