@@ -4,8 +4,6 @@
 
 int RunThermochemistryDialog(CWnd* parent) { return RunPlaceholderDialog("TERMODYNAMIKK", parent); }
 int RunElectrochemistryDialog(CWnd* parent) { return RunPlaceholderDialog("REDOKS", parent); }
-int RunSolubilityProductDialog(CWnd* parent) { return RunPlaceholderDialog("SOLUPROD", parent); }
-int RunWeakAcidBaseDialog(CWnd* parent) { return RunPlaceholderDialog("SYREBASE", parent); }
 
 int RunChemicalDatabaseDialog(CWnd* parent) { return RunPlaceholderDialog("KJEMIKALIEDATABASE", parent); }
 int RunSpectroscopyDialog(CWnd* parent) { return RunPlaceholderDialog("MASSSP", parent); }

@@ -7,8 +7,6 @@ class CWnd;
 // Solution chemistry, electrochemistry and thermochemistry.
 int RunThermochemistryDialog(CWnd* parent);
 int RunElectrochemistryDialog(CWnd* parent);
-int RunSolubilityProductDialog(CWnd* parent);
-int RunWeakAcidBaseDialog(CWnd* parent);
 
 // Reference databases, safety data and spectroscopy.
 int RunChemicalDatabaseDialog(CWnd* parent);

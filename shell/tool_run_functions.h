@@ -6,6 +6,7 @@
 #include "shell/about_dialog.h"
 #include "shell/setup_dialog.h"
 #include "shell/tool_placeholders.h"
+#include "solution/equilibria_run_functions.h"
 
 class CWnd;
 
