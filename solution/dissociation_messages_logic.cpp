@@ -26,7 +26,7 @@ std::string DissociationMessage(DissociationBalance result, MessageUse use) {
     text = InLanguage(
         "FORMULA ERROR OR UNSOLVED DISSOC. EXPR.\n\nPossible errors:\n1) Unknown/missing token/symbols in dissoc. "
         "expr.\n2) Dissoc. expr. not in balance.",
-        "FORMELFEIL I ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er sannsynlig\n1) "
+        "FORMELFEIL I ELLER ULØSBART DISSOSIASJONSUTTRYKK\n\nFølgende feil er sannsynlig\n1) "_cp
         "Ukjente/manglende tegn/symboler i et eller flere av dissosiasjonsutrykkets felter.\n2) "
         "Dissosiasjonsutrykket er ikke balansert."_cp);
   }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/cp1252_literal.h"
 #include "calculators/dialog_fields.h"
 #include "platform/controls/control_messages.h"
 #include "solution/balance_limits_setting.h"

@@ -65,7 +65,7 @@ std::string CheckCombination(const SolubilityTexts& texts) {
     return InLanguage(
         "ERRONEOUS USE OF NUMBER FIELD\n\nFollowing values can/should be used reg. common ion effect calc.:\n"
         "solubility product + conc. of common ion!",
-        "FEILAKTIG BRUK AV NUMMERFELTER\n\nVed fellesionberegninger skal kun løselighetsproduktet\nsamt kons. av "
+        "FEILAKTIG BRUK AV NUMMERFELTER\n\nVed fellesionberegninger skal kun løselighetsproduktet\nsamt kons. av "_cp
         "fellesionet angis!"_cp);
   if ((ksp && ion) || (has(kCationConc) && has(kAnionConc)))
     return InLanguage(
@@ -73,7 +73,7 @@ std::string CheckCombination(const SolubilityTexts& texts) {
         "non-common ion effect calc.:\n\n1)Comp. amount of mol\n2)Comp. dissolved mass\n3)Anion conc.\n4)Cation "
         "conc.\n5)Solubility product",
         "FEILAKTIG BRUK AV NUMMERFELTER\n\nVed beregninger som ikke involverer\nfellesioneffekt, angis kun en av "
-        "følgende verdier:\n\n1)Forbindelsens oppløste molmengde\n2)Forbindelsens oppløste masse\n3)Anion-kons.\n"
+        "følgende verdier:\n\n1)Forbindelsens oppløste molmengde\n2)Forbindelsens oppløste masse\n3)Anion-kons.\n"_cp
         "4)Kation-kons.\n5)Løselighetsproduktet"_cp);
   if ((ion && common) || (has(kCommonCationConc) && has(kCommonAnionConc)))
     return InLanguage(
@@ -83,7 +83,7 @@ std::string CheckCombination(const SolubilityTexts& texts) {
         "ett fellesion, samt løselighetsproduktet!"_cp);
   if (common && !ksp)
     return InLanguage("MISSING SOLUBILITY PRODUCT\n\nMissing solubility product (common ion effect calc.)!",
-                      "MANGLENDE LØSELIGHETSPRODUKT\n\nVed fellesionberegninger kreves løselighetsproduktet "
+                      "MANGLENDE LØSELIGHETSPRODUKT\n\nVed fellesionberegninger kreves løselighetsproduktet "_cp
                       "angitt!"_cp);
   return {};
 }

@@ -76,12 +76,12 @@ std::string SolverMessage(WeakAcidBaseCode code) {
     return InLanguage(
         "UNKNOWN COMBINATION OF NUMBERS\n\nPossible errors:\nNumber fields contain to few numbers, to many "
         "numbers,\nor unknown combination of numb.",
-        "UKJENTE TALLKOMBINASJONER\n\nFeil oppstått som følge av at:\nTallfeltene inneholder for få tall, for "
+        "UKJENTE TALLKOMBINASJONER\n\nFeil oppstått som følge av at:\nTallfeltene inneholder for få tall, for "_cp
         "mange tall,\neller ukjente tallkombinasjoner"_cp);
   if (code == WeakAcidBaseCode::kSolved) return {};
   return InLanguage("ILLEGAL NUMB. IN EXPR.\n\nProblem caused by:\nNumbers to high/low",
-                    "UGYLDIG(E) TALLVERDI(ER) I UTTRYKK\n\nBeregning lar seg ikke gjennomføre fordi:\nTallverdien i "
-                    "ett eller flere av feltene er for høy eller for lav"_cp);
+                    "UGYLDIG(E) TALLVERDI(ER) I UTTRYKK\n\nBeregning lar seg ikke gjennomføre fordi:\n"_cp
+                    "Tallverdien i ett eller flere av feltene er for høy eller for lav"_cp);
 }
 
 // Reads the number fields in their order into `texts`, cleaned; reading stops at the first illegal one. A pH

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 #include "platform/driver/inspectors.h"
 #include "solution/equilibria_run_functions.h"
@@ -28,7 +27,8 @@ std::string Record(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) text += line + "\n";
   return text + "\\\n";
 }
-const std::string kAgClRecord = Record({"AgCl", "Silver chloride", "S\xF8lvklorid", "", "", "Ag+", "Cl-", "1.77E-10", "25"});
+const std::string kAgClRecord =
+    Record({"AgCl", "Silver chloride", "S\xF8lvklorid", "", "", "Ag+", "Cl-", "1.77E-10", "25"});
 const std::string kCaF2Record =
     Record({"CaF2", "Calcium fluoride", "Kalsiumfluorid", "", "", "Ca+2", "2F-", "3.9E-11", "25"});
 
