@@ -4,15 +4,31 @@
 
 #include "framework/generated_dialog.h"
 #include "framework/sim_modal_dlg.h"
-#include "solution/solubility_setup.h"
+#include "solution/equilibria_fonts_setup.h"
 
 inline constexpr ControlSetup kSyrebaseControls[] = {
-    {101, 111, Grey()},         {116, 116, Grey()},         {118, 118, Grey()},         {128, 128, Grey()},
-    {135, 135, Grey()},         {137, 137, Grey()},         {144, 144, Grey()},         {156, 156, Grey()},
-    {158, 159, Grey()},         {169, 169, Grey()},         {10194, 10195, Grey()},     {10199, 10199, Grey()},
-    {10257, 10259, Grey()},     {10267, 10271, Grey()},     {10277, 10277, Grey()},     {119, 124, Grey(&kHelv24)},
-    {129, 134, Grey(&kHelv24)}, {140, 143, Grey(&kHelv24)}, {150, 155, Grey(&kHelv24)}, {115, 115, Grey(&kHelv11)},
-    {117, 117, Grey(&kHelv11)}, {166, 166, Grey(&kHelv11)},
+    {101, 111, Grey()},
+    {116, 116, Grey()},
+    {118, 118, Grey()},
+    {128, 128, Grey()},
+    {135, 135, Grey()},
+    {137, 137, Grey()},
+    {144, 144, Grey()},
+    {156, 156, Grey()},
+    {158, 159, Grey()},
+    {169, 169, Grey()},
+    {10194, 10195, Grey()},
+    {10199, 10199, Grey()},
+    {10257, 10259, Grey()},
+    {10267, 10271, Grey()},
+    {10277, 10277, Grey()},
+    {119, 124, Grey(&kBracketFont)},
+    {129, 134, Grey(&kBracketFont)},
+    {140, 143, Grey(&kBracketFont)},
+    {150, 155, Grey(&kBracketFont)},
+    {115, 115, Grey(&kCaptionFont)},
+    {117, 117, Grey(&kCaptionFont)},
+    {166, 166, Grey(&kCaptionFont)},
 };
 inline constexpr DialogSetup kSyrebaseSetup{kSyrebaseControls};
 
@@ -23,7 +39,7 @@ class Cwm_SYREBASEBaseDlg : public CGeneratedDialog<CSimModalDlg> {
 
 inline constexpr ControlSetup kSyrekonstControls[] = {
     {100, 101, Grey()}, {103, 104, Grey()}, {106, 109, Grey()}, {111, 114, Grey()},
-    {117, 134, Grey()}, {102, 102, Grey(&kHelv11)},
+    {117, 134, Grey()}, {102, 102, Grey(&kCaptionFont)},
 };
 inline constexpr DialogSetup kSyrekonstSetup{kSyrekonstControls};
 
