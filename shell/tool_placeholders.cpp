@@ -2,8 +2,6 @@
 
 #include "shell/placeholder_dialog.h"
 
-int RunSolubilityProductDialog(CWnd* parent) { return RunPlaceholderDialog("SOLUPROD", parent); }
-int RunWeakAcidBaseDialog(CWnd* parent) { return RunPlaceholderDialog("SYREBASE", parent); }
 
 int RunChemicalDatabaseDialog(CWnd* parent) { return RunPlaceholderDialog("KJEMIKALIEDATABASE", parent); }
 int RunSpectroscopyDialog(CWnd* parent) { return RunPlaceholderDialog("MASSSP", parent); }

@@ -5,8 +5,6 @@
 class CWnd;
 
 // Solution chemistry, electrochemistry and thermochemistry.
-int RunSolubilityProductDialog(CWnd* parent);
-int RunWeakAcidBaseDialog(CWnd* parent);
 
 // Reference databases, safety data and spectroscopy.
 int RunChemicalDatabaseDialog(CWnd* parent);

@@ -8,6 +8,7 @@
 #include "shell/tool_placeholders.h"
 #include "solution/electrochemistry_run_functions.h"
 #include "solution/thermochemistry_run_functions.h"
+#include "solution/equilibria_run_functions.h"
 
 class CWnd;
 

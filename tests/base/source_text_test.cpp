@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 TEST(SourceText, NoRawNonAsciiOutsideCp1252Literals) {
   const std::regex cpLiteral(R"("(?:[^"\\]|\\.)*"_cp)");
-  const std::string folders[] = {"base", "platform", "framework", "chemcore", "shell", "calculators", "ptable"};
+  const std::string folders[] = {"base",  "platform",    "framework", "chemcore",
+                                 "shell", "calculators", "ptable",    "solution"};
   int files = 0;
   for (const std::string& folder : folders) {
     const fs::path root = SourceDir() / folder;

@@ -1,0 +1,76 @@
+#include "solution/solubility_data_logic.h"
+
+#include "base/cp1252_literal.h"
+#include "calculators/field_text_logic.h"
+#include "chemcore/text_words.h"
+#include "solution/dissociation_messages_logic.h"
+
+namespace {
+
+constexpr int kRecordLines = 9;
+constexpr const char* kSolubilityFileName = "dats\\datfiles\\atomdata\\solprod.dat";
+
+// A non-empty number field must be a number; `positive` also refuses 0 and below.
+bool NumberFieldValid(const std::string& text, bool positive) {
+  if (text.empty()) return true;
+  const std::optional<double> value = ParseNumberField(text);
+  return value && (!positive || *value > 0.0);
+}
+
+}  // namespace
+
+const ListEditorMessages kSolubilityDataMessages{
+    "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!",
+    "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!"_cp,
+    "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box formula!\n\n",
+    "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en formel\nsom fra før befinner seg i listen!\n\n"_cp,
+};
+
+const ListEditorMessages kAcidConstantsMessages{
+    "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted before using add/delete options!",
+    kSolubilityDataMessages.selectionNorwegian,
+    kSolubilityDataMessages.duplicateEnglish,
+    kSolubilityDataMessages.duplicateNorwegian,
+};
+
+std::string CleanRecordField(const std::string& text, std::size_t length) {
+  std::string field = ReadField(text, length);
+  RemoveBlanks(field);
+  return field;
+}
+
+RecordListEditorConfig SolubilityDataEditorConfig() {
+  RecordListEditorConfig config;
+  config.fileName = kSolubilityFileName;
+  config.layout = ListFileLayout::RecordFile;
+  config.keyLine = 1;
+  config.recordLines = kRecordLines;
+  config.keyLength = kRecordFieldLength;
+  config.storedLengths = {kRecordFieldLength, kRecordNameLength,   kRecordNameLength,
+                          kRecordNameLength,  kRecordFieldLength,  kRecordFieldLength,
+                          kRecordFieldLength, kRecordFieldLength,  kRecordFieldLength};
+  config.backslash = BackslashPolicy::BlankInPlace;
+  config.writeBackKey = true;
+  config.setsListChangedFlag = false;
+  config.messages = &kSolubilityDataMessages;
+  return config;
+}
+
+std::vector<std::string> CheckSolubilityRecord(const SolubilityRecordFields& fields, const BalanceLimits& limits) {
+  std::vector<std::string> messages;
+  const DissociationBalance balance =
+      CheckDissociation({CleanRecordField(fields.formula), CleanRecordField(fields.cation),
+                         CleanRecordField(fields.anion), CleanRecordField(fields.water)},
+                        limits);
+  if (balance != DissociationBalance::kBalanced) messages.push_back(DissociationMessage(balance, MessageUse::kEditor));
+  if (!NumberFieldValid(CleanRecordField(fields.ksp), true) ||
+      !NumberFieldValid(CleanRecordField(fields.temperature), false))
+    messages.push_back(IllegalNumberMessage());
+  return messages;
+}
+
+std::vector<std::string> SolubilityRecordLines(const SolubilityRecordFields& fields) {
+  return {fields.formula, fields.englishName, fields.norwegianName, "",
+          fields.water,   fields.cation,      fields.anion,         CleanRecordField(fields.ksp, kRecordNameLength),
+          CleanRecordField(fields.temperature, kRecordNameLength)};
+}

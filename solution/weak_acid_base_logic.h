@@ -1,0 +1,29 @@
+// The equilibrium of a weak acid HA + H2O = A- + H3O+ (or a weak base B + H2O = BH+ + OH-) completed from the
+// values given: one of seventeen combinations, each solved in closed form.
+#pragma once
+
+#include <string>
+
+// Texts with blanks removed; empty means not given. Results are written into the same texts with "%G".
+struct WeakAcidBaseTexts {
+  std::string h;   // [H3O+] (a base: [OH-]) at equilibrium
+  std::string a;   // conjugate ion at equilibrium
+  std::string c;   // acid or base: before dissociation on input, undissociated at equilibrium on output
+  std::string k;   // Ka or Kb
+  std::string ph;  // pH
+  std::string q;   // H3O+ (OH-) added from outside
+  std::string r;   // conjugate ion added from outside
+};
+
+enum class WeakAcidBaseCode {
+  kSolved = 0,
+  kUnknownCombination = 1,  // nothing written
+  kDivisionByZero = 2,      // K, A or the computed C is 0
+  kOutOfRange = 3,          // a computed concentration is zero or negative, or a result is not finite
+};
+
+// Acids: pH(x) = -log10 x; bases: pH(x) = -log10(1E-14 / x). The quadratic of the cases C, K (+ Q or R) is
+// solved in double as x = 2KC / ((K + X) + sqrt((K + X)^2 + 4KC)), which does not cancel (HCN 0.1 M with
+// CN- 0.1 M gives H 5.85E-10). Cases 12-14 write a sum text: the dissociated ion's concentration, " + ", and
+// what must be added from outside to reach the given values.
+WeakAcidBaseCode SolveWeakAcidBase(WeakAcidBaseTexts& texts, bool base);
