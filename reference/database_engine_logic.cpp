@@ -262,6 +262,23 @@ bool ShowPreviousDataFile(const ChemDbContext& context, ChemDbCursor& cursor, Ch
   return LoadAbsolute(context, cursor, target, record);
 }
 
+std::vector<std::string> ChemRecordNames(const ChemDbContext& context) {
+  std::vector<std::string> names;
+  for (const auto& file : ReadDatabaseIndex(context.folder, context.languageCode, kIndexLineBufferDialog)) {
+    if (file.find("avslutt.dat") != std::string::npos) continue;
+    DataFileLines lines(RealPath(context, file));
+    std::string_view line;
+    int count = 0;
+    while (lines.Next(line)) {
+      count = IsRecordSeparator(line) ? 1 : count + 1;
+      if (count != chem_slot::kName) continue;
+      const std::string_view name = LineText(line).substr(0, 255);
+      if (!name.empty()) names.emplace_back(name);
+    }
+  }
+  return names;
+}
+
 ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor& cursor, ChemDbOperation operation,
                                      ChemRecord& record) {
   ChemDbWriteResult result;

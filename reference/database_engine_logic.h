@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/atomic_file.h"
 #include "reference/database_query_logic.h"
@@ -50,6 +51,10 @@ bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
 // previous one (in the first, its first record).
 bool ShowNextDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
 bool ShowPreviousDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
+
+// The names (slot 3) of every record of the data files the index lists, in file order, each cut to 255
+// characters; empty names and the end line "avslutt.dat" are left out.
+std::vector<std::string> ChemRecordNames(const ChemDbContext& context);
 
 // Record operations on the current record. The record is made ready for writing first (it changes). On
 // success the cursor stands so that the next plain step shows the record at the operation's place: the new

@@ -7,7 +7,6 @@ int RunElectrochemistryDialog(CWnd* parent) { return RunPlaceholderDialog("REDOK
 int RunSolubilityProductDialog(CWnd* parent) { return RunPlaceholderDialog("SOLUPROD", parent); }
 int RunWeakAcidBaseDialog(CWnd* parent) { return RunPlaceholderDialog("SYREBASE", parent); }
 
-int RunChemicalDatabaseDialog(CWnd* parent) { return RunPlaceholderDialog("KJEMIKALIEDATABASE", parent); }
 int RunSpectroscopyDialog(CWnd* parent) { return RunPlaceholderDialog("MASSSP", parent); }
 int RunDictionaryDialog(CWnd* parent) { return RunPlaceholderDialog("ORDLISTE", parent); }
 int RunQualitativeAnalysisDialog(CWnd* parent) { return RunPlaceholderDialog("UORG1", parent); }

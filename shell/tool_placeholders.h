@@ -11,7 +11,6 @@ int RunSolubilityProductDialog(CWnd* parent);
 int RunWeakAcidBaseDialog(CWnd* parent);
 
 // Reference databases, safety data and spectroscopy.
-int RunChemicalDatabaseDialog(CWnd* parent);
 int RunSpectroscopyDialog(CWnd* parent);
 int RunDictionaryDialog(CWnd* parent);
 int RunQualitativeAnalysisDialog(CWnd* parent);
