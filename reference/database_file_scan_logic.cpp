@@ -8,11 +8,13 @@
 
 namespace {
 
-constexpr std::size_t kBlockSize = 1 << 20;
+// Small enough to come from the heap unzeroed, large enough that reading costs few calls.
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 }  // namespace
 
-DataFileLines::DataFileLines(const std::filesystem::path& path, std::uint64_t offset) : block_(kBlockSize) {
+DataFileLines::DataFileLines(const std::filesystem::path& path, std::uint64_t offset)
+    : block_(new char[kBlockSize]) {
   if (::access(path.c_str(), R_OK | W_OK) != 0) return;
   file_ = std::fopen(path.c_str(), "rb");
   if (file_ && offset > 0 && ::fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) {
@@ -29,12 +31,12 @@ DataFileLines::~DataFileLines() {
 bool DataFileLines::Fill() {
   if (atEnd_) return false;
   if (begin_ > 0) {
-    std::memmove(block_.data(), block_.data() + begin_, end_ - begin_);
+    std::memmove(block_.get(), block_.get() + begin_, end_ - begin_);
     blockOffset_ += begin_;
     end_ -= begin_;
     begin_ = 0;
   }
-  const std::size_t got = std::fread(block_.data() + end_, 1, block_.size() - end_, file_);
+  const std::size_t got = std::fread(block_.get() + end_, 1, kBlockSize - end_, file_);
   if (got == 0) atEnd_ = true;
   end_ += got;
   return got > 0;
@@ -45,7 +47,7 @@ bool DataFileLines::Next(std::string_view& line) {
   for (;;) {
     const std::size_t available = end_ - begin_;
     const std::size_t window = std::min(available, kMaxDataLineLength);
-    const char* start = block_.data() + begin_;
+    const char* start = block_.get() + begin_;
     const void* feed = std::memchr(start, '\n', window);
     std::size_t length = 0;
     if (feed) {
