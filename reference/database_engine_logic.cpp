@@ -234,9 +234,24 @@ bool ShowPreviousChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, 
 
 bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {
   const auto files = DataFiles(context);
-  int total = 0;
-  for (int count : RecordCounts(context, files)) total += count;
-  return total > 0 && LoadAbsolute(context, cursor, total, record);
+  int base = 0;
+  int lastFile = -1;
+  int lastBase = 0;
+  DataFileLayout last;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    DataFileLayout layout = ScanDataFileLayout(RealPath(context, files[i]));
+    const auto count = static_cast<int>(layout.records.size());
+    if (count > 0) {
+      lastFile = static_cast<int>(i);
+      lastBase = base;
+      last = std::move(layout);
+    }
+    base += count;
+  }
+  if (lastFile < 0) return false;
+  LoadRecordAt(RealPath(context, files[static_cast<std::size_t>(lastFile)]), last.records.back().begin, record);
+  SetCursor(cursor, lastFile + 1, static_cast<int>(last.records.size()), lastBase, files[static_cast<std::size_t>(lastFile)]);
+  return true;
 }
 
 bool ShowNextDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {

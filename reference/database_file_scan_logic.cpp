@@ -42,7 +42,7 @@ bool DataFileLines::Fill() {
   return got > 0;
 }
 
-bool DataFileLines::Next(std::string_view& line) {
+bool DataFileLines::NextSearched(std::string_view& line) {
   if (!file_) return false;
   for (;;) {
     const std::size_t available = end_ - begin_;

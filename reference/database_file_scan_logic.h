@@ -21,11 +21,20 @@ class DataFileLines {
   bool IsOpen() const { return file_ != nullptr; }
   // The next line or piece with its line feed (and any CR before it) when it has one; false at the end.
   // The view stays valid until the next call.
-  bool Next(std::string_view& line);
+  bool Next(std::string_view& line) {
+    // Most lines of a record are empty: take them without a search.
+    if (begin_ < end_ && block_[begin_] == '\n') {
+      line = std::string_view(block_.get() + begin_, 1);
+      lineOffset_ = blockOffset_ + begin_++;
+      return true;
+    }
+    return NextSearched(line);
+  }
   // File offset of the line Next returned last.
   std::uint64_t LineOffset() const { return lineOffset_; }
 
  private:
+  bool NextSearched(std::string_view& line);
   bool Fill();
 
   std::FILE* file_ = nullptr;

@@ -134,6 +134,22 @@ TEST_F(DatabaseEngine, StepsWalkTheWholeListAcrossDataFiles) {
   EXPECT_EQ(cursor_.dataFile, 0);
 }
 
+TEST_F(DatabaseEngine, StepsPassOverDataFilesWithoutRecords) {
+  const std::string a = Read(kFileA);
+  home_.Write(kFileA, "");
+  ASSERT_TRUE(ShowLastChemRecord(context_, cursor_, record_));
+  EXPECT_EQ(record_.slots[chem_slot::kName], "ETANAL");
+  EXPECT_EQ(cursor_.Absolute(), 2);
+  ASSERT_TRUE(ShowFirstChemRecord(context_, cursor_, record_));
+  EXPECT_EQ(record_.slots[chem_slot::kName], "METAN");
+  home_.Write(kFileA, a);
+  home_.Write(kFileB, "\\\n");
+  ASSERT_TRUE(ShowLastChemRecord(context_, cursor_, record_));
+  EXPECT_EQ(cursor_.Absolute(), 3);
+  ASSERT_TRUE(ShowNextDataFile(context_, cursor_, record_));
+  EXPECT_EQ(record_.slots[chem_slot::kName], "METANOL");
+}
+
 TEST_F(DatabaseEngine, InsertWritesTheFullRecordShapeWithDerivedSlots) {
   ASSERT_TRUE(ShowFirstChemRecord(context_, cursor_, record_));
   ASSERT_TRUE(ShowNextChemRecord(context_, cursor_, record_));  // ETANOL, a.dat 2
