@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kNameSearch = 10143, kSearch = 221, kFindNext = 224, kStatus = 10054;
+constexpr int kNameSearch = 10143, kFormulaSearch = 10011, kQualitativeQuantitative = 116, kSearch = 221, kFindNext = 224, kStatus = 10054;
 constexpr int kFirst = 170, kPrevious = 10075, kNext = 10076, kLast = 10080, kNextFile = 10127, kPreviousFile = 10128;
 constexpr int kAbsolute = 10056, kRecordNumber = 10129, kFileName = 10126;
 constexpr int kName = 10017, kFormula = 10034, kFormulaMass = 10020, kMeltingPoint = 10021, kDensity = 10109;
@@ -127,6 +127,17 @@ TEST_F(ChemicalDatabaseDialog, SearchesFindMatchesAfterTheFirstRecordAndWrap) {
     EXPECT_EQ(Answer(IDOK), r.message);
     EXPECT_EQ(Shown(), "METANOL 1/1 a");
   }
+  // A formula search in the normalised mode needs a formula that parses.
+  Put(kNameSearch, "");
+  Click(kQualitativeQuantitative);
+  Put(kFormulaSearch, "Qq");
+  Click(kFindNext);
+  EXPECT_EQ(Answer(IDOK), "FORMELFEIL I FORMELSØKEFELT:\n\nForsøk på å søke etter en ugyldig formel!\nSøking i "
+                          "kval./kvant.-modus krever korrekt intastet formel.\nErstatt innholdet i formelsøkefeltet "
+                          "med gyldig formel!"_cp);
+  Put(kFormulaSearch, "CH3CHO");
+  Click(kFindNext);
+  EXPECT_EQ(Shown(), "ETANAL 5/2 b");
 }
 
 TEST_F(ChemicalDatabaseDialog, SaveAfterTheRecordShownWritesTheNewRecord) {
