@@ -3,7 +3,6 @@
 #include "shell/placeholder_dialog.h"
 
 
-int RunChemicalDatabaseDialog(CWnd* parent) { return RunPlaceholderDialog("KJEMIKALIEDATABASE", parent); }
 int RunSpectroscopyDialog(CWnd* parent) { return RunPlaceholderDialog("MASSSP", parent); }
 int RunDictionaryDialog(CWnd* parent) { return RunPlaceholderDialog("ORDLISTE", parent); }
 int RunQualitativeAnalysisDialog(CWnd* parent) { return RunPlaceholderDialog("UORG1", parent); }

@@ -7,7 +7,6 @@ class CWnd;
 // Solution chemistry, electrochemistry and thermochemistry.
 
 // Reference databases, safety data and spectroscopy.
-int RunChemicalDatabaseDialog(CWnd* parent);
 int RunSpectroscopyDialog(CWnd* parent);
 int RunDictionaryDialog(CWnd* parent);
 int RunQualitativeAnalysisDialog(CWnd* parent);

@@ -1,0 +1,63 @@
+// The chemical database: searches and steps through the records, shows one in its 40 fields, saves,
+// overwrites and deletes records, writes the HTML data sheet, and keeps the data-sheet editor and the
+// formula information window in step with the record shown. Norwegian in both languages.
+#pragma once
+
+#include "reference/chemical_database_setup.h"
+#include "reference/database_dialog_logic.h"
+#include "reference/database_engine_logic.h"
+
+class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
+ public:
+  using Cwm_KjemikaliedatabaseBaseDlg::Cwm_KjemikaliedatabaseBaseDlg;
+  int InitUserDialog() override;
+
+ private:
+  enum class Operation { kSave, kOverwrite, kDelete, kHtmlStore };
+
+  // Search and steps.
+  void OnSearch();
+  void OnFindNext();
+  void OnFirst();
+  void OnPrevious();
+  void OnNext();
+  void OnLast();
+  void OnNextFile();
+  void OnPreviousFile();
+  void OnClearSearch();
+  // Record operations.
+  void OnPrepareNew();
+  void OnSave();
+  void OnOverwrite();
+  void OnDelete();
+  void OnMakeHtml();
+  void OnShowDataSheet();
+  void OnShowFormula();
+  // Options.
+  void OnFormulaMode(UINT id);
+  void OnOption(UINT id);
+  void OnNumericPropertyFocus();
+  void OnFieldKillFocus(UINT id);
+
+  void FillNameCombo();
+  void FillNumericSearchCombos();
+  SearchTexts ReadSearchTexts() const;
+  // The fields into a record; the record's fields into the dialog.
+  ChemRecord ReadRecordFields() const;
+  void ShowRecord(bool loaded);
+  // Runs the query of the search fields from the cursor; the first record when none qualifies.
+  void SearchAndShow();
+  // The record at the cursor's place after an operation.
+  void ShowAfterOperation();
+  // Checks, questions and the write; false when the user or a check stopped it or the write failed.
+  bool RunOperation(Operation operation, ChemRecord& record);
+  void UpdateFormulaMass();
+  void ValidateNumberField(int id);
+  void RemoveName(const std::string& name);
+  void AddName(const std::string& name);
+  void Message(const std::string& text);
+
+  ChemRecord record_;
+
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,69 @@
+// The chemical database engine: one cursor over the data files of the index, searches and steps that load
+// the first record that qualifies, and insert, overwrite and delete by rewriting one data file atomically.
+// Every call reads the index and the files afresh; records that an operation does not touch keep their bytes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/atomic_file.h"
+#include "reference/database_query_logic.h"
+#include "reference/database_record_logic.h"
+
+struct ChemDbContext {
+  std::filesystem::path folder;  // the working folder; empty for the current one
+  int languageCode = 47;
+  ChemWriteOptions write;
+  int keyLine = 2;  // the field line a search without terms looks at
+  float tolerance = 1.1f;
+  WriteFunction writeSeam = nullptr;  // a seam for tests of failed rewrites
+};
+
+// Where the engine stands: data file number (1 = first of the index; 0 after a pass ran past the end of the
+// list), record number within it (0 = before the first), and the records in the data files before it.
+struct ChemDbCursor {
+  std::int32_t dataFile = 1;
+  std::int32_t record = 0;
+  std::int32_t base = 0;
+  std::string fileName;  // display name of the current data file
+
+  std::int32_t Absolute() const { return base + record; }
+};
+
+void ResetChemDbCursor(ChemDbCursor& cursor);
+
+// Runs one query ("s na\ETANOL|mp\-114", "sk ...", "s" alone for the next record) from the record after the
+// cursor's. Returns the query's code; with code 0 the first qualifying record is in `record` and under the
+// cursor, or the cursor's data file is 0 when none qualified before the end of the list.
+ChemDbQueryCode ExecuteChemDbCommand(const ChemDbContext& context, ChemDbCursor& cursor, std::string_view query,
+                                     ChemRecord& record);
+
+// Steps that load a record; false when there is none to load (the next step then ran past the end).
+bool ShowFirstChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
+bool ShowNextChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
+// The record before the current one, across data files; the first record stays.
+bool ShowPreviousChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
+bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
+// The first record of the next data file holding records (after the last, the first record), or of the
+// previous one (in the first, its first record).
+bool ShowNextDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
+bool ShowPreviousDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
+
+// The names (slot 3) of every record of the data files the index lists, in file order, each cut to 255
+// characters; empty names and the end line "avslutt.dat" are left out.
+std::vector<std::string> ChemRecordNames(const ChemDbContext& context);
+
+// Record operations on the current record. The record is made ready for writing first (it changes). On
+// success the cursor stands so that the next plain step shows the record at the operation's place: the new
+// record, the overwritten one, or the one that followed the deleted one.
+enum class ChemDbOperation { kInsertAfter, kInsertBefore, kOverwrite, kDelete };
+struct ChemDbWriteResult {
+  bool ok = false;
+  std::string file;   // the data file's path as the index names it
+  std::string error;  // why the rewrite failed; the file is unchanged
+};
+ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor& cursor, ChemDbOperation operation,
+                                     ChemRecord& record);

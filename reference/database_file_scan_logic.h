@@ -1,0 +1,68 @@
+// Reading a database data file line by line as the program's fixed buffer does: a line of more than 3997
+// bytes (its line feed included) comes as several pieces, each counting as a line. The file is read in large
+// blocks, so memory stays one block whatever the file's size.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class DataFileLines {
+ public:
+  // Opens the file for reading from `offset`; a file that cannot be opened for update counts as absent.
+  explicit DataFileLines(const std::filesystem::path& path, std::uint64_t offset = 0);
+  ~DataFileLines();
+  DataFileLines(const DataFileLines&) = delete;
+  DataFileLines& operator=(const DataFileLines&) = delete;
+
+  bool IsOpen() const { return file_ != nullptr; }
+  // The next line or piece with its line feed (and any CR before it) when it has one; false at the end.
+  // The view stays valid until the next call.
+  bool Next(std::string_view& line) {
+    // Most lines of a record are empty: take them without a search.
+    if (begin_ < end_ && block_[begin_] == '\n') {
+      line = std::string_view(block_.get() + begin_, 1);
+      lineOffset_ = blockOffset_ + begin_++;
+      return true;
+    }
+    return NextSearched(line);
+  }
+  // File offset of the line Next returned last.
+  std::uint64_t LineOffset() const { return lineOffset_; }
+
+ private:
+  bool NextSearched(std::string_view& line);
+  bool Fill();
+
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> block_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+  std::uint64_t blockOffset_ = 0;  // file offset of block_[0]
+  std::uint64_t lineOffset_ = 0;
+};
+
+// A line without its line end (LF or CR LF).
+std::string_view LineText(std::string_view line);
+inline bool IsRecordSeparator(std::string_view line) { return !line.empty() && line.front() == '\\'; }
+
+// Where the records of a data file lie: the offset of each record's separator line, the number of lines
+// after it, and the end of the file. A separator that is the file's last line closes the list and opens no
+// record.
+struct RecordSpan {
+  std::uint64_t begin;
+  std::uint64_t end;  // the next separator's offset, or the end of the file
+  int lineCount;      // lines after the separator
+};
+struct DataFileLayout {
+  bool readable = false;
+  std::vector<RecordSpan> records;
+  std::uint64_t size = 0;
+  bool closed = false;  // ends with a closing separator
+  std::uint64_t closingOffset = 0;
+};
+DataFileLayout ScanDataFileLayout(const std::filesystem::path& path);

@@ -1,0 +1,44 @@
+#include "reference/database_index_logic.h"
+
+#include <unistd.h>
+
+#include "base/line_reader.h"
+#include "base/paths.h"
+
+std::string LanguageDigits(int languageCode) {
+  std::string digits = std::to_string(languageCode);
+  while (digits.size() < 3) digits.insert(digits.begin(), '0');
+  return digits;
+}
+
+bool ExpandDataFileTemplate(std::string& line, std::string_view languageDigits) {
+  if (line.empty() || line.front() == '*' || line.front() == '\n') return false;
+  line.pop_back();
+  std::size_t next = 0;
+  for (char& c : line) {
+    if (c == '?' && next < 3 && next < languageDigits.size()) c = languageDigits[next++];
+  }
+  return true;
+}
+
+std::string DataFileDisplayName(std::string_view path) {
+  const auto slash = path.rfind('\\');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  return std::string(name.substr(0, name.find('.')));
+}
+
+std::vector<std::string> ReadDatabaseIndex(const std::filesystem::path& folder, int languageCode,
+                                           std::size_t bufferSize) {
+  std::vector<std::string> paths;
+  const auto index = MapDataPath(kDatabaseIndexName, folder);
+  const auto full = folder.empty() ? index : folder / index;
+  if (::access(full.c_str(), R_OK | W_OK) != 0) return paths;
+  LineReader reader(full);
+  if (!reader.IsOpen()) return paths;
+  const std::string digits = LanguageDigits(languageCode);
+  std::string line;
+  while (reader.Gets(line, bufferSize)) {
+    if (ExpandDataFileTemplate(line, digits)) paths.push_back(line);
+  }
+  return paths;
+}

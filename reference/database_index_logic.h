@@ -1,0 +1,28 @@
+// The index of the chemical database ("dats\opendats.dat"): one data-file path per line, '*' lines and empty
+// lines being comments, each '?' of a path a digit of the three-digit language code.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr char kDatabaseIndexName[] = "dats\\opendats.dat";
+inline constexpr std::size_t kIndexLineBufferEngine = 78;
+inline constexpr std::size_t kIndexLineBufferDialog = 256;
+
+// "047" for 47, "044" for 44; a code of three or more digits as it is.
+std::string LanguageDigits(int languageCode);
+
+// A comment or empty line (first character '*' or a line feed) gives false and is left alone. Otherwise the
+// line's last character (its line end) is removed and the '?' replaced, left to right, by the code's digits;
+// a fourth '?' stays: "dats\no???.dat\n" with "044" -> "dats\no044.dat".
+bool ExpandDataFileTemplate(std::string& line, std::string_view languageDigits);
+
+// The characters after the path's last '\' up to the first '.': "dats\kjemdb\organisk.dat" -> "organisk".
+std::string DataFileDisplayName(std::string_view path);
+
+// The expanded data-file paths of the index in `folder`, in file order, read with the given line buffer
+// (a longer line comes as several pieces). An index that counts as absent gives no paths.
+std::vector<std::string> ReadDatabaseIndex(const std::filesystem::path& folder, int languageCode,
+                                           std::size_t bufferSize = kIndexLineBufferEngine);

@@ -1,0 +1,139 @@
+#include "reference/database_record_logic.h"
+
+#include <cstdio>
+
+#include "chemcore/formula_parser.h"
+#include "chemcore/result_texts.h"
+#include "chemcore/text_case.h"
+
+namespace {
+
+constexpr char kBel = '\x07';
+constexpr std::size_t kSlotExamined = 51;
+
+bool IsBlankOrEmpty(const std::string& text) { return text.empty() || text == " "; }
+
+// "\x" -> " \x" (the first 49 characters after the blank), bytes below 32 dropped from the first 51.
+void CleanFieldText(std::string& text) {
+  std::string clean;
+  const std::size_t examined = std::min(text.size(), kSlotExamined);
+  for (std::size_t i = 0; i < examined; ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 32) clean += text[i];
+  }
+  if (!clean.empty() && clean.front() == '\\') clean = " " + clean.substr(0, 49);
+  text = std::move(clean);
+}
+
+}  // namespace
+
+void ChemRecord::Clear() {
+  for (auto& slot : slots) slot.clear();
+  dataSheet.clear();
+}
+
+bool IsNameSlot(int slot) {
+  return slot == chem_slot::kName || slot == chem_slot::kAltName || slot == chem_slot::kEnglishName ||
+         slot == chem_slot::kFurtherName;
+}
+
+std::string NormalisedFormula(std::string formula, const ChemWriteOptions& options, bool* ok, float* mass) {
+  FormulaCounts counts{};
+  IsotopeFlags flags{};
+  FormulaResultKind kind = 0;
+  float charge = 0.0f;
+  float value = 0.0f;
+  const float result = ParseFormula(counts, 0, formula, flags, options.quiet, options.parseType, kind, charge, value);
+  *ok = result > 0.0f;
+  if (mass) *mass = result;
+  if (!*ok) return {};
+  std::string text;
+  FormatComposition(counts, text, flags, kCompactFormula);
+  return text;
+}
+
+std::string StripFormulaCounts(std::string_view formula) {
+  std::string stripped;
+  bool afterBracket = false;
+  for (const char c : formula) {
+    const bool digit = c >= '0' && c <= '9';
+    if (digit && afterBracket) {
+      stripped += c;
+      continue;
+    }
+    afterBracket = c == '(' || c == '[';
+    if (!digit && c != '.') stripped += c;
+  }
+  return stripped;
+}
+
+void PrepareRecordForWrite(ChemRecord& record, const ChemWriteOptions& options) {
+  for (int slot = kFirstFieldSlot; slot <= kLastFieldSlot; ++slot) CleanFieldText(record.slots[slot]);
+  for (int slot : {chem_slot::kName, chem_slot::kAltName, chem_slot::kEnglishName, chem_slot::kFurtherName}) {
+    if (!IsBlankOrEmpty(record.slots[slot])) ChangeCase(record.slots[slot], 0);
+  }
+  auto& mass = record.slots[chem_slot::kFormulaMass];
+  auto& normalised = record.slots[chem_slot::kNormalisedFormula];
+  auto& elements = record.slots[chem_slot::kElementFormula];
+  bool ok = false;
+  float result = 0.0f;
+  std::string compact;
+  if (!IsBlankOrEmpty(record.slots[chem_slot::kFormula])) {
+    compact = NormalisedFormula(record.slots[chem_slot::kFormula], options, &ok, &result);
+  }
+  if (!ok) {
+    if (options.autoFormulaMass) mass.clear();
+    normalised.clear();
+    elements.clear();
+    return;
+  }
+  if (options.autoFormulaMass) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(result));
+    mass = text;
+  }
+  normalised = compact.size() < 50 ? compact : std::string();
+  const std::string stripped = StripFormulaCounts(compact);
+  elements = stripped.size() < 50 ? stripped : std::string();
+}
+
+std::string EncodeDataSheet(std::string_view sheet) {
+  std::string line;
+  const std::size_t examined = std::min(sheet.size(), kDataSheetMax);
+  for (std::size_t i = 0; i < examined; ++i) {
+    const char c = sheet[i];
+    if (c == '\n') {
+      line += kBel;
+    } else if (c == '\t' || static_cast<unsigned char>(c) >= 32) {
+      line += c;
+    }
+  }
+  if (!line.empty() && line.front() == '\\') line.insert(line.begin(), ' ');
+  return line;
+}
+
+std::string DecodeDataSheet(std::string_view line) {
+  std::string sheet;
+  std::size_t turned = 0;
+  for (const char c : line) {
+    if (c != kBel) {
+      sheet += c;
+    } else if (line.size() + turned < kDataSheetMax) {
+      sheet += "\r\n";
+      ++turned;
+    } else {
+      sheet += '\n';
+    }
+  }
+  return sheet;
+}
+
+std::string RecordText(const ChemRecord& record) {
+  std::string text = "\\\n";
+  for (int slot = kFirstFieldSlot; slot <= kLastFieldSlot; ++slot) {
+    if (record.slots[slot] != " ") text += record.slots[slot];
+    text += '\n';
+  }
+  text += EncodeDataSheet(record.dataSheet);
+  text += "\n\n";
+  return text;
+}

@@ -1,0 +1,155 @@
+#include "reference/quick_edit_dlg.h"
+
+#include "base/cp1252_literal.h"
+#include "calculators/dialog_fields.h"
+#include "framework/click_dialog_button.h"
+#include "framework/dialog_life.h"
+#include "platform/controls/button.h"
+#include "platform/controls/control_messages.h"
+#include "reference/chemical_database_state.h"
+#include "reference/data_sheet_dlg.h"
+#include "reference/data_sheet_logic.h"
+#include "reference/quick_edit_logic.h"
+#include "shell/settings.h"
+
+Cwm_PLAKATDlg* QuickEditWindow = nullptr;
+
+namespace {
+
+constexpr int kPhraseList = 10091, kComposed = 10090, kNewPhrase = 10147, kCallDataSheet = 10097;
+constexpr int kNewPhraseRead = 251;
+constexpr int kTransferRead = 3989;
+
+const char* const kTooMuchText = "TEKSTOVERSKRIDELSE\n\nOverskridelse av lovlig tekstmengde!";
+const char* const kTransferTooLong = "TEKSTFELTINNOLD FOR STORT\n\nReduser tekstmengden før overføring!"_cp;
+const char* const kNoSelection = "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!"_cp;
+const char* const kWriteError = "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n";
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(Cwm_PLAKATDlg, Cwm_PLAKATBaseDlg)
+  ON_LBN_SELCHANGE(kPhraseList, OnSelectionChanged)
+  ON_BN_CLICKED(10098, OnTransfer)
+  ON_BN_CLICKED(kCallDataSheet, OnShowDataSheet)
+  ON_BN_CLICKED(10145, OnDeletePhrases)
+  ON_BN_CLICKED(10146, OnAddBefore)
+  ON_BN_CLICKED(10149, OnAddAfter)
+  ON_BN_CLICKED(10089, LoadList)
+  ON_BN_CLICKED(10092, LoadList)
+  ON_BN_CLICKED(10093, LoadList)
+  ON_BN_CLICKED(10094, LoadList)
+  ON_BN_CLICKED(10064, LoadList)
+  ON_BN_CLICKED(10063, LoadList)
+  ON_BN_CLICKED(10099, LoadList)
+  ON_BN_CLICKED(10100, LoadList)
+  ON_BN_CLICKED(10095, LoadList)
+  ON_BN_CLICKED(10096, LoadList)
+END_MESSAGE_MAP()
+
+int Cwm_PLAKATDlg::InitUserDialog() {
+  QuickEditPending = 0;
+  LimitFieldText(*this, {kNewPhrase}, kNewPhraseRead);
+  if (QuickEditCategory < 1 || QuickEditCategory > 8) QuickEditCategory = 1;
+  for (const QuickEditCategoryFile& category : kQuickEditCategories) {
+    if (category.category == QuickEditCategory) CheckDlgButton(category.radioId, BST_CHECKED);
+  }
+  LoadList();
+  return 1;
+}
+
+const char* Cwm_PLAKATDlg::CheckedFile() {
+  for (const QuickEditCategoryFile& category : kQuickEditCategories) {
+    if (IsDlgButtonChecked(category.radioId) == BST_CHECKED) {
+      QuickEditCategory = category.category;
+      return category.file;
+    }
+  }
+  return nullptr;
+}
+
+void Cwm_PLAKATDlg::LoadList() {
+  QuickEditText.clear();
+  SetFieldText(*this, kComposed, "");
+  HWND list = ::GetDlgItem(m_hWnd, kPhraseList);
+  ::SendMessage(list, LB_RESETCONTENT, 0, 0);
+  const char* file = CheckedFile();
+  if (!file) return;
+  for (const std::string& phrase : ReadPhraseList({}, file)) {
+    ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(phrase.c_str()));
+  }
+}
+
+std::vector<std::string> Cwm_PLAKATDlg::Items() const {
+  HWND list = ::GetDlgItem(m_hWnd, kPhraseList);
+  std::vector<std::string> items;
+  const auto count = ::SendMessage(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::string text(static_cast<std::size_t>(::SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, 0);
+    ::SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(text.size() - 1);
+    items.push_back(text);
+  }
+  return items;
+}
+
+std::vector<int> Cwm_PLAKATDlg::SelectedItems() const {
+  HWND list = ::GetDlgItem(m_hWnd, kPhraseList);
+  std::vector<int> selected;
+  const auto count = ::SendMessage(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    if (::SendMessage(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) selected.push_back(static_cast<int>(i));
+  }
+  return selected;
+}
+
+void Cwm_PLAKATDlg::OnSelectionChanged() {
+  const std::vector<std::string> items = Items();
+  std::vector<std::string> chosen;
+  for (int index : SelectedItems()) chosen.push_back(items[static_cast<std::size_t>(index)]);
+  const ComposedPhrases composed = ComposePhrases(chosen);
+  QuickEditText = composed.text;
+  if (composed.overflow) ShowTrebinMessage(*this, kTooMuchText);
+  SetFieldText(*this, kComposed, QuickEditText);
+}
+
+void Cwm_PLAKATDlg::OnTransfer() {
+  QuickEditText = FieldText(*this, kComposed).substr(0, kTransferRead);
+  if (QuickEditText.size() + DataSheetBuffer.size() >= kDataSheetLimit) return ShowTrebinMessage(*this, kTransferTooLong);
+  if (CheckedFile()) QuickEditPending = 1;
+  ClickDialogButton(m_hWnd, kCallDataSheet);
+}
+
+void Cwm_PLAKATDlg::OnShowDataSheet() { ShowRiskSafetyDialog(this); }
+
+void Cwm_PLAKATDlg::OnDeletePhrases() {
+  QuickEditText.clear();
+  HWND list = ::GetDlgItem(m_hWnd, kPhraseList);
+  for (std::vector<int> selected = SelectedItems(); !selected.empty(); selected = SelectedItems()) {
+    ::SendMessage(list, LB_DELETESTRING, static_cast<WPARAM>(selected.front()), 0);
+  }
+  SetFieldText(*this, kComposed, "");
+  WriteList();
+}
+
+void Cwm_PLAKATDlg::OnAddBefore() { AddPhrase(false); }
+void Cwm_PLAKATDlg::OnAddAfter() { AddPhrase(true); }
+
+void Cwm_PLAKATDlg::AddPhrase(bool after) {
+  QuickEditText.clear();
+  const std::vector<int> selected = SelectedItems();
+  const std::string phrase = FieldText(*this, kNewPhrase).substr(0, kNewPhraseRead);
+  HWND list = ::GetDlgItem(m_hWnd, kPhraseList);
+  const bool empty = ::SendMessage(list, LB_GETCOUNT, 0, 0) == 0;
+  if (selected.size() != 1 && !empty) return ShowTrebinMessage(*this, kNoSelection);
+  const int at = empty ? 0 : selected.front() + (after ? 1 : 0);
+  ::SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(phrase.c_str()));
+  ::SendMessage(list, LB_SETSEL, FALSE, -1);
+  WriteList();
+}
+
+void Cwm_PLAKATDlg::WriteList() {
+  const char* file = CheckedFile();
+  if (file && !WritePhraseList({}, file, Items())) ShowTrebinMessage(*this, kWriteError + PhraseListName(file));
+}
+
+Cwm_PLAKATDlg* ShowQuickEditDialog(CWnd* owner) { return ShowModelessDialog(QuickEditWindow, "PLAKAT", owner); }

@@ -1,0 +1,83 @@
+// The data sheet's sections joined and split, symbol-list codes, and the quick-edit phrases and lists.
+#include <gtest/gtest.h>
+
+#include "base/cp1252_literal.h"
+#include "reference/data_sheet_logic.h"
+#include "reference/quick_edit_logic.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(DataSheetSections, StoreJoinsTenSectionsAndReplacesBars) {
+  DataSheetSections sections = DataSheetTemplate();
+  StoredDataSheet stored = StoreDataSheet(sections);
+  EXPECT_EQ(stored.buffer, "|||GENERELT> ØYE> SVELGING> INNÅNDING> HUDKONTAKT>||ØYE> SVELGING> INNÅNDING> "
+                           "HUDKONTAKT>|||AVFALLSGRUPPE> SPILL/SØL>||"_cp);
+  EXPECT_EQ(stored.flags, 0);
+  sections = {};
+  sections[1] = "a|b";
+  stored = StoreDataSheet(sections);
+  EXPECT_EQ(stored.buffer, "|a#b|||||||||");
+  EXPECT_EQ(stored.flags, kSheetBarReplaced);
+}
+
+TEST(DataSheetSections, ASectionThatWouldOverflowIsEmptiedAndLaterOnesKept) {
+  DataSheetSections sections;
+  sections[0] = std::string(2000, 'a');
+  sections[1] = std::string(1000, 'b') + "\r\n" + std::string(985, 'b');  // reaches 3990 only by its LF
+  sections[2] = "kept";
+  const StoredDataSheet stored = StoreDataSheet(sections);
+  EXPECT_EQ(stored.flags, kSheetSectionDropped);
+  EXPECT_EQ(sections[1], "");
+  EXPECT_TRUE(stored.buffer == std::string(2000, 'a') + "||kept||||||||");
+}
+
+TEST(DataSheetSections, LoadSplitsAtBarsAndEmptiesWhatIsMissing) {
+  struct Case {
+    const char* buffer;
+    int section;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a|b\r\nc|", 1, "b\r\nc"}, {"a|b", 1, "b"}, {"a|b", 5, ""}, {"   ", 0, ""}, {"", 9, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LoadDataSheet(c.buffer)[c.section], c.text) << c.buffer;
+}
+
+TEST(SymbolLists, CodesStandBeforeADashInTheSecondOrThirdPlace) {
+  struct Case {
+    const char* entry;
+    const char* code;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"T+-Meget giftig", "T+", "Tx"}, {"T-Giftig", "T", "T"}, {"Xn-Helseskadelig", "Xn", "Xn"},
+      {"F+-Ekstremt brannfarlig", "F+", "Fx"}, {"Giftig", "", ""}, {"ABC-x", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SymbolCode(c.entry), c.code) << c.entry;
+    EXPECT_EQ(StoredHazardCode(SymbolCode(c.entry), true), c.stored) << c.entry;
+  }
+  EXPECT_EQ(StoredHazardCode("T+", false), "T+");
+}
+
+TEST(QuickEdit, SelectedPhrasesJoinInListOrderWithinTheLimit) {
+  EXPECT_EQ(ComposePhrases({"R1. ", "R3. "}).text, "R1. R3. ");
+  const ComposedPhrases long_ = ComposePhrases({std::string(3000, 'a'), std::string(1000, 'b'), "c"});
+  EXPECT_TRUE(long_.overflow);
+  EXPECT_EQ(long_.text, std::string(3000, 'a') + "c");
+  std::string section(3990, 'x');
+  EXPECT_TRUE(AppendToSection(section, "12345"));
+  EXPECT_FALSE(AppendToSection(section, "1"));
+}
+
+TEST(QuickEdit, PhraseListsAreRewrittenWhole) {
+  TempDir home;
+  home.Write("dats/datfiles/fastedit/rsetn.dat", "R1 a. \r\nR2 b. \n");
+  EXPECT_EQ(ReadPhraseList(home.path(), "rsetn.dat"), (std::vector<std::string>{"R1 a. ", "R2 b. "}));
+  ASSERT_TRUE(WritePhraseList(home.path(), "rsetn.dat", {"R2 b. ", "", "R3 c. "}));
+  EXPECT_EQ(home.Read("dats/datfiles/fastedit/rsetn.dat"), "R2 b. \n\nR3 c. \n");
+  EXPECT_TRUE(ReadPhraseList(home.path(), "absent.dat").empty());
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// The chemical database dialog, its data-sheet window and quick-edit window through the driver, on a small
+// two-file database: steps, searches, saving and deleting, the modeless chain and the HTML export.
+#include <filesystem>
+
+#include "base/cp1252_literal.h"
+#include "platform/dialogs/message_box.h"
+#include "reference/chemical_database_run.h"
+#include "reference/chemical_database_state.h"
+#include "reference/database_engine_logic.h"
+#include "tests/calculators_ui/dialog_fixture.h"
+
+namespace {
+
+constexpr int kNameSearch = 10143, kFormulaSearch = 10011, kQualitativeQuantitative = 116, kSearch = 221, kFindNext = 224, kStatus = 10054;
+constexpr int kFirst = 170, kPrevious = 10075, kNext = 10076, kLast = 10080, kNextFile = 10127, kPreviousFile = 10128;
+constexpr int kAbsolute = 10056, kRecordNumber = 10129, kFileName = 10126;
+constexpr int kName = 10017, kFormula = 10034, kFormulaMass = 10020, kMeltingPoint = 10021, kDensity = 10109;
+constexpr int kTolerance = 10012, kSave = 10046, kDelete = 10049, kPageName = 10118, kMakeHtml = 10117;
+constexpr int kShowSheet = 10058, kQuickEdit = 10088, kDeleteWarning = 10055;
+constexpr int kRiskSection = 10061, kPhraseList = 10091, kComposed = 10090, kTransfer = 10098;
+constexpr char kFileA[] = "dats/db/a.dat";
+
+class ChemicalDatabaseDialog : public CalculatorDialogTest {
+ protected:
+  void SetUp() override {
+    CalculatorDialogTest::SetUp();
+    WriteData("dats/opendats.dat", "* test index\ndats\\db\\a.dat\ndats\\db\\b.dat\navslutt.dat\n*\n");
+    WriteData("avslutt.dat", "");
+    WriteData("dats/datfiles/fastedit/rsetn.dat", "R10 Brannfarlig. \nR11 Meget brannfarlig. \nR12 Ekstremt. \n");
+    WriteData("dats/datfiles/fastedit/fsyhelse.dat", "T+-Meget giftig\nT-Giftig\n");
+    ChemDbContext context;
+    context.folder = Home().path();
+    struct Row {
+      int file;
+      const char *name, *formula, *meltingPoint;
+    };
+    const Row rows[] = {{1, "METANOL", "CH3OH", "-97.6"}, {1, "ETANOL", "C2H5OH", "-114.1"},
+                        {1, "EDDIKSYRE", "CH3COOH", "16.6"}, {2, "METAN", "CH4", "-182.5"},
+                        {2, "ETANAL", "CH3CHO", "-123"}};
+    for (const Row& row : rows) {
+      ChemDbCursor cursor;
+      cursor.dataFile = row.file;
+      cursor.record = 100;
+      ChemRecord record;
+      record.slots[3] = row.name;
+      record.slots[8] = row.formula;
+      record.slots[54] = row.meltingPoint;
+      record.slots[170] = "Tx";
+      ASSERT_TRUE(RunChemDbOperation(context, cursor, ChemDbOperation::kInsertAfter, record).ok);
+    }
+    Open(&RunChemicalDatabaseDialog);
+    database_ = Dialog();
+  }
+
+  std::string Field(int id) { return Driver().Text(Driver().Control(id, database_)); }
+  // Name, absolute record number, record number, file.
+  std::string Shown() {
+    return Field(kName) + " " + Field(kAbsolute) + "/" + Field(kRecordNumber) + " " + Field(kFileName);
+  }
+  // The open message box's text, answered with `button`; none when no box is open.
+  std::optional<std::string> Answer(int button) {
+    const auto boxes = Driver().Call([] { return OpenMessageBoxes(); });
+    if (boxes.empty()) return std::nullopt;
+    HWND box = boxes.front().window;
+    EXPECT_TRUE(Driver().Do([box, button] { PressMessageBoxButton(box, button); }));
+    return boxes.front().text;
+  }
+  // Clicks a control of the given top-level window.
+  void ClickIn(HWND top, int id) {
+    const RECT rect = Driver().ScreenRect(Driver().Control(id, top));
+    ASSERT_TRUE(Driver().Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2})) << Driver().error();
+  }
+  // Moves a modeless window beside the database dialog, so that clicks reach both.
+  void MoveAside(HWND window, int y) {
+    ASSERT_TRUE(Driver().Do([window, y] { SetWindowPos(window, nullptr, 940, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }));
+  }
+  HWND Window(const char* caption) {
+    for (HWND window : Driver().TopLevels()) {
+      if (Driver().Text(window) == caption) return window;
+    }
+    return nullptr;
+  }
+
+  HWND database_ = nullptr;
+};
+
+TEST_F(ChemicalDatabaseDialog, StepsWalkRecordsAndDataFiles) {
+  EXPECT_EQ(Shown(), "METANOL 1/1 a");
+  struct Step {
+    int button;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {kNext, "ETANOL 2/2 a"},     {kNext, "EDDIKSYRE 3/3 a"},  {kNext, "METAN 4/1 b"},
+      {kPrevious, "EDDIKSYRE 3/3 a"}, {kNextFile, "METAN 4/1 b"}, {kLast, "ETANAL 5/2 b"},
+      {kNext, "METANOL 1/1 a"},    {kPrevious, "METANOL 1/1 a"}, {kLast, "ETANAL 5/2 b"},
+      {kPreviousFile, "METANOL 1/1 a"}, {kFirst, "METANOL 1/1 a"},
+  };
+  for (const Step& step : steps) {
+    Click(step.button);
+    EXPECT_EQ(Shown(), step.shown) << step.button;
+  }
+}
+
+TEST_F(ChemicalDatabaseDialog, SearchesFindMatchesAfterTheFirstRecordAndWrap) {
+  Click(kSearch);
+  EXPECT_EQ(Field(kStatus), "Manglende søkedata"_cp);
+  Put(kNameSearch, "etanol");
+  Click(kSearch);
+  EXPECT_EQ(Shown(), "ETANOL 2/2 a");
+  Click(kFindNext);
+  EXPECT_EQ(Shown(), "METANOL 1/1 a");  // nothing more: the first record
+  struct Refused {
+    const char* text;
+    const char* message;
+  };
+  const Refused refused[] = {
+      {"a|b", "FOREKOMST AV RESERVERTE TEGN:\n\nEtt eller flere av søkefeltene\ninneholder reserverte tegn.\n"
+              "Fjern eller erstatt tegnene (|) og (\\)!"_cp},
+      {"0123456789012345678901234567890123456789012345678",
+       "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere søketekstfelt\ninneholder for mye tekst.\nDu må redusere "
+       "tekstmengden!"_cp},
+  };
+  for (const Refused& r : refused) {
+    Put(kNameSearch, r.text);
+    Click(kFindNext);
+    EXPECT_EQ(Answer(IDOK), r.message);
+    EXPECT_EQ(Shown(), "METANOL 1/1 a");
+  }
+  // A formula search in the normalised mode needs a formula that parses.
+  Put(kNameSearch, "");
+  Click(kQualitativeQuantitative);
+  Put(kFormulaSearch, "Qq");
+  Click(kFindNext);
+  EXPECT_EQ(Answer(IDOK), "FORMELFEIL I FORMELSØKEFELT:\n\nForsøk på å søke etter en ugyldig formel!\nSøking i "
+                          "kval./kvant.-modus krever korrekt intastet formel.\nErstatt innholdet i formelsøkefeltet "
+                          "med gyldig formel!"_cp);
+  Put(kFormulaSearch, "CH3CHO");
+  Click(kFindNext);
+  EXPECT_EQ(Shown(), "ETANAL 5/2 b");
+}
+
+TEST_F(ChemicalDatabaseDialog, SaveAfterTheRecordShownWritesTheNewRecord) {
+  Click(kNext);
+  Type(kName, "propanol");
+  Type(kFormula, "C3H7OH");
+  Click(kSave);
+  EXPECT_EQ(Shown(), "PROPANOL 3/3 a");
+  EXPECT_EQ(Field(kFormulaMass).substr(0, 6), "60.095");
+  const std::string file = ReadData(kFileA);
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\\'), 5);  // four records and the closing line
+  EXPECT_NE(file.find("\nPROPANOL\n"), std::string::npos);
+}
+
+TEST_F(ChemicalDatabaseDialog, AFieldOfMoreThan48CharactersIsRefusedAndNothingWritten) {
+  const std::string before = ReadData(kFileA);
+  Type(kName, std::string(49, 'A'));
+  Click(kSave);
+  EXPECT_EQ(Answer(IDOK), "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere tekstfelt\ninneholder for mye tekst.\n"
+                          "Reduser tekstmengden før lagring!"_cp);
+  EXPECT_EQ(ReadData(kFileA), before);
+}
+
+TEST_F(ChemicalDatabaseDialog, DeleteAsksAndShowsTheRecordThatFollowed) {
+  Click(kNext);
+  Click(kDelete);
+  EXPECT_EQ(Answer(IDNO), "SLETTING AV POST\n\nVil du virkelig slette denne posten?");
+  EXPECT_EQ(Shown(), "ETANOL 2/2 a");
+  Click(kDelete);
+  EXPECT_TRUE(Answer(IDYES));
+  EXPECT_EQ(Shown(), "EDDIKSYRE 2/2 a");
+  Click(kDeleteWarning);  // no question from now on
+  Click(kDelete);
+  EXPECT_EQ(Shown(), "METAN 2/1 b");
+}
+
+TEST_F(ChemicalDatabaseDialog, NumberFieldsAreCheckedWhenLeft) {
+  Type(kMeltingPoint, "");
+  Click(kName);
+  EXPECT_FALSE(Answer(IDOK));
+  Type(kFormula, "Xq");
+  Click(kName);
+  EXPECT_NE(Field(kStatus), "");
+  EXPECT_EQ(Field(kFormulaMass), "");
+  Type(kTolerance, "x");
+  Click(kName);
+  EXPECT_EQ(Answer(IDOK), "TALLFEIL\n\nTREBIN har registrert feilaktig bruk av tallfelt!");
+  EXPECT_EQ(Field(kTolerance), "1.100000");
+}
+
+TEST_F(ChemicalDatabaseDialog, ANumberFieldThatDoesNotParseIsEmptied) {
+  Type(kDensity, "1,5");
+  Click(kName);
+  EXPECT_EQ(Answer(IDOK), "TALLFEIL\n\nTREBIN har registrert feilaktig bruk av tallfelt!");
+  EXPECT_EQ(Field(kDensity), "");
+}
+
+TEST_F(ChemicalDatabaseDialog, TheDataSheetFollowsTheRecordAndIsStoredBeforeSaving) {
+  Click(kShowSheet);
+  HWND sheet = Window("RISIKO/SIKKERHET");
+  ASSERT_NE(sheet, nullptr);
+  MoveAside(sheet, 0);
+  EXPECT_EQ(Driver().Text(Driver().Control(10183, sheet)), "T+-Meget giftig");
+  // A '|' typed into a section is stored as '#' when the database is activated; the save then asks.
+  ClickIn(sheet, kRiskSection);
+  ASSERT_TRUE(Driver().TypeText("a|b"));
+  ClickIn(database_, kNext);  // back in the database: the sheet was stored, then the next record loaded into it
+  EXPECT_EQ(Driver().Text(Driver().Control(kRiskSection, sheet)), "");
+  ClickIn(database_, kPrevious);
+  ClickIn(sheet, kRiskSection);
+  ASSERT_TRUE(Driver().TypeText("a|b"));
+  ClickIn(database_, kName);
+  Type(kName, "NY");
+  Click(kSave);
+  EXPECT_EQ(Answer(IDYES), "RESERVERTE TEGN\n\nLagre, selv om databladets\n'|'-tegn er eller vil bli\n"
+                           "erstattet med '#'-tegn?");
+  EXPECT_EQ(Shown(), "NY 2/2 a");
+  EXPECT_NE(ReadData(kFileA).find("\n|a#b|||||||||\n"), std::string::npos);
+}
+
+TEST_F(ChemicalDatabaseDialog, QuickEditHandsSelectedPhrasesToTheirSection) {
+  Click(kShowSheet);
+  HWND sheet = Window("RISIKO/SIKKERHET");
+  MoveAside(sheet, 0);
+  ClickIn(sheet, kQuickEdit);
+  HWND quick = Window("HURTIGREDIGERING");
+  ASSERT_NE(quick, nullptr);
+  MoveAside(quick, 520);
+  ClickListItem(kPhraseList, 2);
+  ClickListItem(kPhraseList, 0);
+  EXPECT_EQ(Driver().Text(Driver().Control(kComposed, quick)), "R10 Brannfarlig. R12 Ekstremt. ");
+  Click(kTransfer);
+  EXPECT_EQ(Driver().ActiveWindow(), sheet);
+  EXPECT_EQ(Driver().Text(Driver().Control(kRiskSection, sheet)), "R10 Brannfarlig. R12 Ekstremt. ");
+  // Closing the database closes both windows.
+  ASSERT_TRUE(Driver().CloseWindow(database_));
+  EXPECT_EQ(Window("RISIKO/SIKKERHET"), nullptr);
+  EXPECT_EQ(Window("HURTIGREDIGERING"), nullptr);
+  EXPECT_EQ(DataSheetSyncState, 0);
+}
+
+TEST_F(ChemicalDatabaseDialog, HtmlExportNeedsAShortPlainPageName) {
+  struct Case {
+    const char* name;
+    const char* message;  // null: written
+  };
+  const Case cases[] = {
+      {"abcdefgh", "TEGNSTRENGOVERSKRIDELSE:\n\nFilnavn kan ikke inneholde mer enn 7 tegn!"},
+      {"../x", "UGYLDIG FILNAVN\n\nFilnavn kan bare inneholde bokstavene A-Z, a-z, sifrene 0-9, '-' og '_'!"},
+      {"", "UGYLDIG FILNAVN\n\nFilnavn kan bare inneholde bokstavene A-Z, a-z, sifrene 0-9, '-' og '_'!"},
+      {"metanol", nullptr},
+  };
+  for (const Case& c : cases) {
+    Type(kPageName, c.name);
+    Click(kMakeHtml);
+    const auto message = Answer(IDOK);
+    if (c.message) {
+      EXPECT_EQ(message, c.message);
+    } else {
+      EXPECT_FALSE(message);
+    }
+  }
+  EXPECT_FALSE(DataExists("x.htm"));
+  EXPECT_NE(ReadData("dats/htmfiles/metanol.htm").find("METANOL"), std::string::npos);
+  EXPECT_NE(ReadData("dats/htmfiles/metanol.htm").find("htmutil/Tx.GIF"), std::string::npos);
+  EXPECT_TRUE(DataExists("dats/htmfiles/metanol1.htm"));
+}
+
+}  // namespace
