@@ -8,9 +8,6 @@ int RunSolubilityProductDialog(CWnd* parent) { return RunPlaceholderDialog("SOLU
 int RunWeakAcidBaseDialog(CWnd* parent) { return RunPlaceholderDialog("SYREBASE", parent); }
 
 int RunChemicalDatabaseDialog(CWnd* parent) { return RunPlaceholderDialog("KJEMIKALIEDATABASE", parent); }
-int RunSpectroscopyDialog(CWnd* parent) { return RunPlaceholderDialog("MASSSP", parent); }
-int RunDictionaryDialog(CWnd* parent) { return RunPlaceholderDialog("ORDLISTE", parent); }
-int RunQualitativeAnalysisDialog(CWnd* parent) { return RunPlaceholderDialog("UORG1", parent); }
 
 int RunFuncPlotDialog(CWnd* parent) { return RunModalDialog<Cwm_FuncPlotPlaceholderDlg>("FUNCPLOT", parent); }
 int RunMolViewDialog(CWnd* parent) { return RunPlaceholderDialog("MOLVIEW", parent); }

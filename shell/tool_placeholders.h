@@ -12,9 +12,6 @@ int RunWeakAcidBaseDialog(CWnd* parent);
 
 // Reference databases, safety data and spectroscopy.
 int RunChemicalDatabaseDialog(CWnd* parent);
-int RunSpectroscopyDialog(CWnd* parent);
-int RunDictionaryDialog(CWnd* parent);
-int RunQualitativeAnalysisDialog(CWnd* parent);
 
 // Plotting and visualisation. While FirstStartFlag is set the function plot ends before it is shown and
 // clears the flag.
