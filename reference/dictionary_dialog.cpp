@@ -4,7 +4,7 @@
 #include "calculators/list_box_model.h"
 #include "calculators/list_edit_buttons.h"
 #include "chemcore/language.h"
-#include "reference/dictionary_logic.h"
+#include "reference/dictionary_entries_logic.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "base/numbers.h"
 #include "chemcore/language.h"
 #include "chemcore/record_files.h"
-#include "reference/dictionary_logic.h"
+#include "reference/dictionary_entries_logic.h"
 #include "reference/qualitative_analysis_logic.h"
 #include "reference/spectral_experiments_logic.h"
 #include "reference/spectrum_assignment_logic.h"

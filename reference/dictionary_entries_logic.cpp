@@ -1,4 +1,4 @@
-#include "reference/dictionary_logic.h"
+#include "reference/dictionary_entries_logic.h"
 
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
