@@ -56,14 +56,14 @@ fs::path RecordListEditor::FilePath() const { return folder_ / MapDataPath(confi
 void RecordListEditor::Load(RecordListModel& list) const {
   const std::vector<std::string> keys = config_.layout == ListFileLayout::LineList
                                             ? LoadListFile(FilePath())
-                                            : LoadRecordKeys(FilePath(), config_.keyLine);
+                                            : LoadRecordKeys(FilePath(), config_.keyLine, config_.bufferSize);
   list.Clear();
   for (const std::string& key : keys) list.Insert(list.Count(), key);
   if (list.Count() > 0) list.Select(0);
 }
 
 std::optional<std::vector<std::string>> RecordListEditor::FindRecord(const std::string& key, int lastLine) const {
-  return FindRecordByKey(FilePath(), key, config_.keyLine, lastLine);
+  return FindRecordByKey(FilePath(), key, config_.keyLine, lastLine, config_.bufferSize);
 }
 
 ListEditResult RecordListEditor::Apply(ListEditorOperation operation, std::vector<std::string> fields,
@@ -141,7 +141,7 @@ ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
 
 int RecordListEditor::Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const {
   const fs::path path = FilePath();
-  const ListFilePieces file = ReadListFilePieces(path);
+  const ListFilePieces file = ReadListFilePieces(path, config_.bufferSize);
   // A file that is there but could not be read whole is never replaced.
   if (file.error != 0 && file.error != ENOENT) return file.error;
   const std::string_view lineEnd = FileLineEnd(file);

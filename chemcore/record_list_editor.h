@@ -13,6 +13,7 @@
 
 #include "base/atomic_file.h"
 #include "chemcore/record_list_messages.h"
+#include "chemcore/record_files.h"
 #include "chemcore/record_list_model.h"
 
 enum class ListEditorOperation { Before, After, Replace, Delete };
@@ -28,6 +29,7 @@ struct RecordListEditorConfig {
   int keyLine = 1;      // record files: the line shown in the list
   int recordLines = 1;  // record files: lines after each separator
   std::size_t keyLength = 251;
+  std::size_t bufferSize = kListFileBufferSize;  // record files: the reading buffer (a longer line is read as pieces)
   // Record files: the longest text stored on line i + 1; lines not given are cut at keyLength.
   std::vector<std::size_t> storedLengths;
   BackslashPolicy backslash = BackslashPolicy::Keep;

@@ -7,9 +7,6 @@ class CWnd;
 // Solution chemistry, electrochemistry and thermochemistry.
 
 // Reference databases, safety data and spectroscopy.
-int RunSpectroscopyDialog(CWnd* parent);
-int RunDictionaryDialog(CWnd* parent);
-int RunQualitativeAnalysisDialog(CWnd* parent);
 
 // Plotting and visualisation. While FirstStartFlag is set the function plot ends before it is shown and
 // clears the flag.

@@ -4,6 +4,7 @@
 #include "calculators/run_functions.h"
 #include "ptable/run_functions.h"
 #include "reference/chemical_database_run.h"
+#include "reference/spectroscopy_run_functions.h"
 #include "shell/about_dialog.h"
 #include "shell/setup_dialog.h"
 #include "shell/tool_placeholders.h"

@@ -1,0 +1,76 @@
+// The spectroscopy dialog's Calculate without its window: the report of each shipped demonstration experiment
+// in both mass-spectrum modes, and the composition search that runs into its work cap.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chemcore/language.h"
+#include "chemcore/record_files.h"
+#include "reference/spectral_experiments_logic.h"
+#include "reference/spectrum_assignment_logic.h"
+
+namespace {
+
+const std::filesystem::path kSource = TREBIN_SOURCE_DIR;
+
+std::vector<SpectralExperiment> Demonstrations() {
+  std::vector<SpectralExperiment> experiments;
+  const auto lines = ReadListFileLines(kSource / "dats/datfiles/atomdata/spectral.dat");
+  if (!lines) return experiments;
+  for (const FileRecord& record : SplitRecords(*lines).records) {
+    std::vector<std::string> numbered{record.separator};
+    numbered.insert(numbered.end(), record.lines.begin(), record.lines.end());
+    experiments.push_back(SpectralExperimentFromLines(numbered));
+  }
+  return experiments;
+}
+
+void Calculate(benchmark::State& state) {
+  const SpectralExperiment experiment = Demonstrations().at(static_cast<std::size_t>(state.range(0)));
+  const SpectrumRequest request{experiment.tolerance,     experiment.formula,     experiment.massPeaks,
+                                experiment.infraredPeaks, experiment.protonPeaks, experiment.carbonPeaks,
+                                {1, 1, 1}};
+  const SpectrumOptions options{state.range(1) == 1, true, 1, kLanguageEnglish};
+  state.SetLabel(experiment.name + (options.compositionSearch ? ", composition search" : ", fragment file"));
+  for (auto _ : state) benchmark::DoNotOptimize(AssignSpectrumPeaks(request, options, kSource));
+}
+BENCHMARK(Calculate)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void CompositionSearchAtTheCap(benchmark::State& state) {
+  std::string formula;
+  for (int i = 0; i < 25; ++i) formula += "CH2";
+  const SpectrumRequest request{"100", formula, "350", "", "", "", {1, 1, 1}};
+  const SpectrumOptions options{true, false, 100, kLanguageEnglish};
+  for (auto _ : state) benchmark::DoNotOptimize(AssignSpectrumPeaks(request, options, kSource));
+}
+BENCHMARK(CompositionSearchAtTheCap)->Unit(benchmark::kMillisecond);
+
+// The same formula with peaks in the middle of its mass range, where most blocks straddle the window.
+void CompositionSearchMidRange(benchmark::State& state) {
+  std::string formula;
+  for (int i = 0; i < 25; ++i) formula += "CH2";
+  const SpectrumRequest request{std::to_string(state.range(0)), formula, "175.3 201.02", "", "", "", {1, 1, 1}};
+  const SpectrumOptions options{true, false, 100, kLanguageEnglish};
+  for (auto _ : state) benchmark::DoNotOptimize(AssignSpectrumPeaks(request, options, kSource));
+}
+BENCHMARK(CompositionSearchMidRange)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Seventy-seven single hydrogen groups: every block of combinations straddles a window between two masses.
+void CompositionSearchEqualGroups(benchmark::State& state) {
+  const SpectrumRequest request{"1", std::string(77, 'H'), "38.2", "", "", "", {1, 1, 1}};
+  const SpectrumOptions options{true, false, 100, kLanguageEnglish};
+  for (auto _ : state) benchmark::DoNotOptimize(AssignSpectrumPeaks(request, options, kSource));
+}
+BENCHMARK(CompositionSearchEqualGroups)->Unit(benchmark::kMillisecond);
+
+// Dense windows: wide tolerances over large formulas, where few blocks of combinations can be passed over.
+void CompositionSearchDense(benchmark::State& state) {
+  const SpectrumRequest request{"1", "C20H42N4O8S2Cl2Br2", "180.5 333 400.25 512", "", "", "", {1, 1, 1}};
+  const SpectrumOptions options{true, false, 100, kLanguageEnglish};
+  for (auto _ : state) benchmark::DoNotOptimize(AssignSpectrumPeaks(request, options, kSource));
+}
+BENCHMARK(CompositionSearchDense)->Unit(benchmark::kMillisecond);
+
+}  // namespace

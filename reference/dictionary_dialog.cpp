@@ -1,0 +1,89 @@
+#include "reference/dictionary_dialog.h"
+
+#include "calculators/dialog_fields.h"
+#include "calculators/list_box_model.h"
+#include "calculators/list_edit_buttons.h"
+#include "chemcore/language.h"
+#include "reference/dictionary_entries_logic.h"
+
+namespace {
+
+constexpr int kWordList = 10120;
+constexpr int kWordField = 10165;
+constexpr int kTextField = 10166;
+constexpr int kEraseButton = 100;
+constexpr int kBeforeButton = 10173;
+constexpr int kAfterButton = 10174;
+constexpr int kReplaceButton = 10179;
+constexpr int kDeleteButton = 10144;
+constexpr int kWriterButton = 10175;
+constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
+
+constexpr EnglishText kEnglishTexts[] = {
+    {2, "Close"},          {102, "Edit word"},       {kEraseButton, "Erase text"}, {kBeforeButton, "Before"},
+    {kAfterButton, "After"}, {kReplaceButton, "Replace"}, {kDeleteButton, "Delete"}, {101, "Edit list box"},
+    {105, "Add word"},     {104, "Selection list"},
+};
+
+// A leading backslash of the field becomes a blank, in the field too.
+std::string FieldWithoutLeadingBackslash(const CWnd& dialog, int id) {
+  std::string text = FieldText(dialog, id);
+  if (!text.empty() && text[0] == '\\') {
+    text[0] = ' ';
+    SetFieldText(dialog, id, text);
+  }
+  return text;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(Cwm_ORDLISTEDlg, Cwm_ORDLISTEBaseDlg)
+  ON_LBN_DBLCLK(kWordList, ShowDictionaryEntry)
+  ON_BN_CLICKED(kEraseButton, EraseDictionaryFields)
+  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kWriterButton, EditDictionary)
+  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditDictionary)
+  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditDictionary)
+END_MESSAGE_MAP()
+
+Cwm_ORDLISTEDlg::Cwm_ORDLISTEDlg(const char* name, CWnd* parent)
+    : Cwm_ORDLISTEBaseDlg(name, parent), editor_(DictionaryEditorConfig(LanguageCode)) {}
+
+int Cwm_ORDLISTEDlg::InitUserDialog() {
+  ListBoxModel list(GetDlgItem(kWordList)->m_hWnd);
+  editor_.Load(list);
+  SetEnglishTexts(*this, "DICTIONARY", kEnglishTexts);
+  LimitFieldText(*this, {kWordField}, static_cast<int>(kDictionaryWordLength));
+  LimitFieldText(*this, {kTextField}, static_cast<int>(kDictionaryTextLength));
+  return 1;
+}
+
+void Cwm_ORDLISTEDlg::ShowDictionaryEntry() {
+  const ListBoxModel list(GetDlgItem(kWordList)->m_hWnd);
+  const int selected = list.SelectedIndex();
+  if (selected < 0) return;
+  const auto lines = editor_.FindRecord(list.Text(selected), 3);
+  if (!lines) return;
+  SetFieldText(*this, kWordField, (*lines)[1]);
+  SetFieldText(*this, kTextField, DictionaryShownText((*lines)[3]));
+}
+
+void Cwm_ORDLISTEDlg::EraseDictionaryFields() {
+  SetFieldText(*this, kWordField, "");
+  SetFieldText(*this, kTextField, "");
+}
+
+void Cwm_ORDLISTEDlg::EditDictionary(UINT id) {
+  ListEditorOperation operation =
+      static_cast<int>(id) == kWriterButton ? ListEditorOperation::Delete : kEditButtons.OperationOf(id);
+  const ListBoxModel list(GetDlgItem(kWordList)->m_hWnd);
+  std::vector<std::string> fields;
+  if (operation == ListEditorOperation::Delete && list.Count() == 1 && list.SelectedIndex() == 0) {
+    // The last word leaves one empty entry behind, listed as an empty item.
+    operation = ListEditorOperation::Replace;
+    fields = DictionaryEntryFields("", "");
+  } else {
+    const std::string word = FieldWithoutLeadingBackslash(*this, kWordField);
+    fields = DictionaryEntryFields(word, FieldWithoutLeadingBackslash(*this, kTextField));
+  }
+  ApplyListEdit(*this, editor_, operation, fields, kWordList, kWordField);
+}

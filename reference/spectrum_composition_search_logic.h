@@ -1,0 +1,30 @@
+// The mass-spectrum composition search: every sub-composition of a formula whose mass falls inside the window
+// around a peak. The formula is split into element groups as written (CH3CH2OH gives C, H3, C, H2, O, H; a
+// bracketed isotope stays with its symbol: C[13]H3 gives C[13] and H3); each group contributes 0 up to its count
+// of atoms (0 or 1 without a count).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Work per peak: combinations visited before the search ends with its "......." line.
+inline constexpr std::uint64_t kCompositionWorkCap = 50'000'000;
+
+struct CompositionGroup {
+  std::string name;       // symbol with any bracketed part, "C[13]", "Ca(", "H)"
+  std::string countText;  // "3", "2", or empty
+};
+
+// The groups of the part before the first '+', '-' or line feed; none when a group's name would grow past
+// 16 characters.
+std::optional<std::vector<CompositionGroup>> SplitElementGroups(const std::string& formula);
+
+// The peak's report lines: mass and composition of each match, in odometer order (first group fastest);
+// "....... " ends them after 944 characters or when the work cap is reached. No lines when the formula does
+// not parse, weighs 10^8 or more, has more than 19 element/isotope cells, or has a group without a mass.
+// The window (peak - tolerance, peak + tolerance) is open at both ends; a cation's removed electrons shift
+// every mass.
+std::string SearchSubCompositions(const std::string& formula, float peak, float tolerance, bool showIsotopes,
+                                  std::uint64_t workCap = kCompositionWorkCap);

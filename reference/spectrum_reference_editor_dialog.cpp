@@ -1,0 +1,76 @@
+#include "reference/spectrum_reference_editor_dialog.h"
+
+#include <vector>
+
+#include "calculators/list_box_model.h"
+#include "calculators/list_edit_buttons.h"
+
+namespace {
+
+constexpr int kKeyList = 10120;
+constexpr int kBeforeButton = 10173;
+constexpr int kAfterButton = 10174;
+constexpr int kReplaceButton = 10179;
+constexpr int kDeleteButton = 10144;
+constexpr int kWriterButton = 10175;
+constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
+
+std::size_t StoredLength(const RecordListEditorConfig& config, std::size_t line) {
+  return line < config.storedLengths.size() ? config.storedLengths[line] : config.keyLength;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CReferenceEditorDlg, CGeneratedDialog<CSimModalDlg>)
+  ON_LBN_DBLCLK(kKeyList, ShowReferenceRecord)
+  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kAfterButton, EditReferenceList)
+  ON_CONTROL_RANGE(BN_CLICKED, kWriterButton, kWriterButton, EditReferenceList)
+  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditReferenceList)
+  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditReferenceList)
+  ON_CONTROL_RANGE(BN_CLICKED, 10176, 10176, EraseFieldsById)
+  ON_CONTROL_RANGE(BN_CLICKED, 10335, 10335, EraseFieldsById)
+  ON_CONTROL_RANGE(BN_CLICKED, 10337, 10337, EraseFieldsById)
+END_MESSAGE_MAP()
+
+CReferenceEditorDlg::CReferenceEditorDlg(const DialogSetup& setup, const ReferenceEditorLayout& layout,
+                                         RecordListEditorConfig config, const char* name, CWnd* parent)
+    : CGeneratedDialog(setup, name, parent), layout_(layout), editor_(config) {
+  for (std::size_t line = 0; line < layout_.lineFields.size(); ++line)
+    limits_.push_back(static_cast<int>(StoredLength(config, line)));
+}
+
+int CReferenceEditorDlg::InitUserDialog() {
+  ListBoxModel list(GetDlgItem(kKeyList)->m_hWnd);
+  editor_.Load(list);
+  SetEnglishTexts(*this, EnglishCaption(), layout_.englishTexts);
+  for (std::size_t line = 0; line < layout_.lineFields.size(); ++line)
+    if (layout_.lineFields[line] != 0) LimitFieldText(*this, {layout_.lineFields[line]}, limits_[line]);
+  return 1;
+}
+
+void CReferenceEditorDlg::ShowReferenceRecord() {
+  const ListBoxModel list(GetDlgItem(kKeyList)->m_hWnd);
+  const int selected = list.SelectedIndex();
+  if (selected < 0) return;
+  const auto lines = editor_.FindRecord(list.Text(selected), static_cast<int>(layout_.lineFields.size()));
+  if (!lines) return;
+  for (std::size_t line = 0; line < layout_.lineFields.size(); ++line)
+    if (layout_.lineFields[line] != 0) SetFieldText(*this, layout_.lineFields[line], (*lines)[line + 1]);
+}
+
+void CReferenceEditorDlg::EraseFieldsById(UINT id) {
+  if (static_cast<int>(id) != layout_.eraseButton) return;
+  for (const int field : layout_.erasedFields) SetFieldText(*this, field, "");
+}
+
+void CReferenceEditorDlg::EditReferenceList(UINT id) {
+  const ListEditorOperation operation =
+      static_cast<int>(id) == kWriterButton ? ListEditorOperation::Delete : kEditButtons.OperationOf(id);
+  if (operation != ListEditorOperation::Delete) {
+    const std::string message = CheckFields();
+    if (!message.empty()) return ShowTrebinMessage(*this, message);
+  }
+  std::vector<std::string> fields;
+  for (const int field : layout_.lineFields) fields.push_back(field != 0 ? FieldText(*this, field) : std::string());
+  ApplyListEdit(*this, editor_, operation, fields, kKeyList, layout_.lineFields[0]);
+}

@@ -1,0 +1,42 @@
+// What the three spectroscopy reference editors share: a list of the file's keys, a record shown in the fields
+// on double-click, Before/After/Replace/Delete through the list editor, a button that empties the fields. Each
+// editor gives the fields of its record lines and its own check.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calculators/dialog_fields.h"
+#include "chemcore/record_list_editor.h"
+#include "framework/generated_dialog.h"
+#include "framework/sim_modal_dlg.h"
+
+struct ReferenceEditorLayout {
+  std::span<const int> lineFields;  // field of record line i + 1, 0 for a line the editor leaves empty
+  int eraseButton;
+  std::span<const int> erasedFields;
+  std::span<const EnglishText> englishTexts;
+};
+
+class CReferenceEditorDlg : public CGeneratedDialog<CSimModalDlg> {
+ public:
+  CReferenceEditorDlg(const DialogSetup& setup, const ReferenceEditorLayout& layout, RecordListEditorConfig config,
+                      const char* name, CWnd* parent);
+  int InitUserDialog() override;
+
+ protected:
+  // The editor's check before a record is stored; it may rewrite fields. The message when it refuses.
+  virtual std::string CheckFields() { return {}; }
+  virtual const char* EnglishCaption() const = 0;
+
+ private:
+  void ShowReferenceRecord();
+  void EraseFieldsById(UINT id);
+  void EditReferenceList(UINT id);
+
+  const ReferenceEditorLayout& layout_;
+  RecordListEditor editor_;
+  std::vector<int> limits_;  // per record line: what the field may hold
+  DECLARE_MESSAGE_MAP()
+};

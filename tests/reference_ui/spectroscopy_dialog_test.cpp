@@ -1,0 +1,172 @@
+// The spectroscopy dialog through the driver: options and their settings, calculation, the experiment list and
+// the buttons that open the reference editors.
+#include "base/cp1252_literal.h"
+#include "chemcore/language.h"
+#include "reference/spectroscopy_run_functions.h"
+#include "shell/settings.h"
+#include "tests/calculators_ui/dialog_fixture.h"
+
+namespace {
+
+constexpr int kReport = 10313, kCalculate = 10260, kMassPeaks = 10314, kFormula = 10315, kTolerance = 10316;
+constexpr int kIterate = 10328, kIsotopes = 10334, kInfrared = 10319, kProton = 10324, kCarbon = 10325;
+constexpr int kRemoveData = 10336, kMinimumIr = 10377, kMinimumProton = 10378, kHitAll = 10348, kHitAny = 10370;
+constexpr int kMsData = 10317, kIrData = 10318, kProtonData = 10326, kCarbonData = 10327;
+constexpr int kExperiments = 10120, kName = 10167, kBefore = 10173, kAfter = 10174, kReplace = 10179,
+              kDelete = 10144;
+constexpr char kExperimentFile[] = "dats/datfiles/atomdata/spectral.dat";
+
+std::string Experiment(const std::string& name, const std::string& formula, const std::string& tolerance,
+                       const std::string& ms) {
+  return name + "\n" + formula + "\n" + tolerance + "\n\n" + ms + "\n\n\n\n\n" + std::string(10, '\n') + "\\\n";
+}
+
+class SpectroscopyDialog : public CalculatorDialogTest {
+ protected:
+  void SetUp() override {
+    CalculatorDialogTest::SetUp();
+    ResetSettings();
+  }
+  void TearDown() override {
+    ResetSettings();
+    CalculatorDialogTest::TearDown();
+  }
+  void ResetSettings() {
+    Driver().Call([] {
+      SpectrumNoIteration = 0;
+      SpectrumShowIsotopes = 0;
+      SpectrumHitPercent = 0;
+      SpectrumMatchLimits = {0, 0, 0};
+      SpectrumMassTolerance = 0;
+      SpectrumFormulaText.clear();
+      SpectrumKind = 0;
+    });
+  }
+  void OpenEditor(int button, const char* caption) {
+    HWND dialog = Dialog();
+    Click(button);
+    ASSERT_NE(Dialog(), dialog);
+    EXPECT_EQ(Driver().Text(Dialog()), caption);
+    Driver().PressKey("Escape");
+    EXPECT_EQ(Dialog(), dialog);
+  }
+};
+
+TEST_F(SpectroscopyDialog, StartsFromTheSettingsAndNormalisesOptionFieldsWhenLeft) {
+  Open(&RunSpectroscopyDialog);
+  EXPECT_EQ(Driver().Text(Dialog()), "SPEKTROSKOPI");
+  EXPECT_TRUE(Checked(kIterate));
+  EXPECT_FALSE(Checked(kIsotopes));
+  EXPECT_TRUE(Checked(kHitAny));
+  EXPECT_EQ(Text(kMinimumIr), "0");
+  EXPECT_EQ(Text(kTolerance), "0");
+  EXPECT_EQ(Text(kReport), "");
+
+  struct Case {
+    int field;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {kMinimumIr, "0", "1"}, {kMinimumIr, "abc", "1"}, {kMinimumProton, "3", "3"},
+      {kTolerance, "-5", "0"}, {kTolerance, "2.7", "2"}, {kTolerance, "200", "200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Type(c.field, c.typed);
+    Click(kName);
+    EXPECT_EQ(Text(c.field), c.shown);
+  }
+  EXPECT_EQ(Driver().Call([] { return SpectrumMatchLimits; }), (std::array<std::int32_t, 3>{1, 3, 0}));
+  EXPECT_EQ(Driver().Call([] { return SpectrumMassTolerance; }), 200);
+  Type(kFormula, std::string(80, 'C'));
+  Click(kName);
+  EXPECT_EQ(Driver().Call([] { return SpectrumFormulaText; }), std::string(69, 'C'));
+}
+
+TEST_F(SpectroscopyDialog, OptionsRecalculateAndEnterUsesTheTextsAsTyped) {
+  WriteData("dats/datfiles/atomdata/nomsfrag.dat", "\\\nCH3\n15.034820\n\nMetyl\n\n\n\n\n\n\\\n");
+  Open(&RunSpectroscopyDialog);
+  Type(kFormula, "C2H6O");
+  Type(kMassPeaks, "46 15");
+  Type(kTolerance, "200.5");
+  PressEnter();
+  EXPECT_NE(Text(kReport).find("46.069    C2H6O"), std::string::npos) << Text(kReport);
+  EXPECT_EQ(Text(kTolerance), "200.5");
+  Click(kIterate);
+  EXPECT_EQ(Driver().Call([] { return SpectrumNoIteration; }), 1);
+  EXPECT_EQ(Text(kReport).substr(0, 23), "MASSE*****MS-TILORDNING");
+  EXPECT_NE(Text(kReport).find("15.0348   Metyl\r\n"), std::string::npos) << Text(kReport);
+  Click(kIsotopes);
+  EXPECT_NE(Text(kReport).find("15.0348   CH3\t\t\tMetyl\r\n"), std::string::npos);
+  Click(kHitAll);
+  EXPECT_EQ(Driver().Call([] { return SpectrumHitPercent; }), 100);
+  Click(kRemoveData);
+  for (const int id : {kMassPeaks, kInfrared, kProton, kCarbon}) EXPECT_EQ(Text(id), "");
+  EXPECT_NE(Text(kReport), "");
+}
+
+TEST_F(SpectroscopyDialog, ExperimentsAreSavedLoadedAndRefusedAsDuplicates) {
+  WriteData(kExperimentFile, "\\\n" + Experiment("Etanol", "C2H6O", "2.5", "46 45"));
+  Open(&RunSpectroscopyDialog);
+  EXPECT_EQ(ListItems(kExperiments), std::vector<std::string>{"Etanol"});
+  EXPECT_EQ(ListSelection(kExperiments), 0);
+  DoubleClickListItem(kExperiments, 0);
+  EXPECT_EQ(Text(kTolerance), "2.5");
+  EXPECT_EQ(Text(kFormula), "C2H6O");
+  EXPECT_EQ(Driver().Call([] { return SpectrumMassTolerance; }), 2);
+  EXPECT_NE(Text(kReport).find("MASSE*****FORMEL"), std::string::npos);
+
+  Type(kName, "ETANOL");
+  Click(kAfter);
+  EXPECT_EQ(TakeMessageBox().value_or("").rfind("DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen en ligning"_cp, 0), 0u);
+  Type(kName, "Metan");
+  Type(kFormula, "CH4");
+  Type(kMassPeaks, "16 15");
+  Click(kBefore);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(ListItems(kExperiments), (std::vector<std::string>{"Metan", "Etanol"}));
+  EXPECT_EQ(ReadData(kExperimentFile),
+            "\\\n" + Experiment("Metan", "CH4", "2.5", "16 15") + Experiment("Etanol", "C2H6O", "2.5", "46 45"));
+  Type(kName, "\\Metan 2");
+  Click(kReplace);
+  EXPECT_EQ(Text(kName), " Metan 2");
+  EXPECT_EQ(ListItems(kExperiments), (std::vector<std::string>{" Metan 2", "Etanol"}));
+  Click(kDelete);
+  Click(kDelete);
+  EXPECT_TRUE(ListItems(kExperiments).empty());
+  EXPECT_EQ(ReadData(kExperimentFile), "\\\n");
+  // Into an empty file the first experiment is written between separators.
+  Type(kName, "Vann");
+  Click(kAfter);
+  EXPECT_EQ(ListItems(kExperiments), std::vector<std::string>{"Vann"});
+  EXPECT_EQ(ReadData(kExperimentFile).substr(0, 7), "\\\nVann\n");
+}
+
+TEST_F(SpectroscopyDialog, DataButtonsOpenTheEditorOnTheirFile) {
+  Open(&RunSpectroscopyDialog);
+  OpenEditor(kCarbonData, "SPEKTROSKOPI - C[13] DATA");
+  EXPECT_EQ(Driver().Call([] { return SpectrumKind; }), 4);
+  OpenEditor(kProtonData, "SPEKTROSKOPI - H[1] DATA");
+  OpenEditor(kIrData, "SPEKTROSKOPI - IR DATA");
+  OpenEditor(kMsData, "SPEKTROSKOPI - MS DATA");
+}
+
+TEST_F(SpectroscopyDialog, EnglishTextsAndEditorCaptions) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunSpectroscopyDialog);
+  EXPECT_EQ(Driver().Text(Dialog()), "SPECTROSCOPY");
+  EXPECT_EQ(Text(kCalculate), "Calculate");
+  EXPECT_EQ(Text(kIterate), "Iterate ->");
+  OpenEditor(kCarbonData, "SPECTROSCOPY - C[13] DATA");
+  OpenEditor(kProtonData, "SPECTROSCOPY - H[1] DATA");
+  OpenEditor(kIrData, "SPECTROSCOPY - IR DATA");
+  Type(kName, "X");
+  Click(kAfter);
+  Type(kName, "x");
+  Click(kAfter);
+  EXPECT_EQ(TakeMessageBox(),
+            "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n");
+}
+
+}  // namespace
