@@ -13,5 +13,4 @@ int RunDictionaryDialog(CWnd* parent) { return RunPlaceholderDialog("ORDLISTE", 
 int RunQualitativeAnalysisDialog(CWnd* parent) { return RunPlaceholderDialog("UORG1", parent); }
 
 int RunFuncPlotDialog(CWnd* parent) { return RunModalDialog<Cwm_FuncPlotPlaceholderDlg>("FUNCPLOT", parent); }
-int RunMolViewDialog(CWnd* parent) { return RunPlaceholderDialog("MOLVIEW", parent); }
 int RunTernaryPlotDialog(CWnd* parent) { return RunPlaceholderDialog("TRIPLOT", parent); }

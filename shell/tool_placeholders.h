@@ -19,5 +19,4 @@ int RunQualitativeAnalysisDialog(CWnd* parent);
 // Plotting and visualisation. While FirstStartFlag is set the function plot ends before it is shown and
 // clears the flag.
 int RunFuncPlotDialog(CWnd* parent);
-int RunMolViewDialog(CWnd* parent);
 int RunTernaryPlotDialog(CWnd* parent);
