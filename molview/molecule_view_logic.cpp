@@ -58,8 +58,6 @@ std::vector<AtomCircle> MoleculeCircles(const MoleculeData& molecule, std::span<
 }
 
 float ZoomedIn(float scale, float baseScale) { return scale * 1.5f < 10 * baseScale ? scale * 1.5f : scale; }
-float ZoomedOut(float scale, float baseScale) {
-  return scale * 2 / 3 > 0.1f * baseScale ? scale * 2 / 3 : scale;
-}
+float ZoomedOut(float scale, float baseScale) { return scale * 2 / 3 > 0.1f * baseScale ? scale * 2 / 3 : scale; }
 float LargerAtoms(float factor) { return factor * 1.1f < 3 ? factor * 1.1f : factor; }
 float SmallerAtoms(float factor) { return factor / 1.1f > 0.3f ? factor / 1.1f : factor; }

@@ -31,7 +31,7 @@ std::vector<AtomCircle> MoleculeCircles(const MoleculeData& molecule, std::span<
                                         float sizeFactor, bool asPoints);
 
 // The size buttons: each returns the new value, or the old one when the step would pass its limit.
-float ZoomedIn(float scale, float baseScale);      // x1.5 while below 10 x base
-float ZoomedOut(float scale, float baseScale);     // x2/3 while above 0.1 x base
-float LargerAtoms(float factor);                   // x1.1 while below 3
-float SmallerAtoms(float factor);                  // /1.1 while above 0.3
+float ZoomedIn(float scale, float baseScale);   // x1.5 while below 10 x base
+float ZoomedOut(float scale, float baseScale);  // x2/3 while above 0.1 x base
+float LargerAtoms(float factor);                // x1.1 while below 3
+float SmallerAtoms(float factor);               // /1.1 while above 0.3

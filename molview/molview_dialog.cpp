@@ -42,8 +42,13 @@ struct ControlText {
   const char* text;
 };
 constexpr ControlText kEnglishTexts[] = {
-    {IDCANCEL, "Close"},   {105, "Size"},          {106, "File info"},          {107, "Molecule"},
-    {108, "Atom"},         {112, "Statistics"},    {kFileInfoRadio, "File info"},
+    {IDCANCEL, "Close"},
+    {105, "Size"},
+    {106, "File info"},
+    {107, "Molecule"},
+    {108, "Atom"},
+    {112, "Statistics"},
+    {kFileInfoRadio, "File info"},
 };
 
 const char* TooManyAtomsText() {

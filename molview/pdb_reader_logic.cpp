@@ -71,7 +71,8 @@ void SetCaptionAndFolder(std::string_view path, std::string_view captionBase, Mo
   const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
   molecule.pdbFolder = std::string(visible.substr(0, nameStart));
   molecule.caption = std::string(captionBase) + " - ";
-  const std::size_t room = molecule.caption.size() < kCaptionLimit - 1 ? kCaptionLimit - 1 - molecule.caption.size() : 0;
+  const std::size_t room =
+      molecule.caption.size() < kCaptionLimit - 1 ? kCaptionLimit - 1 - molecule.caption.size() : 0;
   molecule.caption += path.substr(nameStart, room);
   molecule.captionPending = true;
 }

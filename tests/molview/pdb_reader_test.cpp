@@ -1,7 +1,5 @@
 // The PDB reader on real-world record shapes: coordinates, element symbols, info lines, the atom limit,
 // the scale and centring, captions, and damaged or hostile files.
-#include "molview/pdb_reader_logic.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "molview/pdb_reader_logic.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -60,7 +59,7 @@ TEST(AtomElementSymbol, ColumnsOfTheAtomNameAndTheElementField) {
     const char* element;
     const char* symbol;
   } cases[] = {
-      {"FE  ", "", "Fe"}, {" CA ", "", "C"},   {"1HB ", "", "H"},   {"HG12", "", "Hg"}, {"HG12", " H", "H"},
+      {"FE  ", "", "Fe"},   {" CA ", "", "C"},   {"1HB ", "", "H"},    {"HG12", "", "Hg"}, {"HG12", " H", "H"},
       {"CA  ", "CA", "Ca"}, {" CA ", " C", "C"}, {"FE  ", "FE", "Fe"}, {"1234", "", ""},   {" CA ", "12", "C"},
   };
   for (const auto& c : cases) {

@@ -28,7 +28,7 @@ TEST(ViewerParams, ReadsTheEntriesBeforeTheClosingSeparator) {
   EXPECT_EQ(english.elements[1].symbol, "He");
   EXPECT_EQ(english.elements[2].atomicNumber, 26);
   EXPECT_FLOAT_EQ(english.elements[2].radii[0], 2.5f);  // times radius factor 1
-  EXPECT_EQ(english.elements[0].blue, 255);              // colours kept to 0-255
+  EXPECT_EQ(english.elements[0].blue, 255);             // colours kept to 0-255
   EXPECT_EQ(english.elements[1].red, 0);
   EXPECT_EQ(english.elements[2].name, "Iron");
   const ViewerParams norwegian = LoadViewerParams(path, 47);

@@ -56,7 +56,9 @@ class MolViewTest : public ProgramTest {
     STEP(MoveTo(ClientPoint(window, to.x, to.y)));
     STEP(ButtonUp());
   }
-  MoleculeData Molecule() { return Driver().Call([] { return ::Molecule; }); }
+  MoleculeData Molecule() {
+    return Driver().Call([] { return ::Molecule; });
+  }
   template <typename T>
   void Set(T& global, T value) {
     ASSERT_TRUE(Driver().Do([&global, value] { global = value; }));
@@ -112,7 +114,7 @@ TEST_F(MolViewTest, SizeButtonsStopAtTheirLimitsAndDoNotTurn) {
   Drag(viewer, {100, 100}, {110, 100});
   const MoleculeData afterDrag = Molecule();
   for (int i = 0; i < 8; ++i) STEP(ClickControl(103));
-  EXPECT_NEAR(Molecule().viewScale, base * 7.59375f, 1e-3);  // 1.5^5, the next step would reach 10 x base
+  EXPECT_NEAR(Molecule().viewScale, base * 7.59375f, 1e-3);        // 1.5^5, the next step would reach 10 x base
   EXPECT_NEAR(Molecule().atoms[0].x, afterDrag.atoms[0].x, 1e-6);  // the size buttons' paints do not turn
   for (int i = 0; i < 14; ++i) STEP(ClickControl(110));
   EXPECT_NEAR(Driver().Call([] { return AtomSizeFactor; }), 0.3186, 1e-4);
