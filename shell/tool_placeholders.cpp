@@ -5,5 +5,4 @@
 
 
 int RunFuncPlotDialog(CWnd* parent) { return RunModalDialog<Cwm_FuncPlotPlaceholderDlg>("FUNCPLOT", parent); }
-int RunMolViewDialog(CWnd* parent) { return RunPlaceholderDialog("MOLVIEW", parent); }
 int RunTernaryPlotDialog(CWnd* parent) { return RunPlaceholderDialog("TRIPLOT", parent); }

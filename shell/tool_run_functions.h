@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/run_functions.h"
+#include "molview/run_functions.h"
 #include "ptable/run_functions.h"
 #include "reference/chemical_database_run.h"
 #include "reference/spectroscopy_run_functions.h"

@@ -158,11 +158,11 @@ def outputs():
     }
 
 
-def write_or_check(files, check, generator):
-    """Writes each {name: bytes} under OUTPUT, or with check only reports the files that differ."""
+def write_or_check(files, check, generator, root=OUTPUT):
+    """Writes each {name: bytes} under root, or with check only reports the files that differ."""
     stale = []
     for name, content in files.items():
-        target = OUTPUT / name
+        target = root / name
         if check:
             if not target.exists() or target.read_bytes() != content:
                 stale.append(name)

@@ -1,0 +1,179 @@
+#include "molview/pdb_reader_logic.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/numbers.h"
+
+namespace {
+
+constexpr std::size_t kLineLimit = 253;
+constexpr std::size_t kCaptionLimit = 252;
+constexpr std::size_t kInfoLineLimit = 96;
+constexpr std::size_t kInfoTextLimit = 1000;
+constexpr std::size_t kStatisticsLimit = 952;
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A regular file opened without blocking (a FIFO or device is refused before it could block), or null.
+std::FILE* OpenRegularFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) ::close(fd);
+  return file;
+}
+
+// Reads one line: any byte below 32 or the end of the file ends it; after 253 bytes the next byte is lost.
+// Returns the number of bytes taken, the end included (0 at the end of the file).
+std::size_t ReadPdbLine(std::FILE* file, std::string& line) {
+  line.clear();
+  std::size_t taken = 0;
+  for (int c; (c = std::getc(file)) != EOF;) {
+    ++taken;
+    if (c < 32 || line.size() == kLineLimit) break;
+    line.push_back(static_cast<char>(c));
+  }
+  return taken;
+}
+
+// The number at the start of columns first..first+7 (1-based), 0 for an empty or non-finite field.
+float Coordinate(std::string_view line, std::size_t first) {
+  if (line.size() < first) return 0;
+  const double value = StrToD(line.substr(first - 1, 8));
+  return std::isfinite(value) && std::fabs(value) <= 3.0e38 ? static_cast<float>(value) : 0.0f;
+}
+
+int ElementIndex(const std::string& symbol, std::span<const ViewerElement> elements) {
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    if (elements[i].symbol == symbol) return static_cast<int>(i);
+  return 0;
+}
+
+void SetCaptionAndFolder(std::string_view path, std::string_view captionBase, MoleculeData& molecule) {
+  if (path.empty() || path.size() >= kCaptionLimit) return;
+  const std::string_view visible = path.substr(
+      0, static_cast<std::size_t>(std::find_if(path.begin(), path.end(), [](unsigned char c) { return c < 32; }) -
+                                  path.begin()));
+  const std::size_t separator = visible.find_last_of("\\/");
+  const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
+  molecule.pdbFolder = std::string(visible.substr(0, nameStart));
+  molecule.caption = std::string(captionBase) + " - ";
+  const std::size_t room =
+      molecule.caption.size() < kCaptionLimit - 1 ? kCaptionLimit - 1 - molecule.caption.size() : 0;
+  molecule.caption += path.substr(nameStart, room);
+  molecule.captionPending = true;
+}
+
+struct Extent {
+  float min[3]{}, max[3]{};
+  bool any = false;
+  void Add(const float (&p)[3]) {
+    for (int i = 0; i < 3; ++i) {
+      min[i] = any ? std::min(min[i], p[i]) : p[i];
+      max[i] = any ? std::max(max[i], p[i]) : p[i];
+    }
+    any = true;
+  }
+  float Largest() const {
+    return static_cast<float>(std::max({double{max[0]} - min[0], double{max[1]} - min[1], double{max[2]} - min[2]}));
+  }
+  float Middle(int axis) const { return static_cast<float>(min[axis] / 2.0 + max[axis] / 2.0); }
+};
+
+void ReadAtom(const std::string& line, std::span<const ViewerElement> elements, Extent& extent,
+              MoleculeData& molecule) {
+  const float position[3]{Coordinate(line, 31), Coordinate(line, 39), -Coordinate(line, 47)};
+  extent.Add(position);
+  const int element = ElementIndex(AtomElementSymbol(line), elements);
+  if (!elements.empty()) ++molecule.elementCounts[static_cast<std::size_t>(element)];
+  ++molecule.atomRecordCount;
+  if (molecule.atoms.size() < static_cast<std::size_t>(kMaxKeptAtoms))
+    molecule.atoms.push_back({position[0], position[1], position[2], element});
+}
+
+void AddInfoLine(std::string line, std::string& infoText) {
+  if (line.size() > kInfoLineLimit) line.resize(kInfoLineLimit);
+  line += "\r\n";
+  if (infoText.size() + line.size() < kInfoTextLimit) infoText += line;
+}
+
+void ReadRecords(std::FILE* file, std::span<const ViewerElement> elements, Extent& extent, MoleculeData& molecule) {
+  std::string line;
+  while (const std::size_t taken = ReadPdbLine(file, line)) {
+    if (taken < 2) continue;
+    const std::string_view name = std::string_view(line).substr(0, 8);
+    const auto holds = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
+    if (holds("COMPND") || holds("REMARK") || holds("AUTHOR"))
+      AddInfoLine(line, molecule.infoText);
+    else if (holds("ATOM") || holds("HETATM"))
+      ReadAtom(line, elements, extent, molecule);
+  }
+}
+
+float FittingScale(const Extent& extent, std::size_t keptAtoms) {
+  const float largest = extent.Largest();
+  if (keptAtoms < 2 || !(largest > 0)) return 100;
+  return largest > 0.5f ? 200 / (largest + 0.5f) : 200 / largest;
+}
+
+std::string StatisticsText(const MoleculeData& molecule, std::span<const ViewerElement> elements) {
+  std::string text;
+  for (std::size_t i = 0; i < molecule.elementCounts.size() && text.size() < kStatisticsLimit; ++i) {
+    if (molecule.elementCounts[i] <= 0) continue;
+    text += elements[i].symbol + " = " + std::to_string(molecule.elementCounts[i]) + "  (" + elements[i].name + ")\r\n";
+  }
+  const int total = molecule.atoms.size() >= 2500 ? molecule.atomRecordCount : static_cast<int>(molecule.atoms.size());
+  return text + "TOTAL = " + std::to_string(total);
+}
+
+}  // namespace
+
+std::string AtomElementSymbol(std::string_view line) {
+  const auto at = [line](std::size_t column) { return column <= line.size() ? line[column - 1] : ' '; };
+  const char a = at(77), b = at(78);
+  if (IsLetter(a) && IsLetter(b)) return {Upper(a), Lower(b)};
+  if (IsLetter(a) != IsLetter(b) && (a == ' ' || b == ' ')) return {Upper(IsLetter(a) ? a : b)};
+  const char first = at(13), second = at(14);
+  if (IsLetter(first) && IsLetter(second)) return {first, Lower(second)};
+  if (IsLetter(second)) return {second};
+  return {};
+}
+
+void ReadPdbFile(std::string_view path, std::string_view captionBase, std::span<const ViewerElement> elements,
+                 MoleculeData& molecule) {
+  SetCaptionAndFolder(path, captionBase, molecule);
+  molecule.atoms.clear();
+  molecule.atomRecordCount = 0;
+  molecule.elementCounts.assign(elements.size(), 0);
+  molecule.infoText.clear();
+
+  Extent extent;
+  if (std::FILE* file = OpenRegularFile(std::string(path))) {
+    ReadRecords(file, elements, extent, molecule);
+    std::fclose(file);
+  }
+
+  molecule.viewScale = molecule.baseViewScale = FittingScale(extent, molecule.atoms.size());
+  if (extent.any) {
+    for (MoleculeAtom& atom : molecule.atoms) {
+      atom.x -= extent.Middle(0);
+      atom.y -= extent.Middle(1);
+      atom.z -= extent.Middle(2);
+    }
+  }
+  molecule.rotationY = molecule.rotationX = 0;
+  molecule.statisticsText = StatisticsText(molecule, elements);
+}

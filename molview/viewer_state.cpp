@@ -1,0 +1,5 @@
+#include "molview/viewer_state.h"
+
+MoleculeData Molecule;
+ViewerParams ViewerElementTable;
+float AtomSizeFactor = 1.0f;

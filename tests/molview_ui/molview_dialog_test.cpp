@@ -1,0 +1,157 @@
+// The molecule viewer through the driver: opening a sample through the file dialog, the panes, the caption,
+// turning by dragging, the size buttons, the too-many-atoms warning and both languages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "chemcore/language.h"
+#include "molview/run_functions.h"
+#include "molview/viewer_state.h"
+#include "platform/afx/wnd.h"
+#include "platform/controls/button.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/dialogs/message_box.h"
+#include "shell/settings.h"
+#include "tests/support/program_test.h"
+
+namespace {
+
+constexpr int kTextPane = 102;
+
+class MolViewTest : public ProgramTest {
+ protected:
+  void SetUp() override { StartProgram(&RunEmptyFrameApp); }
+  void TearDown() override {
+    ASSERT_TRUE(Driver().Do([] { SetFileDialogAnswerer(nullptr); }));
+    ProgramTest::TearDown();
+    LanguageCode = saved_language_;
+    MolViewInfoMode = saved_info_mode_;
+    MolViewRotateAsPoint = saved_rotate_;
+    AtomSizeFactor = 1.0f;
+  }
+
+  HWND OpenViewer() {
+    EXPECT_TRUE(Driver().Do([] { RunMolViewDialog(CWnd::GetActiveWindow()); })) << Driver().error();
+    return Driver().ActiveWindow();
+  }
+  // Answers the file dialog with `path` and presses the open button.
+  void OpenFile(const std::filesystem::path& path) {
+    ASSERT_TRUE(Driver().Do([path] { SetFileDialogAnswerer([path](const OPENFILENAME&) { return path; }); }));
+    STEP(ClickControl(100));
+  }
+  std::filesystem::path Sample(const char* name) { return Home().path() / "dats" / "pdb" / name; }
+  POINT ClientPoint(HWND window, int x, int y) {
+    return Driver().Call([window, x, y] {
+      POINT point{x, y};
+      ClientToScreen(window, &point);
+      return point;
+    });
+  }
+  void Drag(HWND window, POINT from, POINT to) {
+    STEP(MoveTo(ClientPoint(window, from.x, from.y)));
+    STEP(ButtonDown());
+    STEP(MoveTo(ClientPoint(window, to.x, to.y)));
+    STEP(ButtonUp());
+  }
+  MoleculeData Molecule() {
+    return Driver().Call([] { return ::Molecule; });
+  }
+  template <typename T>
+  void Set(T& global, T value) {
+    ASSERT_TRUE(Driver().Do([&global, value] { global = value; }));
+  }
+  std::optional<MessageBoxInfo> OpenBox() {
+    const auto boxes = Driver().Call([] { return OpenMessageBoxes(); });
+    if (boxes.empty()) return std::nullopt;
+    return boxes.front();
+  }
+
+ private:
+  std::int32_t saved_language_ = LanguageCode;
+  std::int32_t saved_info_mode_ = MolViewInfoMode;
+  std::int32_t saved_rotate_ = MolViewRotateAsPoint;
+};
+
+TEST_F(MolViewTest, OpensASampleAndShowsItsTexts) {
+  HWND viewer = OpenViewer();
+  EXPECT_EQ(Driver().Text(viewer), "3-D MOLEKYLFRAMVISER");
+  EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)), "");
+  OpenFile(Sample("caffeine.pdb"));
+  EXPECT_EQ(Driver().Text(viewer), "3-D MOLEKYLFRAMVISER - caffeine.pdb");
+  EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)),
+            "H = 10  (Hydrogen)\r\nC = 8  (Karbon)\r\nN = 4  (Nitrogen)\r\nO = 2  (Oksygen)\r\nTOTAL = 24");
+  STEP(ClickControl(113));
+  EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)).substr(0, 16), "COMPND    CAFFEI");
+  EXPECT_EQ(Driver().Call([] { return MolViewInfoMode; }), 1);
+  STEP(ClickControl(112));
+  EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)).substr(0, 18), "H = 10  (Hydrogen)");
+  EXPECT_FALSE(OpenBox());
+}
+
+TEST_F(MolViewTest, DraggingTurnsTheMoleculeAndDraggingBackRestoresIt) {
+  HWND viewer = OpenViewer();
+  OpenFile(Sample("benzene.pdb"));
+  const MoleculeData before = Molecule();
+  Drag(viewer, {200, 200}, {250, 200});  // 50 pixels to the right: -1 radian in the x-z plane
+  const MoleculeData turned = Molecule();
+  EXPECT_NEAR(turned.atoms[0].x, before.atoms[0].x * std::cos(-1.0f), 1e-3);
+  EXPECT_GT(std::fabs(turned.atoms[0].x - before.atoms[0].x), 0.5);
+  Drag(viewer, {250, 200}, {200, 200});
+  const MoleculeData back = Molecule();
+  for (std::size_t i = 0; i < before.atoms.size(); ++i) {
+    EXPECT_NEAR(back.atoms[i].x, before.atoms[i].x, 1e-4);
+    EXPECT_NEAR(back.atoms[i].z, before.atoms[i].z, 1e-4);
+  }
+}
+
+TEST_F(MolViewTest, SizeButtonsStopAtTheirLimitsAndDoNotTurn) {
+  HWND viewer = OpenViewer();
+  OpenFile(Sample("water.pdb"));
+  const float base = Molecule().baseViewScale;
+  Drag(viewer, {100, 100}, {110, 100});
+  const MoleculeData afterDrag = Molecule();
+  for (int i = 0; i < 8; ++i) STEP(ClickControl(103));
+  EXPECT_NEAR(Molecule().viewScale, base * 7.59375f, 1e-3);        // 1.5^5, the next step would reach 10 x base
+  EXPECT_NEAR(Molecule().atoms[0].x, afterDrag.atoms[0].x, 1e-6);  // the size buttons' paints do not turn
+  for (int i = 0; i < 14; ++i) STEP(ClickControl(110));
+  EXPECT_NEAR(Driver().Call([] { return AtomSizeFactor; }), 0.3186, 1e-4);
+}
+
+TEST_F(MolViewTest, TooManyAtomsWarnOnceAfterThePaint) {
+  std::string file;
+  char line[100];
+  for (int i = 0; i < 2502; ++i) {
+    std::snprintf(line, sizeof line, "ATOM  %5d  C   MOL A   1    %8.3f%8.3f%8.3f\n", i, i * 0.01, 0.0, 0.0);
+    file += line;
+  }
+  const auto path = Home().Write("big.pdb", file);
+  HWND viewer = OpenViewer();
+  OpenFile(path);
+  const auto box = OpenBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, "TREBIN");
+  EXPECT_EQ(box->text.substr(0, 24), "Molekylet vil bli framvi");
+  STEP(PressKey("Enter"));
+  STEP(Do([viewer] { InvalidateRect(viewer, nullptr, TRUE); }));
+  EXPECT_FALSE(OpenBox());
+  EXPECT_EQ(Molecule().atoms.size(), 2501u);
+}
+
+TEST_F(MolViewTest, EnglishTextsAndTheStoredPaneChoice) {
+  Set(LanguageCode, kLanguageEnglish);
+  Set(MolViewInfoMode, 1);
+  HWND viewer = OpenViewer();
+  EXPECT_EQ(Driver().Text(viewer), "MOLECULAR 3-D VIEWER");
+  EXPECT_EQ(Driver().Text(Driver().Control(2, viewer)), "Close");
+  EXPECT_EQ(Driver().Text(Driver().Control(112, viewer)), "Statistics");
+  EXPECT_EQ(Driver().Call([viewer] { return IsDlgButtonChecked(viewer, 113); }), static_cast<UINT>(BST_CHECKED));
+  OpenFile(Sample("peptide.pdb"));
+  EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)).substr(0, 20), "COMPND    ALA-GLY-AL");
+  STEP(ClickControl(112));
+  EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)).substr(0, 16), "C = 8  (Carbon)\r");
+}
+
+}  // namespace
