@@ -14,4 +14,3 @@ int RunQualitativeAnalysisDialog(CWnd* parent) { return RunPlaceholderDialog("UO
 
 int RunFuncPlotDialog(CWnd* parent) { return RunModalDialog<Cwm_FuncPlotPlaceholderDlg>("FUNCPLOT", parent); }
 int RunMolViewDialog(CWnd* parent) { return RunPlaceholderDialog("MOLVIEW", parent); }
-int RunTernaryPlotDialog(CWnd* parent) { return RunPlaceholderDialog("TRIPLOT", parent); }

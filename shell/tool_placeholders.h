@@ -20,4 +20,3 @@ int RunQualitativeAnalysisDialog(CWnd* parent);
 // clears the flag.
 int RunFuncPlotDialog(CWnd* parent);
 int RunMolViewDialog(CWnd* parent);
-int RunTernaryPlotDialog(CWnd* parent);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/run_functions.h"
+#include "plots/ternary_run_function.h"
 #include "ptable/run_functions.h"
 #include "shell/about_dialog.h"
 #include "shell/setup_dialog.h"
