@@ -93,11 +93,10 @@ PieceRecords SplitPieces(std::vector<FilePiece> pieces) {
   return split;
 }
 
+// The pieces' bytes as they were read; a group after a last line without its line end starts a new line.
 void Append(std::string& text, const std::vector<FilePiece>& pieces) {
-  for (const FilePiece& piece : pieces) {
-    if (!text.empty() && text.back() != '\n') text += '\n';
-    text += piece.raw;
-  }
+  if (!pieces.empty() && !text.empty() && text.back() != '\n') text += '\n';
+  for (const FilePiece& piece : pieces) text += piece.raw;
 }
 
 std::string FieldLine(std::string text) {
