@@ -117,6 +117,7 @@ BEGIN_MESSAGE_MAP(Cwm_TRIPLOTDlg, Cwm_TRIPLOTBaseDlg)
   AFX_ENTRY(WM_PAINT, AfxCallVoid, DrawTernaryPlot)
   ON_WM_MOUSEMOVE()
   ON_WM_LBUTTONDOWN()
+  AFX_ENTRY(WM_LBUTTONDBLCLK, AfxCallMouse, OnLButtonDown)  // a quick second press grabs or adds all the same
   ON_WM_LBUTTONUP()
   ON_WM_RBUTTONDOWN()
   ON_WM_RBUTTONUP()
