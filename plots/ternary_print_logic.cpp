@@ -21,12 +21,13 @@ TernaryPrintMetrics TernaryPrintMetricsFor(int horizontalPixels, int dotsPerInch
   m.stepY = m.factorY / (m.factorX * kAspect);
   m.fillStep = (dpiX / (dpiY * kAspect)) * (60.0f / (dpiY * kAspect));
   m.offsetY = (TriangleCorners().leftX - 2.5f * kT) * m.factorY;
-  m.boost = static_cast<int>(m.factorX * 0.3f) == 0 ? 1.0f : 0.0f;
+  m.boost = static_cast<int>(static_cast<double>(m.factorX) * 0.3f) == 0 ? 1.0f : 0.0f;
   return m;
 }
 
+// In double, as the weights were multiplied: 10 x 0.7f is 6.9999999, one pass less than in float.
 int LinePasses(const TernaryPrintMetrics& metrics, float weight, bool boosted) {
-  return static_cast<int>(metrics.factorX * weight + (boosted ? metrics.boost : 0.0f));
+  return static_cast<int>(static_cast<double>(metrics.factorX) * weight + (boosted ? metrics.boost : 0.0f));
 }
 
 TernaryPrintFonts TernaryPrintFontHeights(const TernaryPrintMetrics& m) {
