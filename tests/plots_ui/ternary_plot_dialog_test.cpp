@@ -1,6 +1,8 @@
 // The ternary plot dialog through the driver: opening in both languages, spline points clicked in, dragged
 // and deleted, the option boxes, the data-set radios, experiments saved and loaded, help and printing.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "base/cp1252_literal.h"
 #include "platform/dialogs/print_dialog.h"
@@ -221,6 +223,20 @@ TEST_F(TernaryUiTest, PrintsThroughThePrintDialog) {
     return r.op == DrawingRecord::Op::Text && r.text == "B-hj\xF8rne";
   });
   EXPECT_TRUE(corner);
+
+  const std::filesystem::path pdf = Home().path() / "ternary.pdf";
+  SetPrintDialogAnswerer([pdf](const PRINTDLG&) {
+    PrintDialogAnswer answer;
+    answer.ok = true;
+    answer.pdf_path = pdf;
+    return answer;
+  });
+  DoubleClickItem(kExperimentList, 0);
+  Click(103);
+  std::ifstream file(pdf, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written.substr(0, 5), "%PDF-");
+  EXPECT_GT(written.size(), 2000u);
 
   log->records.clear();
   SetPrintDialogAnswerer([](const PRINTDLG&) { return PrintDialogAnswer{}; });
