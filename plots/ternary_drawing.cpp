@@ -29,6 +29,20 @@ void WithFont(CDC& dc, int height, int escapement, Draw draw) {
   dc.SelectObject(previous);
 }
 
+// The visible segments of a curve. Most of its 49 samples per segment fall on the pixel of the one before:
+// such a segment adds nothing to the previous one's round end, so it is left out.
+void DrawCurve(CDC& dc, const std::vector<PlotPointF>& samples) {
+  POINT last{INT_MIN, INT_MIN};
+  for (const TernaryLine& segment : VisibleCurveSegments(samples, 1.0f)) {
+    const POINT from{DeviceUnit(segment.from.x), DeviceUnit(segment.from.y)};
+    const POINT to{DeviceUnit(segment.to.x), DeviceUnit(segment.to.y)};
+    if (from.x == to.x && from.y == to.y && from.x == last.x && from.y == last.y) continue;
+    dc.MoveTo(from.x, from.y);
+    dc.LineTo(to.x, to.y);
+    last = to;
+  }
+}
+
 void DrawMarkers(CDC& dc, const TernaryPicture& picture) {
   CPen blue(PS_SOLID, 1, kBlue);
   CPen* previous = dc.SelectObject(&blue);
@@ -46,8 +60,7 @@ void DrawLinesAndTexts(CDC& dc, const TernaryPicture& picture) {
     CPen heavy(PS_SOLID, 2, kBlack);
     CPen* previous = dc.SelectObject(&heavy);
     for (const TernaryLine& side : picture.triangle) Line(dc, side);
-    for (const auto& curve : picture.curves)
-      for (const TernaryLine& segment : VisibleCurveSegments(curve, 1.0f)) Line(dc, segment);
+    for (const auto& curve : picture.curves) DrawCurve(dc, curve);
     dc.SelectObject(previous);
   }
   CPen thin(PS_SOLID, 1, kBlack);
