@@ -4,7 +4,7 @@
 
 #include "calculators/balance_logic.h"
 #include "calculators/dialog_fields.h"
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 #include "calculators/list_edit_buttons.h"
 #include "chemcore/balancer_report.h"
 #include "framework/spaced_text.h"

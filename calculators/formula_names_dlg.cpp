@@ -1,7 +1,7 @@
 #include "calculators/formula_names_dlg.h"
 
 #include "calculators/dialog_fields.h"
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 #include "calculators/list_edit_buttons.h"
 #include "calculators/molecular_calculator_logic.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "calculators/dialog_fields.h"
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 
 ListEditorOperation ListEditButtons::OperationOf(UINT id) const {
   const int pressed = static_cast<int>(id);

@@ -44,7 +44,7 @@ std::int32_t PlotDerivativeMode = 0;
 std::int32_t PlotRadians = 0;
 std::int32_t MolViewRotateAsPoint = 0;
 std::int32_t MolViewInfoMode = 0;
-TernaryPlotOptionValues TernaryPlotOptions = {0, 0, 0, 0, 0, 0, 0};
+TernaryPlotOptionValues TernaryPlotOptions = {0, 0, 0, 1, 1, 0, 0};  // symbols and labels shown
 std::int32_t AngleMode = 0;
 
 namespace {

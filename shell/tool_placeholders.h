@@ -11,4 +11,3 @@ class CWnd;
 // Plotting and visualisation. While FirstStartFlag is set the function plot ends before it is shown and
 // clears the flag.
 int RunFuncPlotDialog(CWnd* parent);
-int RunTernaryPlotDialog(CWnd* parent);

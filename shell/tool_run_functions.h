@@ -3,6 +3,7 @@
 
 #include "calculators/run_functions.h"
 #include "molview/run_functions.h"
+#include "plots/ternary_run_function.h"
 #include "ptable/run_functions.h"
 #include "reference/chemical_database_run.h"
 #include "reference/spectroscopy_run_functions.h"

@@ -53,7 +53,9 @@ Lines BuiltInLines() {
                                 {19, "1.100000"},
                                 {34, "1"},
                                 {36, "1"},
-                                {62, ""}});
+                                {62, ""},
+                                {88, "1"},
+                                {89, "1"}});
 }
 
 std::string Join(const Lines& lines, const std::string& end = "\n") {

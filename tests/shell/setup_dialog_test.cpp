@@ -43,6 +43,8 @@ TEST_F(SetupDialogTest, SavingAfterAStartWithoutAFileWritesTheBuiltInSettings) {
   expected[34 - 1] = "1";
   expected[36 - 1] = "1";
   expected[62 - 1] = "";
+  expected[88 - 1] = "1";
+  expected[89 - 1] = "1";
   EXPECT_EQ(Lines(Home().Read("dats/trebpar.dat")), expected);
 }
 

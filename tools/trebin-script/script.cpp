@@ -21,6 +21,8 @@ const std::map<std::string_view, std::vector<Arg>>& Grammar() {
       {"answer", {Arg::kAnswer}},    {"file", {Arg::kName}},
       {"shot", {Arg::kName}},        {"close", {}},
       {"quit", {}},
+      {"mouse", {Arg::kId, Arg::kId}},  {"rmouse", {Arg::kId, Arg::kId}},
+      {"dblclick-item", {Arg::kId, Arg::kId}},
   };
   return grammar;
 }

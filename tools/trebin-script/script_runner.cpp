@@ -1,10 +1,12 @@
 #include "tools/trebin-script/script_runner.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "base/cp1252.h"
 #include "base/paths.h"
+#include "platform/controls/control_messages.h"
 #include "platform/driver/inspectors.h"
 
 namespace {
@@ -110,11 +112,38 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
   if (name == "file") return PrintFile(args[0].text);
   if (name == "shot") return Shot(args[0].text);
   if (name == "close") return driver_.CloseWindow() ? "" : Failed();
+  if (name == "mouse" || name == "rmouse") return ClickAt(IdOf(args[0]), IdOf(args[1]), name == "rmouse");
+  if (name == "dblclick-item") return DoubleClickItem(IdOf(args[0]), IdOf(args[1]));
   if (name == "quit") {
     quit_ = true;
     return driver_.Do([] { PostQuitMessage(0); }) ? "" : Failed();
   }
   return "unknown command";
+}
+
+std::string ScriptRunner::ClickAt(int x, int y, bool right) {
+  const POINT point = driver_.Call([x, y] {
+    POINT p{x, y};
+    ClientToScreen(GetActiveWindow(), &p);
+    return p;
+  });
+  return driver_.Click(point, right ? MouseButton::kRight : MouseButton::kLeft) ? "" : Failed();
+}
+
+std::string ScriptRunner::DoubleClickItem(int id, int index) {
+  std::string error;
+  HWND list = FindControl(id, &error);
+  if (!list) return error;
+  const auto centre = driver_.Call([list, index]() -> std::optional<POINT> {
+    RECT item;
+    if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+      return std::nullopt;
+    POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &p);
+    return p;
+  });
+  if (!centre) return "control " + std::to_string(id) + " has no item " + std::to_string(index);
+  return driver_.DoubleClick(*centre) ? "" : Failed();
 }
 
 std::string ScriptRunner::Expect(int id, const std::string& expected) {

@@ -28,6 +28,9 @@ class ScriptRunner {
   std::string Shot(const std::string& name);
   std::string State(int id);
   std::string List(int id);
+  // A click at a point of the active window's client area; a double click on a list box item.
+  std::string ClickAt(int x, int y, bool right);
+  std::string DoubleClickItem(int id, int index);
   // The control with this id in the active window, or an error.
   HWND FindControl(int id, std::string* error);
   std::string Failed();

@@ -1,4 +1,4 @@
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 
 #include "platform/controls/control_messages.h"
 #include "platform/core/api.h"

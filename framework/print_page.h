@@ -1,0 +1,11 @@
+// One printed page through the print dialog, as the plots print: the dialog owned by `owner` asks for a
+// printer, a document "Test-Doc" is started, `draw` draws the page and the page and document end.
+#pragma once
+
+#include <functional>
+
+#include "platform/types.h"
+
+// 1 when the page was printed; 0 when the user left the dialog without OK, the document could not be
+// started (nothing is drawn then) or the printer refused it at the end.
+int PrintOnePage(HWND owner, const std::function<void(HDC printer)>& draw);

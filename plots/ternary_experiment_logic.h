@@ -1,0 +1,70 @@
+// The ternary experiment file: whole plots kept as named records of 29 lines between separator lines, one
+// file per language. Line 1 is the name, 2-11 the splines ("1 x0 y0 x1 y1" for a closed one), 12 the option
+// digits, 13-18 the side texts and corner names, 19-22 the data texts (line breaks as BEL), 24-27 the legends.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chemcore/record_list_editor.h"
+#include "chemcore/record_list_model.h"
+#include "plots/ternary_state_logic.h"
+
+inline constexpr int kExperimentRecordLines = 29;
+inline constexpr std::size_t kExperimentFieldMax = 251;
+
+// The options an experiment keeps.
+struct ExperimentOptions {
+  int gridMode = 0;
+  int currentDataSet = 0;
+  int percentNumbers = 0;
+  int connectDefault = 0;
+  int showNumbers = 0;
+};
+
+struct TernaryExperiment {
+  std::string name;
+  std::array<TernarySpline, kTernarySplines> splines;
+  ExperimentOptions options;
+  std::array<std::string, 3> sideTexts;    // right side, base, left side
+  std::array<std::string, 3> cornerNames;  // A, B, C
+  std::array<std::string, kTernaryDataSets> dataTexts;
+  std::array<std::string, kTernaryDataSets> legendTexts;
+};
+
+// The experiment file of the language: "notrplot.dat" for Norwegian (47), else "entrplot.dat".
+const char* ExperimentFileName(int languageCode);
+
+// Lines 1-29 of the record as stored. A text field beginning with '\' gets a blank in its place; a data
+// text "10 20 x" CR LF "30 30 y" is stored as "10 20 x" BEL "30 30 y" (backslashes and BEL as blanks, other
+// control characters but tabs dropped).
+std::vector<std::string> ExperimentRecordLines(const TernaryExperiment& experiment);
+// The experiment of stored lines 1-29 (missing lines empty), cut to the sizes the plot holds.
+TernaryExperiment ParseExperimentRecord(const std::vector<std::string>& lines);
+
+class TernaryExperimentFile {
+ public:
+  // `folder` is where the program's relative file names start (the working folder when empty).
+  TernaryExperimentFile(int languageCode, std::filesystem::path folder = {});
+  std::filesystem::path FilePath() const;
+
+  // The names of the records in file order.
+  std::vector<std::string> Names() const;
+  // The first record whose name equals `name` exactly.
+  std::optional<TernaryExperiment> Find(const std::string& name) const;
+  // Before, After and Replace store `experiment` next to or in place of the list's selected record, Delete
+  // removes the selected one; the list follows the file. The file is rewritten atomically and keeps the bytes
+  // of every other record; a failed rewrite keeps it, reloads the list and comes back with its message.
+  ListEditResult Apply(ListEditorOperation operation, const TernaryExperiment& experiment, RecordListModel& list,
+                       WriteFunction write = nullptr) const;
+
+ private:
+  bool Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added, WriteFunction write) const;
+  ListEditResult WriteFailure(RecordListModel& list) const;
+
+  std::string fileName_;
+  std::filesystem::path folder_;
+};
