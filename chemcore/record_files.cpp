@@ -69,17 +69,17 @@ std::vector<std::string> LoadListFile(const fs::path& path) {
   return ReadListFileLines(path).value_or(std::vector<std::string>{});
 }
 
-std::vector<std::string> LoadRecordKeys(const fs::path& path, int keyLine) {
+std::vector<std::string> LoadRecordKeys(const fs::path& path, int keyLine, std::size_t bufferSize) {
   std::vector<std::string> keys;
-  const auto lines = ReadListFileLines(path);
+  const auto lines = ReadListFileLines(path, bufferSize);
   if (!lines) return keys;
   for (const FileRecord& record : SplitRecords(*lines).records) keys.push_back(RecordLine(record, keyLine));
   return keys;
 }
 
 std::optional<std::vector<std::string>> FindRecordByKey(const fs::path& path, const std::string& key, int keyLine,
-                                                        int lastLine) {
-  const auto lines = ReadListFileLines(path);
+                                                        int lastLine, std::size_t bufferSize) {
+  const auto lines = ReadListFileLines(path, bufferSize);
   if (!lines || lastLine < 0) return std::nullopt;
   for (const FileRecord& record : SplitRecords(*lines).records) {
     if (RecordLine(record, keyLine) != key) continue;

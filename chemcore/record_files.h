@@ -43,9 +43,11 @@ const std::string& RecordLine(const FileRecord& record, int number);
 std::vector<std::string> LoadListFile(const std::filesystem::path& path);
 
 // The key line of every record, in file order (an empty entry for a record without it).
-std::vector<std::string> LoadRecordKeys(const std::filesystem::path& path, int keyLine);
+std::vector<std::string> LoadRecordKeys(const std::filesystem::path& path, int keyLine,
+                                        std::size_t bufferSize = kListFileBufferSize);
 
 // The first record whose key line equals `key` exactly (letter case counts), as lines 0..lastLine
 // (line 0 is its separator; lines the record lacks are empty). nullopt when none matches.
 std::optional<std::vector<std::string>> FindRecordByKey(const std::filesystem::path& path, const std::string& key,
-                                                        int keyLine, int lastLine);
+                                                        int keyLine, int lastLine,
+                                                        std::size_t bufferSize = kListFileBufferSize);

@@ -54,14 +54,14 @@ fs::path RecordListEditor::FilePath() const { return folder_ / MapDataPath(confi
 void RecordListEditor::Load(RecordListModel& list) const {
   const std::vector<std::string> keys = config_.layout == ListFileLayout::LineList
                                             ? LoadListFile(FilePath())
-                                            : LoadRecordKeys(FilePath(), config_.keyLine);
+                                            : LoadRecordKeys(FilePath(), config_.keyLine, config_.lineBuffer);
   list.Clear();
   for (const std::string& key : keys) list.Insert(list.Count(), key);
   if (list.Count() > 0) list.Select(0);
 }
 
 std::optional<std::vector<std::string>> RecordListEditor::FindRecord(const std::string& key, int lastLine) const {
-  return FindRecordByKey(FilePath(), key, config_.keyLine, lastLine);
+  return FindRecordByKey(FilePath(), key, config_.keyLine, lastLine, config_.lineBuffer);
 }
 
 ListEditResult RecordListEditor::Apply(ListEditorOperation operation, std::vector<std::string> fields,
@@ -139,7 +139,8 @@ ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
 
 bool RecordListEditor::Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const {
   const fs::path path = FilePath();
-  const std::vector<std::string> lines = ReadListFileLines(path).value_or(std::vector<std::string>{});
+  const std::vector<std::string> lines =
+      ReadListFileLines(path, config_.lineBuffer).value_or(std::vector<std::string>{});
   std::string text;
   if (config_.layout == ListFileLayout::LineList) {
     const std::string* line = added ? &added->front() : nullptr;

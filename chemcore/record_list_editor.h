@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "chemcore/record_files.h"
 #include "chemcore/record_list_messages.h"
 #include "chemcore/record_list_model.h"
 
@@ -27,6 +28,7 @@ struct RecordListEditorConfig {
   int keyLine = 1;      // record files: the line shown in the list
   int recordLines = 1;  // record files: lines after each separator
   std::size_t keyLength = 251;
+  std::size_t lineBuffer = kListFileBufferSize;  // lines are read in pieces of at most lineBuffer - 1
   // Record files: the longest text stored on line i + 1; lines not given are cut at keyLength.
   std::vector<std::size_t> storedLengths;
   BackslashPolicy backslash = BackslashPolicy::Keep;

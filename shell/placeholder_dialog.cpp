@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "chemcore/language.h"
-#include "shell/tool_globals.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ constexpr PlaceholderCaption kCaptions[] = {
     {"MASSSP", "SPECTROSCOPY"},
     {"ORDLISTE", "DICTIONARY"},
     {"UORG1", "INORGANIC ANALYSIS"},
-    {"FUNCPLOT", "CURVE FIT AND FUNCTION PLOT"},
     {"MOLVIEW", "MOLECULAR 3-D VIEWER"},
     {"TRIPLOT", "TERNARY PLOT"},
 };
@@ -51,15 +49,6 @@ int Cwm_PlaceholderDlg::InitUserDialog() {
   SetDlgItemText(kMessageText, "This tool is not built yet.");
   SetDlgItemText(IDCANCEL, "Close");
   return 1;
-}
-
-int Cwm_FuncPlotPlaceholderDlg::InitUserDialog() {
-  if (FirstStartFlag) {
-    ClickDialogButton(m_hWnd, IDCANCEL);
-    FirstStartFlag = 0;
-    return 1;
-  }
-  return Cwm_PlaceholderDlg::InitUserDialog();
 }
 
 int RunPlaceholderDialog(const char* template_name, CWnd* parent) {

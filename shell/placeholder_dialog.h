@@ -10,13 +10,5 @@ class Cwm_PlaceholderDlg : public CGeneratedDialog<CSimModalDlg> {
   int InitUserDialog() override;
 };
 
-// The function plot's stand-in keeps its start-up behaviour: while FirstStartFlag is set it presses its own
-// Cancel button during its initialisation and clears the flag, so it ends before it is shown.
-class Cwm_FuncPlotPlaceholderDlg : public Cwm_PlaceholderDlg {
- public:
-  using Cwm_PlaceholderDlg::Cwm_PlaceholderDlg;
-  int InitUserDialog() override;
-};
-
 // The run-dialog pattern with a stand-in: the modal result, -1 after message 4001 when it cannot be created.
 int RunPlaceholderDialog(const char* template_name, CWnd* parent);

@@ -16,8 +16,6 @@ int RunSpectroscopyDialog(CWnd* parent);
 int RunDictionaryDialog(CWnd* parent);
 int RunQualitativeAnalysisDialog(CWnd* parent);
 
-// Plotting and visualisation. While FirstStartFlag is set the function plot ends before it is shown and
-// clears the flag.
-int RunFuncPlotDialog(CWnd* parent);
+// Plotting and visualisation.
 int RunMolViewDialog(CWnd* parent);
 int RunTernaryPlotDialog(CWnd* parent);

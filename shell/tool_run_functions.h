@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/run_functions.h"
+#include "plots/function_plot_run.h"
 #include "ptable/run_functions.h"
 #include "shell/about_dialog.h"
 #include "shell/setup_dialog.h"
