@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "chemcore/record_files.h"
 #include "chemcore/record_list_messages.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_model.h"

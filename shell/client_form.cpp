@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "plots/function_plot_first_start.h"
 #include "shell/client_features.h"
 #include "shell/settings.h"
-#include "shell/tool_globals.h"
 
 std::uint8_t StartupFeaturePending = 1;
 

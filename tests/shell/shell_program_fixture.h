@@ -11,11 +11,11 @@
 
 #include "platform/dialogs/message_box.h"
 #include "platform/driver/inspectors.h"
+#include "plots/function_plot_first_start.h"
 #include "shell/application.h"
 #include "shell/client_form.h"
 #include "shell/main_frame.h"
 #include "shell/settings.h"
-#include "shell/tool_globals.h"
 #include "tests/support/program_test.h"
 
 class ShellProgramTest : public ProgramTest {

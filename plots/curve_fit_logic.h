@@ -1,0 +1,55 @@
+// The curve-fit engine of the function plot: eight regression models over float data, their sum of squared
+// errors (SSE) and coefficient of determination (R2). Every failure is a return code; nothing is shown.
+#pragma once
+
+#include <span>
+
+// Model codes, as the fit list and settings line 65 hold them.
+inline constexpr int kFitBestFit = 1;
+inline constexpr int kFitNone = 2;
+inline constexpr int kFitLine = 4;         // y = A + B x
+inline constexpr int kFitExponential = 5;  // y = A exp(B x)
+inline constexpr int kFitPower = 6;        // y = A x^B
+inline constexpr int kFitLogarithm = 7;    // y = A + B ln x
+inline constexpr int kFitReciprocal = 8;   // y = A + B / x
+inline constexpr int kFitRational = 9;     // y = (A + B x) / (1 + C x)
+inline constexpr int kFitQuadratic = 10;   // y = A + B x + C x^2
+inline constexpr int kFitCubic = 11;       // y = A + B x + C x^2 + D x^3
+inline constexpr int kInterpolatePolyline = 1001;
+inline constexpr int kInterpolateSpline = 1002;
+
+inline constexpr int kFitMaxPoints = 202;
+
+struct FitCoefficients {
+  float a = 0, b = 0, c = 0, d = 0;
+};
+
+struct FitStatistics {
+  float sse = 0;
+  float r2 = 0;
+};
+
+// Fits model `code` (4..11) to the first n points. Returns 0 on success, 1 on failure: fewer than two distinct
+// x, all y equal, a point outside the model's domain, a singular system, an SSE that cannot be computed,
+// coefficients that are not finite, or any other code. On failure the outputs hold nothing to use.
+int FitModel(std::span<const float> x, std::span<const float> y, FitStatistics& statistics,
+             FitCoefficients& coefficients, int n, int code);
+
+// y = A + B x - C x y by linear least squares in closed form. 0, or -1 on failure.
+int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
+                FitCoefficients& coefficients);
+
+// Polynomial of degree 2 or 3 through the normal equations, solved by Gauss-Jordan elimination with full
+// pivoting. Needs degree + 1 distinct x. 0, or -1 on failure.
+int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
+                  FitCoefficients& coefficients);
+
+// Improves A and B of an exponential or power fit by a bounded grid and a pattern search on the SSE, starting
+// from the linearised values. Writes SSE and R2; A and B come back unchanged when nothing was better.
+void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
+               FitCoefficients& coefficients);
+
+// Sum over the points of (y - f(x))^2 in double, or -1 when a point cannot be evaluated (outside the model's
+// domain, a residual of 1E153 or more, a value that is not finite) or the code is not a model.
+double ComputeSse(int code, int n, std::span<const float> x, std::span<const float> y,
+                  const FitCoefficients& coefficients);

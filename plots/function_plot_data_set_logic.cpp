@@ -1,0 +1,119 @@
+#include "plots/function_plot_data_set_logic.h"
+
+#include "base/cp1252_literal.h"
+#include "base/numbers.h"
+
+namespace {
+
+constexpr char kBel = 7;
+
+const ListEditorMessages kPlotDataSetMessages = {
+    "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!",
+    "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!"_cp,
+    "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box element!\n\n",
+    "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen et navn\nsom fra før befinner seg i listen!\n\n"_cp,
+};
+
+// The longest text stored on each line 1..19.
+const std::vector<std::size_t> kStoredLengths = {251, 0, 251, 251, 251, 251, 251, 251, 251, 10,
+                                                 0,   11, 7675, 0, 0,   123, 123, 0,   0};
+
+char Digit(int value) { return static_cast<char>('0' + (value == 1 ? 1 : 0)); }
+
+const std::string& Line(const std::vector<std::string>& lines, std::size_t number) {
+  static const std::string kEmpty;
+  return number < lines.size() ? lines[number] : kEmpty;
+}
+
+}  // namespace
+
+const char* PlotDataSetFileName(int languageCode) {
+  return languageCode == 47 ? "dats\\datfiles\\atomdata\\noplot.dat" : "dats\\datfiles\\atomdata\\enplot.dat";
+}
+
+RecordListEditorConfig PlotDataSetEditorConfig(int languageCode) {
+  RecordListEditorConfig config;
+  config.fileName = PlotDataSetFileName(languageCode);
+  config.layout = ListFileLayout::RecordFile;
+  config.keyLine = 1;
+  config.recordLines = kPlotDataSetLines;
+  config.keyLength = 251;
+  config.bufferSize = kPlotDataSetLineBuffer;
+  config.storedLengths = kStoredLengths;
+  config.backslash = BackslashPolicy::BlankInPlace;
+  config.writeBackKey = true;
+  config.setsListChangedFlag = false;
+  config.messages = &kPlotDataSetMessages;
+  return config;
+}
+
+std::string StoredPlotDataText(std::string_view text) {
+  std::string stored;
+  for (char c : text.substr(0, 7675)) {
+    if (c == '\\' || c == kBel) c = ' ';
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      stored += kBel;
+    } else if (byte > 31 || c == '\t') {
+      stored += c;
+    }
+  }
+  return stored;
+}
+
+std::vector<std::string> PlotDataSetRecordLines(const PlotDataSet& set) {
+  std::string options = "0000000000";
+  options[0] = Digit(set.hidePoints);
+  options[1] = Digit(set.showGrid);
+  options[2] = Digit(set.showFrame);
+  options[3] = static_cast<char>('0' + (set.derivativeMode >= 0 && set.derivativeMode <= 2 ? set.derivativeMode : 0));
+  options[4] = Digit(set.radians);
+  return {set.name,
+          "",
+          set.title,
+          set.xAxisText,
+          set.yAxisText,
+          set.rangeTexts[0],
+          set.rangeTexts[1],
+          set.rangeTexts[2],
+          set.rangeTexts[3],
+          options,
+          "",
+          std::to_string(set.fitModel),
+          StoredPlotDataText(set.dataText),
+          "",
+          "",
+          set.function,
+          set.manipulation,
+          "",
+          ""};
+}
+
+PlotDataSet PlotDataSetFromRecord(const std::vector<std::string>& lines) {
+  PlotDataSet set;
+  set.name = Line(lines, 1);
+  set.title = Line(lines, 3);
+  set.xAxisText = Line(lines, 4);
+  set.yAxisText = Line(lines, 5);
+  for (std::size_t i = 0; i < 4; ++i) set.rangeTexts[i] = Line(lines, 6 + i);
+  const std::string& options = Line(lines, 10);
+  set.optionsPresent = options.size() >= 5;
+  if (set.optionsPresent) {
+    set.hidePoints = options[0] == '1';
+    set.showGrid = options[1] == '1';
+    set.showFrame = options[2] == '1';
+    set.derivativeMode = options[3] >= '0' && options[3] <= '2' ? options[3] - '0' : -1;
+    set.radians = options[4] == '1';
+  }
+  set.fitModel = AtoI(Line(lines, 12));
+  for (char c : Line(lines, 13)) {
+    if (c != kBel) {
+      set.dataText += c;
+    } else {
+      set.dataText += set.dataText.size() + 2 < kPlotDataSetLineBuffer ? "\r\n" : "\n";
+    }
+  }
+  set.function = Line(lines, 16);
+  set.manipulation = Line(lines, 17);
+  return set;
+}

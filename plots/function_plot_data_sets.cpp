@@ -1,0 +1,81 @@
+// The function plot's named data sets: storing the current plot next to or in place of the selected name,
+// deleting it, and loading a set by a double click on its name.
+#include "calculators/list_box_model.h"
+#include "calculators/list_edit_buttons.h"
+#include "chemcore/language.h"
+#include "platform/controls/control_messages.h"
+#include "plots/function_plot_data_set_logic.h"
+#include "plots/function_plot_dialog.h"
+#include "plots/function_plot_lists_logic.h"
+#include "plots/function_plot_setup.h"
+#include "shell/settings.h"
+
+using namespace funcplot;
+
+namespace {
+
+constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
+constexpr int kLastLoadedLine = 17;
+
+}  // namespace
+
+void Cwm_FUNCPLOTDlg::EditPlotDataSets(UINT id) {
+  PlotDataSet set;
+  set.name = FieldText(*this, kNameField);
+  set.title = FieldText(*this, kTitleField);
+  set.xAxisText = FieldText(*this, kXAxisField);
+  set.yAxisText = FieldText(*this, kYAxisField);
+  for (int i = 0; i < 4; ++i) set.rangeTexts[i] = FieldText(*this, kXMinField + i);
+  set.hidePoints = PlotHidePoints;
+  set.showGrid = PlotShowGrid;
+  set.showFrame = PlotShowFrame;
+  set.derivativeMode = PlotDerivativeMode;
+  set.radians = PlotRadians;
+  set.fitModel = PlotFitModel;
+  set.dataText = FieldText(*this, kDataField);
+  set.function = FieldText(*this, kFunctionField);
+  set.manipulation = FieldText(*this, kManipulationField);
+  ApplyListEdit(*this, editor_, kEditButtons.OperationOf(id), PlotDataSetRecordLines(set), kNameList, kNameField);
+}
+
+void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
+  FunctionPlot.zoom = PlotZoomState{};
+  const ListBoxModel names(GetDlgItem(kNameList)->m_hWnd);
+  const int selected = names.SelectedIndex();
+  if (selected < 0) return;
+  const auto record = editor_.FindRecord(names.Text(selected), kLastLoadedLine);
+  if (!record) return;
+  const PlotDataSet set = PlotDataSetFromRecord(*record);
+
+  SetFieldText(*this, kNameField, set.name);
+  SetFieldText(*this, kTitleField, set.title);
+  SetFieldText(*this, kXAxisField, set.xAxisText);
+  SetFieldText(*this, kYAxisField, set.yAxisText);
+  float values[4];
+  for (int i = 0; i < 4; ++i) {
+    SetFieldText(*this, kXMinField + i, set.rangeTexts[i]);
+    values[i] = RangeFieldValue(set.rangeTexts[i]);
+  }
+  FunctionPlot.plotRange = FunctionPlot.drawnPlotRange = {values[0], values[1], values[2], values[3]};
+  if (set.optionsPresent) {
+    PlotHidePoints = set.hidePoints;
+    PlotShowGrid = set.showGrid;
+    PlotShowFrame = set.showFrame;
+    PlotRadians = set.radians;
+    PlotDerivativeMode = set.derivativeMode >= 0 ? set.derivativeMode : 0;
+    CheckDlgButton(kHidePointsBox, set.hidePoints ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(kGridBox, set.showGrid ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(kFrameBox, set.showFrame ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(kRadiansBox, set.radians ? BST_CHECKED : BST_UNCHECKED);
+    SetDerivativeRadios(set.derivativeMode);
+  }
+  PlotFitModel = set.fitModel;
+  SetFieldText(*this, kDataField, set.dataText);
+  SetFieldText(*this, kFunctionField, set.function);
+  SetFieldText(*this, kManipulationField, set.manipulation);
+
+  FunctionPlot.plotRangeState = kPlotRangeKeep;
+  warningArmed_ = true;
+  if (PlotFitModel != 1000) SelectFitModelInLists();
+  RedrawPlot();
+}

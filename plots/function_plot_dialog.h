@@ -1,0 +1,62 @@
+// The curve-fit and function-plot dialog (template FUNCPLOT): the (X Y) data, a fit model or interpolation,
+// f(x) and an f(x,y) rewrite of the data, drawn on the dialog with zoom and printing, and named data sets.
+#pragma once
+
+#include "chemcore/record_list_editor.h"
+#include "framework/service.h"
+#include "plots/function_plot_drawing.h"
+#include "plots/function_plot_run.h"
+
+class Cwm_FUNCPLOTBaseDlg : public CGeneratedDialog<CSimModalDlg> {
+ public:
+  Cwm_FUNCPLOTBaseDlg(const char* name, CWnd* parent);
+};
+
+class Cwm_FUNCPLOTDlg : public Cwm_FUNCPLOTBaseDlg {
+ public:
+  Cwm_FUNCPLOTDlg(const char* name, CWnd* parent);
+
+  // The first start ends the dialog at once; otherwise lists, English texts and the stored options.
+  int InitUserDialog() override;
+  // The paint handler: a full drawing, or only the figure text that changed.
+  void DrawPlot();
+  // Calculate: typed ranges are kept, untouched ones scaled anew from the data.
+  void CalculatePlot();
+  // Repaints the whole plot area.
+  void RedrawPlot();
+  void PrintPlot();
+
+ private:
+  void OnOptionBox(UINT id);
+  void OnFitModelList();
+  void OnInterpolationList();
+  void OnRadians();
+  void OnDerivativeRadio(UINT id);
+  void OnDataTextChange();
+  void OnFigureTextChange(UINT id);
+  void OnPrintOptions();
+  void EditPlotDataSets(UINT id);
+  void LoadPlotDataSet();
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  LRESULT OnShowPlotWarning(WPARAM, LPARAM);
+
+  void CheckRange();
+  void ApplyOptionChange();
+  void FullDrawing(CDC& dc);
+  void WriteRangeFields(const std::array<bool, 4>& which);
+  void SelectFitModelInLists();
+  void SetDerivativeRadios(int mode);
+  void ToggleFocusRectangle();
+  void FinishZoomDrag();
+  PlotDrawOptions DrawOptions() const;
+
+  RecordListEditor editor_;
+  bool warningArmed_ = true;  // a data change shows its warning once, after the next full drawing
+  int pendingWarning_ = 0;
+  bool bandDrawn_ = false;  // the zoom rectangle stands inverted on the screen
+
+  DECLARE_MESSAGE_MAP()
+};
+

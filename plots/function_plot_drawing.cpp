@@ -1,0 +1,181 @@
+#include "plots/function_plot_drawing.h"
+
+#include <algorithm>
+
+#include "plots/curve_fit_logic.h"
+#include "plots/plot_pipeline_logic.h"
+#include "platform/gdi/gdi_constants.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kFunctionColor = RGB(128, 0, 0);
+constexpr int kThickPen = 3;
+constexpr int kTickLength = 5;
+constexpr int kMarkerHalf = 5;
+
+int Pixel(float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); }
+
+POINT CurvePoint(const PlotCurve& curve, int k) {
+  return {Pixel(curve.x[kPlotCurveFirstPoint + k]), Pixel(curve.y[kPlotCurveFirstPoint + k])};
+}
+
+void Line(CDC& dc, POINT from, POINT to) {
+  dc.MoveTo(from);
+  dc.LineTo(to);
+}
+
+void DrawCurve(CDC& dc, const PlotCurve& curve) {
+  const int last = static_cast<int>(curve.x[1]);
+  for (int k = 0; k < last && k + 1 < kPlotCurveMaxPoints; ++k) {
+    if (DrawsSegment(curve, k)) Line(dc, CurvePoint(curve, k), CurvePoint(curve, k + 1));
+  }
+}
+
+void DrawGrid(CDC& dc, const FunctionPlotDrawing& drawing) {
+  const PlotFrame& f = kFunctionPlotFrame;
+  const AxisTicks& x = drawing.pipeline.xTicks;
+  const AxisTicks& y = drawing.pipeline.yTicks;
+  for (int s = kFirstTickSlot; s <= x.lastSlot && s < kAxisTickCapacity; ++s) {
+    Line(dc, {x.column[s], x.row[s]}, {x.column[s], f.bottom - f.height});
+  }
+  for (int s = kFirstTickSlot; s <= y.lastSlot && s < kAxisTickCapacity; ++s) {
+    Line(dc, {y.column[s], y.row[s]}, {f.left + f.width, y.row[s]});
+  }
+}
+
+void DrawFrame(CDC& dc) {
+  const PlotFrame& f = kFunctionPlotFrame;
+  const int left = f.left, right = f.left + f.width, top = f.bottom - f.height, bottom = f.bottom;
+  Line(dc, {left, top}, {right, top});
+  Line(dc, {left, bottom}, {right, bottom});
+  Line(dc, {left, top}, {left, bottom});
+  Line(dc, {right, top}, {right, bottom});
+}
+
+void DrawInterpolationPolyline(CDC& dc, const PlotPoints& points) {
+  for (int j = 0; j + 1 < points.Count(); ++j) {
+    if (MarksPoint(points.x[j], points.y[j]) && MarksPoint(points.x[j + 1], points.y[j + 1])) {
+      Line(dc, {Pixel(points.x[j]), Pixel(points.y[j])}, {Pixel(points.x[j + 1]), Pixel(points.y[j + 1])});
+    }
+  }
+}
+
+void DrawMarkers(CDC& dc, const PlotPoints& points) {
+  for (int j = 0; j < points.Count(); ++j) {
+    if (!MarksPoint(points.x[j], points.y[j])) continue;
+    const int x = Pixel(points.x[j]), y = Pixel(points.y[j]);
+    dc.Ellipse(x - kMarkerHalf, y - kMarkerHalf, x + kMarkerHalf, y + kMarkerHalf);
+  }
+}
+
+void DrawTicks(CDC& dc, const FunctionPlotDrawing& drawing, PlotTextLayout& layout) {
+  const AxisTicks& x = drawing.pipeline.xTicks;
+  const AxisTicks& y = drawing.pipeline.yTicks;
+  for (int s = kFirstTickSlot; s <= x.lastSlot && s < kAxisTickCapacity; ++s) {
+    Line(dc, {x.column[s], x.row[s]}, {x.column[s], x.row[s] + kTickLength});
+    const POINT origin = XTickLabelOrigin(x.column[s], x.row[s], x.label[s]);
+    dc.TextOut(origin.x, origin.y, x.label[s]);
+  }
+  layout.leftmostYLabel = kFunctionPlotFrame.left;
+  for (int s = kFirstTickSlot; s <= y.lastSlot && s < kAxisTickCapacity; ++s) {
+    Line(dc, {y.column[s], y.row[s]}, {y.column[s] - kTickLength, y.row[s]});
+    const POINT origin = YTickLabelOrigin(y.column[s], y.row[s], y.label[s]);
+    dc.TextOut(origin.x, origin.y, y.label[s]);
+    layout.leftmostYLabel = std::min(layout.leftmostYLabel, static_cast<int>(origin.x));
+  }
+}
+
+void DrawText(CDC& dc, int height, int escapement, int x, int y, const std::string& text) {
+  CFont font;
+  CreatePlotFont(font, height, escapement);
+  CFont* old = dc.SelectObject(&font);
+  dc.TextOut(x, y, text);
+  dc.SelectObject(old);
+}
+
+}  // namespace
+
+void CreatePlotFont(CFont& font, int height, int escapement) {
+  font.CreateFont(height, 0, escapement, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
+                  CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Times New Roman");
+}
+
+bool DrawsSegment(const PlotCurve& curve, int k) {
+  const float x0 = curve.x[kPlotCurveFirstPoint + k], y0 = curve.y[kPlotCurveFirstPoint + k];
+  const float x1 = curve.x[kPlotCurveFirstPoint + k + 1], y1 = curve.y[kPlotCurveFirstPoint + k + 1];
+  const bool gap = (x0 == kPlotHiddenCoordinate && y0 == kPlotHiddenCoordinate) ||
+                   (x1 == kPlotHiddenCoordinate && y1 == kPlotHiddenCoordinate);
+  return !gap && y0 > 0;
+}
+
+bool MarksPoint(float x, float y) {
+  const PlotFrame& f = kFunctionPlotFrame;
+  return x >= f.left && x <= f.left + f.width && y >= f.bottom - f.height && y <= f.bottom && y > 0;
+}
+
+bool DrawsInterpolationPolyline(const FunctionPlotDrawing& drawing, int fitModel) {
+  return fitModel == kInterpolatePolyline && drawing.pipeline.interpolation != InterpolationState::Sampled;
+}
+
+int LeadingBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return static_cast<int>(first == std::string::npos ? text.size() : first);
+}
+
+POINT XTickLabelOrigin(int tickX, int tickY, const std::string& label) {
+  const int shift = (label.find('.') != std::string::npos ? 2 : 0) + (label.find('-') != std::string::npos ? 2 : 0);
+  return {tickX - 4 * static_cast<int>(label.size()) + shift, tickY + kTickLength};
+}
+
+POINT YTickLabelOrigin(int tickX, int tickY, const std::string& label) {
+  const int shift = (label.find('.') != std::string::npos ? 4 : 0) + (label.find('-') != std::string::npos ? 2 : 0);
+  return {tickX - 8 * static_cast<int>(label.size()) - 5 + shift, tickY - 8};
+}
+
+void DrawFunctionPlotBody(CDC& dc, const FunctionPlotDrawing& drawing, const PlotDrawOptions& options,
+                          PlotTextLayout& layout) {
+  CPen gridPen, thickPen, functionPen, tickPen;
+  gridPen.CreatePen(PS_SOLID, 1, kBlack);
+  thickPen.CreatePen(PS_SOLID, kThickPen, kBlack);
+  functionPen.CreatePen(PS_SOLID, kThickPen, kFunctionColor);
+  tickPen.CreatePen(PS_SOLID, 1, kBlack);
+  CFont labelFont;
+  CreatePlotFont(labelFont, PlotTextLayout::kLabelHeight);
+
+  CPen* oldPen = dc.SelectObject(&gridPen);
+  if (options.showGrid == 1) DrawGrid(dc, drawing);
+  dc.SelectObject(&thickPen);
+  CFont* oldFont = dc.SelectObject(&labelFont);
+  if (options.showFrame == 1) DrawFrame(dc);
+  if (drawing.pipeline.interpolation == InterpolationState::Sampled) DrawCurve(dc, drawing.pipeline.dataCurve);
+  if (drawing.functionPresent && drawing.functionError == 0) {
+    dc.SelectObject(&functionPen);
+    DrawCurve(dc, drawing.functionCurve);
+  }
+  dc.SelectObject(&thickPen);
+  if (DrawsInterpolationPolyline(drawing, options.fitModel)) DrawInterpolationPolyline(dc, drawing.pipeline.points);
+  if (options.hidePoints != 1) DrawMarkers(dc, drawing.pipeline.points);
+  dc.SelectObject(&tickPen);
+  DrawTicks(dc, drawing, layout);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldFont);
+}
+
+void DrawFunctionPlotTexts(CDC& dc, const PlotFigureTexts& texts, const PlotTextLayout& layout, PlotRedrawPart part) {
+  const bool titleAndY = part != PlotRedrawPart::XAxisText;
+  const bool xText = part == PlotRedrawPart::Whole || part == PlotRedrawPart::XAxisText;
+  if (titleAndY) {
+    DrawText(dc, PlotTextLayout::kTitleHeight, 0, PlotTextLayout::kTitleOrigin.x + 10 * LeadingBlanks(texts.title),
+             PlotTextLayout::kTitleOrigin.y, texts.title);
+  }
+  if (xText) {
+    DrawText(dc, PlotTextLayout::kAxisTextHeight, 0,
+             PlotTextLayout::kXAxisTextOrigin.x + 10 * LeadingBlanks(texts.xAxis), PlotTextLayout::kXAxisTextOrigin.y,
+             texts.xAxis);
+  }
+  if (titleAndY) {
+    DrawText(dc, PlotTextLayout::kAxisTextHeight, 900, layout.YAxisTextX(),
+             PlotTextLayout::kYAxisTextY - 10 * LeadingBlanks(texts.yAxis), texts.yAxis);
+  }
+}

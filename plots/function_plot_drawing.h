@@ -1,0 +1,34 @@
+// The function plot on the screen, in client pixels of its dialog: grid, frame, curves, points, ticks, tick
+// labels and the figure texts, drawn from what a full drawing computed.
+#pragma once
+
+#include "plots/function_plot_state_logic.h"
+#include "platform/afx/dc.h"
+
+struct PlotDrawOptions {
+  int hidePoints = 0;
+  int showGrid = 0;
+  int showFrame = 0;
+  int fitModel = 0;
+};
+
+// The "Times New Roman" font of the plot, `height` pixels, turned by `escapement` tenths of a degree.
+void CreatePlotFont(CFont& font, int height, int escapement = 0);
+
+// The plot body: grid, frame, data curve, f(x) curve, interpolation polyline, point markers, ticks and
+// labels. Keeps the start of the leftmost Y label in `layout`.
+void DrawFunctionPlotBody(CDC& dc, const FunctionPlotDrawing& drawing, const PlotDrawOptions& options,
+                          PlotTextLayout& layout);
+
+// The figure texts of `part`: all three for Whole; the title and the Y-axis text (whose places overlap) for
+// Title and YAxisText; the X-axis text for XAxisText. Each leading blank moves a text 10 pixels on.
+void DrawFunctionPlotTexts(CDC& dc, const PlotFigureTexts& texts, const PlotTextLayout& layout, PlotRedrawPart part);
+
+// Which segments and markers the screen and the printout draw.
+bool DrawsSegment(const PlotCurve& curve, int k);
+bool MarksPoint(float x, float y);
+bool DrawsInterpolationPolyline(const FunctionPlotDrawing& drawing, int fitModel);
+int LeadingBlanks(const std::string& text);
+// Where a tick label starts relative to its tick.
+POINT XTickLabelOrigin(int tickX, int tickY, const std::string& label);
+POINT YTickLabelOrigin(int tickX, int tickY, const std::string& label);

@@ -1,0 +1,26 @@
+#include "plots/function_plot_state_logic.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "base/numbers.h"
+
+FunctionPlotState FunctionPlot;
+
+float RangeFieldValue(std::string_view text) {
+  const double value = AtoF(text);
+  if (!std::isfinite(value) || std::abs(value) > FLT_MAX) return 0;
+  return static_cast<float>(value);
+}
+
+std::string RangeFieldText(float value) { return FormatG(value); }
+
+void CheckRangeFields(const std::array<std::string, 4>& fields, FunctionPlotState& state) {
+  PlotRange& r = state.plotRange;
+  r = {RangeFieldValue(fields[0]), RangeFieldValue(fields[1]), RangeFieldValue(fields[2]),
+       RangeFieldValue(fields[3])};
+  const PlotRange& d = state.drawnPlotRange;
+  if (r.xMin != d.xMin || r.xMax != d.xMax || r.yMin != d.yMin || r.yMax != d.yMax) {
+    state.plotRangeState = kPlotRangeEdited;
+  }
+}

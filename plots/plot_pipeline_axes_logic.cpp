@@ -1,0 +1,132 @@
+#include "plots/plot_pipeline_axes_logic.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "base/numbers.h"
+
+namespace {
+
+constexpr double kRelativeWidthGuard = 0.00005;
+constexpr int kMaxTickSteps = 51;
+
+float ToFloat(double value) { return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX})); }
+
+// Both bounds move outwards when the span is below 0.00005 of the bound of larger magnitude.
+void GuardRelativeWidth(double& low, double& high) {
+  const double m = std::abs(high) > std::abs(low) ? high : low;
+  if (m == 0 || std::abs((high - low) / m) >= kRelativeWidthGuard) return;
+  const double shift = kRelativeWidthGuard * std::pow(10.0, std::floor(std::log10(std::abs(m))));
+  low -= shift;
+  high += shift;
+}
+
+void AddMargins(double& low, double& high, double factor) {
+  low -= std::abs((high - low) * factor);
+  high += std::abs((high - low) * factor);
+}
+
+// Tick positions along one axis, each as its value.
+template <typename Place>
+AxisTicks AxisTicksOf(double low, double high, Place place) {
+  AxisTicks ticks;
+  const double span = high - low;
+  if (!std::isfinite(span) || !(span > 0)) return ticks;
+  const double step = TickStep(span);
+  if (!(step > 0)) return ticks;
+  const double remainder = std::abs(std::fmod(low, step));
+  double first = low >= 0 ? low + step - remainder : low + remainder;
+  if (first - step == low) first = low;
+  for (int k = 0; k < kMaxTickSteps; ++k) {
+    const double t = first + k * step;
+    if (t > high + 0.001 * span) break;
+    const int slot = std::max(ticks.lastSlot, kFirstTickSlot - 1) + 1;
+    if (t < low || slot >= kAxisTickCapacity) continue;
+    place(t, ticks.column[slot], ticks.row[slot]);
+    ticks.label[slot] = TickLabel(t, step);
+    ticks.lastSlot = slot;
+  }
+  return ticks;
+}
+
+int Pixel(double value) { return static_cast<int>(std::clamp(value, -1e6, 1e6)); }
+
+}  // namespace
+
+WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& range) {
+  WorkingRange w;
+  if (rangeState == kRangeKeep) {
+    w = {range.xMin, range.xMax, range.yMin, range.yMax};
+  } else if (data.n == 0) {
+    w = {-1, 6, -1, 6};
+  } else {
+    const auto [xLow, xHigh] = std::minmax_element(data.x.begin(), data.x.begin() + data.n);
+    const auto [yLow, yHigh] = std::minmax_element(data.y.begin(), data.y.begin() + data.n);
+    w = {*xLow, *xHigh, *yLow, *yHigh};
+  }
+  if (w.xMax == w.xMin && w.yMax == w.yMin) {
+    w.xMin -= 1;
+    w.xMax += 1;
+    w.yMin -= 1;
+    w.yMax += 1;
+  }
+  GuardRelativeWidth(w.xMin, w.xMax);
+  GuardRelativeWidth(w.yMin, w.yMax);
+  if (w.xMax == w.xMin) {
+    const double shift = w.yMax != w.yMin ? (w.yMax - w.yMin) / 2 : 1;
+    w.xMin -= shift;
+    w.xMax += shift;
+  }
+  if (w.yMax == w.yMin) {
+    const double shift = w.xMax != w.xMin ? (w.xMax - w.xMin) / 2 : 1;
+    w.yMin -= shift;
+    w.yMax += shift;
+  }
+  if (rangeState == kRangeAutoscale && data.n >= 1) {
+    AddMargins(w.xMin, w.xMax, 1.0 / 8);
+    AddMargins(w.yMin, w.yMax, 1.0 / 8);
+    range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
+  } else {
+    AddMargins(w.xMin, w.xMax, 0.0001);
+    AddMargins(w.yMin, w.yMax, 0.0001);
+  }
+  return w;
+}
+
+double TickStep(double span) {
+  const double logSpan = std::log10(span);
+  const double k1 = std::trunc(logSpan - 0.5);
+  const double e = span <= 2 * std::pow(10.0, k1) ? 1.00001 : 0;
+  const double power = std::pow(10.0, std::trunc(logSpan - e));
+  const double ratio = span / power;
+  const double factor = ratio <= 2 ? 0.2 : ratio <= 2.5 ? 0.25 : ratio <= 5 ? 0.5 : 1;
+  return factor * power;
+}
+
+AxisTicks XAxisTicks(const WorkingRange& range, const PlotFrame& frame) {
+  return AxisTicksOf(range.xMin, range.xMax, [&](double t, int& column, int& row) {
+    column = Pixel(frame.left + (t - range.xMin) * frame.width / range.Dx());
+    row = frame.bottom;
+  });
+}
+
+AxisTicks YAxisTicks(const WorkingRange& range, const PlotFrame& frame) {
+  return AxisTicksOf(range.yMin, range.yMax, [&](double t, int& column, int& row) {
+    column = frame.left;
+    row = Pixel(frame.bottom - (t - range.yMin) * frame.height / range.Dy());
+  });
+}
+
+std::string TickLabel(double value, double step) {
+  if (value - step / 100 < 0 && 0 < value + step / 100) return "0";
+  std::string text = FormatG(value);
+  const std::size_t exponent = text.find('E');
+  if (exponent != std::string::npos && exponent + 2 < text.size()) {
+    const std::size_t digits = exponent + 2;
+    std::size_t zeros = 0;
+    while (digits + zeros + 1 < text.size() && text[digits + zeros] == '0') ++zeros;
+    text.erase(digits, zeros);
+  }
+  return text.substr(0, kAxisLabelLength);
+}

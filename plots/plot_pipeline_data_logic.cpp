@@ -1,0 +1,124 @@
+#include "plots/plot_pipeline_data_logic.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "chemcore/expression_evaluator.h"
+#include "chemcore/number_parser.h"
+#include "chemcore/sort_by_key.h"
+
+namespace {
+
+bool IsDataCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-'; }
+
+bool FitsFloat(double value) { return std::abs(value) <= std::numeric_limits<float>::max(); }
+
+// ParseNumber's verdict on one token, the value in `value`.
+bool ParseToken(const std::string& token, float& value) {
+  std::string text = token, cleaned;
+  char next = 0;
+  NumberTypeClass typeClass = 1;
+  int position = 0;
+  double parsed = 0;
+  if (ParseNumber(text, cleaned, kNumberWholeText, kNumberDoubleLimits, next, typeClass, position, parsed) !=
+          kNumberValid ||
+      !FitsFloat(parsed)) {
+    return false;
+  }
+  value = static_cast<float>(parsed);
+  return true;
+}
+
+bool HasLetterOrDigit(std::string_view text) {
+  for (const char c : text) {
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string CleanPlotDataText(std::string_view text) {
+  std::string cleaned(text.substr(0, kPlotDataTextLimit));
+  for (char& c : cleaned) {
+    if (!IsDataCharacter(c)) c = ' ';
+  }
+  return cleaned;
+}
+
+std::optional<PlotData> ParsePlotPairs(std::string_view cleaned) {
+  PlotData data;
+  std::string token;
+  float pendingX = 0;
+  bool xPending = false;
+  for (std::size_t i = 0; i <= cleaned.size() && data.n < kFitMaxPoints; ++i) {
+    const bool ends = i == cleaned.size() || cleaned[i] == ' ';
+    if (!ends) {
+      token += cleaned[i];
+      if (token.size() >= kPlotTokenLimit) break;
+      continue;
+    }
+    if (token.empty()) continue;
+    float value = 0;
+    if (!ParseToken(token, value)) return std::nullopt;
+    token.clear();
+    if (!xPending) {
+      pendingX = value;
+      xPending = true;
+    } else {
+      data.x[data.n] = pendingX;
+      data.y[data.n] = value;
+      ++data.n;
+      xPending = false;
+    }
+  }
+  return data;
+}
+
+int ManipulatePlotData(PlotData& data, std::string_view expression, int radians) {
+  if (!HasLetterOrDigit(expression)) return 0;
+  int code = 0;
+  for (int i = 0; i < data.n; ++i) {
+    std::string text(expression);
+    double value = 0;
+    code = EvaluateExpression(1, radians, text, value, data.x[i], data.y[i]);
+    if (code == 0 && !FitsFloat(value)) code = 15;
+    if (code != 0) break;
+    data.y[i] = static_cast<float>(value);
+  }
+  return code;
+}
+
+void SortPlotData(PlotData& data) {
+  std::array<float, kFitMaxPoints + 1> keys = data.x;
+  std::array<int, kFitMaxPoints + 1> order{};
+  for (int i = 0; i < data.n; ++i) order[i] = i;
+  SortByKey(keys, order, 0, data.n - 1);
+  const PlotData unsorted = data;
+  for (int i = 0; i < data.n; ++i) {
+    data.x[i] = unsorted.x[order[i]];
+    data.y[i] = unsorted.y[order[i]];
+  }
+}
+
+void DifferentiatePlotData(PlotData& data, int order) {
+  for (int pass = 0; pass < order; ++pass) {
+    if (data.n < 2) {
+      data.n = 0;
+      return;
+    }
+    int kept = 0;
+    for (int j = 1; j < data.n; ++j) {
+      const double dx = static_cast<double>(data.x[j]) - data.x[j - 1];
+      if (dx == 0) continue;
+      const double slope = (static_cast<double>(data.y[j]) - data.y[j - 1]) / dx;
+      if (!std::isfinite(slope) || !FitsFloat(slope)) continue;
+      const float middle = static_cast<float>((static_cast<double>(data.x[j - 1]) + data.x[j]) * 0.5);
+      data.x[kept] = middle;
+      data.y[kept] = static_cast<float>(slope);
+      ++kept;
+    }
+    data.n = kept;
+  }
+}

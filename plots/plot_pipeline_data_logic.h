@@ -1,0 +1,39 @@
+// The first steps of the function plot's data pipeline: the (X Y) text into sorted, optionally rewritten and
+// differentiated pairs.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "plots/curve_fit_logic.h"
+
+inline constexpr std::size_t kPlotDataTextLimit = 7676;
+inline constexpr std::size_t kPlotTokenLimit = 36;
+
+struct PlotData {
+  std::array<float, kFitMaxPoints + 1> x{};
+  std::array<float, kFitMaxPoints + 1> y{};
+  int n = 0;
+};
+
+// Every character of the first 7676 that is not a digit, '.', 'e', 'E' or '-' becomes a blank:
+// "1,5 (2;6)" becomes "1 5  2 6 ".
+std::string CleanPlotDataText(std::string_view text);
+
+// The pairs of the cleaned text, at most 202; an x without its y is dropped. A token that is not a number in
+// whole (as "1e" from "1e+5") or does not fit a float makes the whole text invalid: nullopt. A token of 36
+// characters ends the reading without an error.
+std::optional<PlotData> ParsePlotPairs(std::string_view cleaned);
+
+// y = f(x, y) for each point in turn; the first failure stops, leaving that point and the later ones as they
+// were. Returns the result code of the last evaluation (0 when all succeeded or nothing ran). Runs only when
+// the text holds a letter or a digit.
+int ManipulatePlotData(PlotData& data, std::string_view expression, int radians);
+
+// Ascending x; the order of equal x is the sort's.
+void SortPlotData(PlotData& data);
+
+// Replaces the points by their difference quotients at the midpoints, `order` (1 or 2) times; a quotient
+// over equal x (or one that is not a finite float) is left out. Fewer than two points for a pass leaves none.
+void DifferentiatePlotData(PlotData& data, int order);

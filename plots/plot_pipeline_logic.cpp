@@ -1,0 +1,75 @@
+#include "plots/plot_pipeline_logic.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/numbers.h"
+#include "plots/plot_pipeline_curve_logic.h"
+#include "plots/plot_pipeline_data_logic.h"
+#include "plots/plot_pipeline_texts_logic.h"
+
+namespace {
+
+bool IsModel(int code) { return code >= kFitLine && code <= kFitCubic; }
+
+float PointPixel(double value) { return static_cast<float>(std::clamp(value, -1e7, 1e7)); }
+
+void StorePoints(const PlotData& data, const WorkingRange& range, const PlotFrame& frame, PlotPoints& points) {
+  for (int j = 0; j < data.n && j + 2 < kPlotPointsCapacity; ++j) {
+    points.x[j] = PointPixel(frame.left + (data.x[j] - range.xMin) * frame.width / range.Dx());
+    points.y[j] = PointPixel(frame.bottom - (data.y[j] - range.yMin) * frame.height / range.Dy());
+    points.lastIndex = j + 2;
+  }
+}
+
+}  // namespace
+
+void ResetPlotCurve(PlotCurve& curve) {
+  curve.x[0] = kPlotCurveCapacity;
+  curve.x[1] = 0;
+}
+
+int BestFitModel(const PlotData& data) {
+  int best = 0;
+  float bestSse = 0;
+  for (int code = kFitLine; code <= kFitCubic; ++code) {
+    FitStatistics statistics;
+    FitCoefficients coefficients;
+    if (FitModel(data.x, data.y, statistics, coefficients, data.n, code) != 0) continue;
+    if (best == 0 || statistics.sse < bestSse) {
+      best = code;
+      bestSse = statistics.sse;
+    }
+  }
+  return best;
+}
+
+void PreparePlotData(const PlotPipelineInput& input, PlotRange& range, PlotPipelineResult& result) {
+  ResetPlotCurve(result.dataCurve);
+  std::optional<PlotData> parsed = ParsePlotPairs(CleanPlotDataText(input.dataText));
+  if (!parsed) return;
+  PlotData& data = *parsed;
+  result.manipulationError = ManipulatePlotData(data, input.manipulation, input.radians);
+  SortPlotData(data);
+  if (input.derivativeMode == 1 || input.derivativeMode == 2) DifferentiatePlotData(data, input.derivativeMode);
+
+  const int code = input.fitModel == kFitBestFit ? BestFitModel(data) : input.fitModel;
+  FitStatistics statistics;
+  FitCoefficients coefficients;
+  const bool fitted = IsModel(code) && FitModel(data.x, data.y, statistics, coefficients, data.n, code) == 0;
+
+  const WorkingRange working = ScalePlotRange(data, input.rangeState, range);
+  StorePoints(data, working, input.frame, result.points);
+  result.xTicks = XAxisTicks(working, input.frame);
+  result.yTicks = YAxisTicks(working, input.frame);
+
+  if (fitted) {
+    SampleFitCurve(code, coefficients, working, input.frame, result.dataCurve);
+    result.fittedCode = code;
+    result.equation = FitEquationText(code, coefficients);
+    result.r2 = FitR2Text(statistics.r2);
+    result.sse = FormatG(statistics.sse);
+  } else if (input.fitModel == kInterpolatePolyline || input.fitModel == kInterpolateSpline) {
+    result.interpolation = InterpolatePlotData(input.fitModel, data, range, working, input.frame, result.dataCurve);
+  }
+}

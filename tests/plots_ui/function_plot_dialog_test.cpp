@@ -1,0 +1,281 @@
+// The function plot dialog through the driver: calculating, options and ranges, zoom with the mouse, named
+// data sets, warnings, printing, the first-start press and both languages.
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "base/cp1252_literal.h"
+#include "chemcore/language.h"
+#include "platform/dialogs/print_dialog.h"
+#include "platform/gdi/recording.h"
+#include "plots/function_plot_first_start.h"
+#include "plots/function_plot_run.h"
+#include "plots/function_plot_state_logic.h"
+#include "plots/print_options_dialog.h"
+#include "shell/settings.h"
+#include "tests/calculators_ui/dialog_fixture.h"
+
+namespace {
+
+constexpr int kData = 101, kEquation = 102, kR2 = 112, kSse = 133, kTitle = 139;
+constexpr int kXMin = 120, kXMax = 121, kYMin = 122, kYMax = 123;
+constexpr int kFunction = 10403, kFunctionError = 10462, kManipulation = 152, kManipulationError = 10463;
+constexpr int kGrid = 134, kFitList = 143, kInterpolationList = 10439, kName = 10167, kNames = 10120;
+constexpr int kBefore = 10173, kAfter = 10174, kReplace = 10179, kDelete = 10144, kCalculate = 10381;
+constexpr char kEnglishFile[] = "dats/datfiles/atomdata/enplot.dat";
+constexpr char kNorwegianFile[] = "dats/datfiles/atomdata/noplot.dat";
+
+class FunctionPlotDialog : public CalculatorDialogTest {
+ protected:
+  void SetUp() override {
+    CalculatorDialogTest::SetUp();
+    Driver().Call([] {
+      FirstStartFlag = 0;
+      FunctionPlot = FunctionPlotState{};
+      PlotFitModel = 1;
+      PlotHidePoints = PlotShowGrid = PlotShowFrame = PlotRadians = PlotDerivativeMode = 0;
+      return 0;
+    });
+  }
+  void TearDown() override {
+    SetPrintDialogAnswerer(nullptr);
+    CalculatorDialogTest::TearDown();
+    FirstStartFlag = 1;
+    PlotFitModel = 0;
+    PrintPointsX = 0;
+  }
+
+  void OpenPlot() { Open(&RunFuncPlotDialog); }
+  std::array<std::string, 4> Ranges() { return {Text(kXMin), Text(kXMax), Text(kYMin), Text(kYMax)}; }
+  void TypeRanges(const std::array<std::string, 4>& ranges) {
+    for (int i = 0; i < 4; ++i) Type(kXMin + i, ranges[i]);
+  }
+  // A client point of the dialog on the screen.
+  POINT Screen(POINT client) {
+    HWND dialog = Dialog();
+    return Driver().Call([dialog, client] {
+      POINT p = client;
+      ClientToScreen(dialog, &p);
+      return p;
+    });
+  }
+  void Drag(POINT from, POINT to) {
+    STEP(MoveTo(Screen(from)));
+    STEP(ButtonDown());
+    STEP(MoveTo(Screen(to)));
+    STEP(ButtonUp());
+  }
+};
+
+TEST_F(FunctionPlotDialog, FirstStartEndsBeforeItIsShown) {
+  HWND frame = Driver().ActiveWindow();
+  Driver().Call([] { return FirstStartFlag = 1; });
+  int result = 0;
+  STEP(Do([&result] { result = RunFuncPlotDialog(CWnd::GetActiveWindow()); }));
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(Driver().ActiveWindow(), frame);
+  EXPECT_EQ(Driver().TopLevels().size(), 1u);
+  EXPECT_EQ(Driver().Call([] { return FirstStartFlag; }), 0);
+}
+
+TEST_F(FunctionPlotDialog, CalculateFitsAndScales) {
+  OpenPlot();
+  EXPECT_EQ(ListSelection(kFitList), 0);
+  Put(kData, "1 3\r\n2 5\r\n3 7\r\n4 9");
+  Click(kCalculate);
+  EXPECT_EQ(Text(kEquation), "1 + 2 * X");
+  EXPECT_EQ(Text(kR2), "1");
+  EXPECT_EQ(Text(kSse), "0");
+  EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"0.625", "4.42188", "2.25", "9.84375"}));
+
+  // Typed ranges are kept by Calculate and by an option; untouched ones scale anew.
+  TypeRanges({"0", "10", "0", "20"});
+  Click(kCalculate);
+  EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"0", "10", "0", "20"}));
+  TypeRanges({"0", "5", "0", "20"});
+  Click(kGrid);
+  EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"0", "5", "0", "20"}));
+  Click(kCalculate);
+  EXPECT_EQ(Text(kXMin), "0.625");
+
+  // Reversed ranges are swapped; a model that cannot fit leaves the result texts empty.
+  TypeRanges({"10", "0", "20", "0"});
+  Click(kCalculate);
+  EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"0", "10", "0", "20"}));
+  ClickListItem(kFitList, 3);
+  Put(kData, "1 2\r\n2 -2\r\n3 2");
+  Click(kCalculate);
+  EXPECT_EQ(Text(kEquation), "");
+  EXPECT_EQ(Driver().Call([] { return PlotFitModel; }), 5);
+  ClickListItem(kInterpolationList, 1);
+  EXPECT_EQ(ListSelection(kFitList), -1);
+  EXPECT_EQ(Driver().Call([] { return PlotFitModel; }), 1002);
+}
+
+TEST_F(FunctionPlotDialog, ErrorTextsAndBadInput) {
+  OpenPlot();
+  struct Case {
+    const char* data;
+    const char* function;
+    const char* manipulation;
+    const char* functionError;
+    const char* manipulationError;
+  };
+  const Case cases[] = {
+      {"1 2 3 4", "sin(", "", "PARENTESFEIL", ""},
+      {"1 2 3 4", "1/x", "", "", ""},
+      {"1 2 3 4", "", "ln(y-3)", "", "LOG <=0 FEIL"},
+      {"", "", "y*2", "", "XY-DATA ?"},
+      {"abc 1e999 nan", "1/(x-x)", "", "DIVNULL FEIL", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    Put(kData, c.data);
+    Put(kFunction, c.function);
+    Put(kManipulation, c.manipulation);
+    Click(kCalculate);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(Text(kFunctionError), c.functionError);
+    EXPECT_EQ(Text(kManipulationError), c.manipulationError);
+    for (const std::string& range : Ranges()) EXPECT_EQ(range.find_first_of("ni"), std::string::npos) << range;
+  }
+}
+
+TEST_F(FunctionPlotDialog, TooManyPairsWarnsOncePerChange) {
+  OpenPlot();
+  std::string data;
+  for (int i = 0; i < 250; ++i) data += std::to_string(i) + " " + std::to_string(i % 7) + "\r\n";
+  Put(kData, data);
+  Click(kCalculate);
+  EXPECT_EQ(TakeMessageBox(), "FOR MANGE TALLPAR\n\nMax 200 X,Y-punkter!");
+  Click(kGrid);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  Click(kCalculate);
+  EXPECT_EQ(TakeMessageBox(), "FOR MANGE TALLPAR\n\nMax 200 X,Y-punkter!");
+  Put(kData, data.substr(0, data.find("200 ")));
+  Click(kCalculate);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+}
+
+TEST_F(FunctionPlotDialog, ZoomNarrowsAndReturns) {
+  OpenPlot();
+  Put(kData, "10 10 300 190");
+  TypeRanges({"0", "340", "0", "200"});
+  Click(kCalculate);
+  Drag({100, 200}, {200, 300});
+  EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"20", "120", "80", "180"}));
+  // A click inside the frame ends the series: the window from before it comes back.
+  STEP(Click(Screen({150, 250})));
+  EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"0", "340", "0", "200"}));
+  // A drag leftwards is swapped by the next drawing.
+  Drag({200, 200}, {100, 300});
+  EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"20", "120", "80", "180"}));
+  // Narrowing to 1/2000 of the span the series began with is refused: that window comes back.
+  STEP(Click(Screen({150, 250})));
+  Drag({100, 200}, {103, 300});
+  EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"20", "23", "80", "180"}));
+  Drag({100, 200}, {102, 300});  // begins where the last drag began: a double click for the system
+  EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"0", "340", "0", "200"}));
+}
+
+TEST_F(FunctionPlotDialog, DataSetsAreStoredAndLoaded) {
+  OpenPlot();
+  EXPECT_EQ(ListItems(kNames), std::vector<std::string>{});
+  Put(kName, "\\First");
+  Put(kTitle, "Test");
+  Put(kData, "1 2\r\n3 4");
+  TypeRanges({"0", "10", "0", "20"});
+  Click(kBefore);
+  EXPECT_EQ(Text(kName), " First");
+  EXPECT_EQ(ListItems(kNames), std::vector<std::string>{" First"});
+  EXPECT_EQ(ReadData(kNorwegianFile).substr(0, 38), "\\\n First\n\nTest\n\n\n0\n10\n0\n20\n0000000000\n");
+
+  Put(kName, "Second");
+  Put(kData, "5 6\\7");
+  Click(kAfter);
+  Put(kName, " first");
+  Click(kAfter);
+  EXPECT_EQ(TakeMessageBox(),
+            "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen et navn\nsom fra før befinner seg i listen!\n\n"_cp);
+  Put(kName, "Second");
+  Click(kReplace);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(ListItems(kNames), (std::vector<std::string>{" First", "Second"}));
+
+  DoubleClickListItem(kNames, 0);
+  EXPECT_EQ(Text(kData), "1 2\r\n3 4");
+  EXPECT_EQ(Text(kXMax), "10");
+  DoubleClickListItem(kNames, 1);
+  EXPECT_EQ(Text(kData), "5 6 7");
+
+  ClickListItem(kNames, 1);
+  Click(kDelete);
+  ClickListItem(kNames, 0);
+  Click(kDelete);
+  EXPECT_EQ(ListItems(kNames), std::vector<std::string>{});
+  EXPECT_EQ(ReadData(kNorwegianFile), "\\\n");
+}
+
+TEST_F(FunctionPlotDialog, EnglishTextsAndFile) {
+  SetLanguage(kLanguageEnglish);
+  WriteData(kEnglishFile, "\\\nLine\n\nT\nx\ny\n0\n10\n0\n20\n0110000000\n\n1001\n0 0\a5 5\a10 0\n\n\nx\n\n\n\n\\\n");
+  OpenPlot();
+  EXPECT_EQ(Driver().Text(Dialog()), "CURVE FIT & FUNCTION PLOT");
+  EXPECT_EQ(Text(kCalculate), "Calculate");
+  EXPECT_EQ(ListItems(kFitList)[0], "Best fit");
+  EXPECT_EQ(ListItems(kInterpolationList)[1], "Nat. cubic spline");
+  DoubleClickListItem(kNames, 0);
+  EXPECT_EQ(ListSelection(kInterpolationList), 0);
+  EXPECT_EQ(ListSelection(kFitList), -1);
+  EXPECT_TRUE(Checked(kGrid));
+  EXPECT_EQ(Text(kFunction), "x");
+}
+
+TEST_F(FunctionPlotDialog, PrintsTheLastDrawing) {
+  OpenPlot();
+  Put(kData, "1 1 2 4 3 9");
+  Click(kCalculate);
+  auto log = std::make_shared<DrawingLog>();
+  int asked = 0;
+  SetPrintDialogAnswerer([&](const PRINTDLG&) {
+    ++asked;
+    PrintDialogAnswer answer;
+    answer.ok = asked == 1;
+    answer.recording = log;
+    return answer;
+  });
+  Click(130);
+  EXPECT_EQ(log->documentName, "Test-Doc");
+  EXPECT_GT(log->records.size(), 100u);
+  ASSERT_FALSE(log->printCalls.empty());
+  EXPECT_EQ(log->printCalls.back().name, "EndDoc");
+  const std::size_t drawn = log->records.size();
+  Click(130);  // cancelled: no job
+  EXPECT_EQ(log->records.size(), drawn);
+
+  const std::filesystem::path pdf = Home().path() / "plot.pdf";
+  SetPrintDialogAnswerer([&](const PRINTDLG&) {
+    PrintDialogAnswer answer;
+    answer.ok = true;
+    answer.pdf_path = pdf;
+    return answer;
+  });
+  Click(130);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 3000u);
+}
+
+TEST_F(FunctionPlotDialog, PrintOptions) {
+  Open(&RunPrintOptionsDialog);
+  EXPECT_EQ(Text(100), "Automatisk");
+  const std::pair<const char*, const char*> cases[] = {{"250", "250"}, {"abc", "Automatisk"}, {"0", "Automatisk"},
+                                                       {" 12x", "12"}, {"99999999999", "2147483647"}};
+  for (const auto& [typed, shown] : cases) {
+    Type(100, typed);
+    STEP(PressKey("Tab"));
+    EXPECT_EQ(Text(100), shown);
+  }
+  EXPECT_EQ(Driver().Call([] { return PrintPointsX; }), 2147483647);
+}
+
+}  // namespace
