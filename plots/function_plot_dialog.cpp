@@ -1,6 +1,6 @@
 #include "plots/function_plot_dialog.h"
 
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 #include "chemcore/expression_error_words.h"
 #include "chemcore/language.h"
 #include "platform/afx/paint_dc.h"

@@ -96,11 +96,6 @@ void DrawText(CDC& dc, int height, int escapement, int x, int y, const std::stri
 
 }  // namespace
 
-void CreatePlotFont(CFont& font, int height, int escapement) {
-  font.CreateFont(height, 0, escapement, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
-                  CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Times New Roman");
-}
-
 bool DrawsSegment(const PlotCurve& curve, int k) {
   const float x0 = curve.x[kPlotCurveFirstPoint + k], y0 = curve.y[kPlotCurveFirstPoint + k];
   const float x1 = curve.x[kPlotCurveFirstPoint + k + 1], y1 = curve.y[kPlotCurveFirstPoint + k + 1];

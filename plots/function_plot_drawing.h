@@ -2,6 +2,7 @@
 // labels and the figure texts, drawn from what a full drawing computed.
 #pragma once
 
+#include "framework/plot_font.h"
 #include "plots/function_plot_state_logic.h"
 #include "platform/afx/dc.h"
 
@@ -12,8 +13,6 @@ struct PlotDrawOptions {
   int fitModel = 0;
 };
 
-// The "Times New Roman" font of the plot, `height` pixels, turned by `escapement` tenths of a degree.
-void CreatePlotFont(CFont& font, int height, int escapement = 0);
 
 // The plot body: grid, frame, data curve, f(x) curve, interpolation polyline, point markers, ticks and
 // labels. Keeps the start of the leftmost Y label in `layout`.

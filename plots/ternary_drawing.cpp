@@ -113,11 +113,6 @@ int DeviceUnit(float value) {
   return static_cast<int>(value);
 }
 
-void CreatePlotFont(CFont& font, int height, int escapement) {
-  font.CreateFont(height, 0, escapement, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
-                  CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Times New Roman");
-}
-
 void PaintSymbol(CDC& dc, float left, float top, float width, int set, float step, float stepY) {
   const float right = left + width;
   const float centre = left + 0.5f * width;

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "framework/plot_font.h"
 #include "platform/afx/dc.h"
 #include "plots/ternary_picture_logic.h"
 
@@ -18,5 +19,3 @@ int DeviceUnit(float value);
 // step and stepY 1; the print with its own steps in printer units.
 void PaintSymbol(CDC& dc, float left, float top, float width, int set, float step, float stepY);
 
-// "Times New Roman" of the given cell height and escapement, as every text of the plot uses.
-void CreatePlotFont(CFont& font, int height, int escapement = 0);

@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 #include "calculators/dialog_fields.h"
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 #include "calculators/list_edit_buttons.h"
 #include "chemcore/language.h"
 #include "platform/controls/button_state.h"

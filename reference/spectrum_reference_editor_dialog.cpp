@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 #include "calculators/list_edit_buttons.h"
 
 namespace {

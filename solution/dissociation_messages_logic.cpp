@@ -11,11 +11,6 @@ std::string InLanguage(const char* english, const char* norwegian) {
 
 }  // namespace
 
-std::string IllegalNumberMessage() {
-  return InLanguage("ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!",
-                    "TALLFEIL\n\nTREBIN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!");
-}
-
 std::string DissociationMessage(DissociationBalance result, MessageUse use) {
   std::string text;
   if (result == DissociationBalance::kOtherCoefficients) {

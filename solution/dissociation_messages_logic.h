@@ -5,8 +5,7 @@
 #include <string>
 
 #include "solution/dissociation_balance_logic.h"
-
-std::string IllegalNumberMessage();
+#include "solution/electro_thermo_numbers_logic.h"  // IllegalNumberMessage
 
 // The box for a dissociation equation that does not balance as written; empty when it does. The editors put
 // "ILLEGAL ADD/REPLACE! " / "INGEN LAGRING! " in front.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calculators/dialog_fields.h"
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 #include "chemcore/list_changed_flag.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"

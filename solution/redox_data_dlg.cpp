@@ -1,7 +1,7 @@
 #include "solution/redox_data_dlg.h"
 
 #include "calculators/dialog_fields.h"
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 #include "calculators/list_edit_buttons.h"
 #include "solution/redox_data_logic.h"
 

@@ -1,7 +1,7 @@
 #include "solution/thermo_data_dlg.h"
 
 #include "calculators/dialog_fields.h"
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 #include "calculators/list_edit_buttons.h"
 #include "solution/thermo_data_logic.h"
 

@@ -2,7 +2,7 @@
 
 #include "calculators/dialog_fields.h"
 #include "calculators/field_text_logic.h"
-#include "calculators/list_box_model.h"
+#include "framework/list_box_model.h"
 #include "calculators/list_edit_buttons.h"
 #include "chemcore/thermo_data.h"
 #include "platform/controls/control_messages.h"
