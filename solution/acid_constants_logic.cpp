@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kRecordLines = 9;
 constexpr std::size_t kConversionReadLength = 251;
 constexpr std::size_t kWaterAppendLimit = 35;
 constexpr const char* kAcidConstantsFileName = "dats\\datfiles\\atomdata\\acconst.dat";

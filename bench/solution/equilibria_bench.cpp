@@ -46,9 +46,10 @@ void EnterToResult(benchmark::State& state, int (*run)(CWnd*), const std::vector
     state.SkipWithError(driver.error().c_str());
     return;
   }
-  for (const auto& [id, text] : fields) {
-    HWND field = driver.Control(id);
-    driver.Do([field, text] { SetWindowText(field, text.c_str()); });
+  for (const auto& field : fields) {
+    HWND control = driver.Control(field.first);
+    const std::string text = field.second;
+    driver.Do([control, text] { SetWindowText(control, text.c_str()); });
   }
   HWND result = driver.Control(resultId);
   for (auto _ : state) {
