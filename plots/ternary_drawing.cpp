@@ -109,7 +109,8 @@ void DrawData(CDC& dc, const TernaryPicture& picture) {
 }  // namespace
 
 int DeviceUnit(float value) {
-  if (!(value > static_cast<float>(INT_MIN) && value < static_cast<float>(INT_MAX))) return value > 0 ? INT_MAX : INT_MIN;
+  const bool inRange = value > static_cast<float>(INT_MIN) && value < static_cast<float>(INT_MAX);
+  if (!inRange) return value > 0 ? INT_MAX : INT_MIN;
   return static_cast<int>(value);
 }
 

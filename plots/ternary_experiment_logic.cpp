@@ -114,7 +114,9 @@ std::string SplineLine(const TernarySpline& spline) {
   return line;
 }
 
-char OptionDigit(int value, int highest) { return value >= 0 && value <= highest ? static_cast<char>('0' + value) : '0'; }
+char OptionDigit(int value, int highest) {
+  return value >= 0 && value <= highest ? static_cast<char>('0' + value) : '0';
+}
 
 std::string DataLine(const std::string& text) {
   std::string line;

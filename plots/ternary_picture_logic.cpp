@@ -80,7 +80,8 @@ void AddAxisNumbers(const TernaryPlotOptionValues& options, TernaryPicture& pict
   for (int i = 1; i <= 9; ++i) {
     const float q = static_cast<float>(i) * 0.1f * kHalfSize * kS;
     const std::string falling = FormatG((100 - 10 * i) * factor);
-    picture.axisNumbers.push_back({{t.apexX + q + 0.5f * kN, t.apexY + 2 * q - 0.5f * kN}, falling, TernaryFont::AxisNumber});
+    picture.axisNumbers.push_back(
+        {{t.apexX + q + 0.5f * kN, t.apexY + 2 * q - 0.5f * kN}, falling, TernaryFont::AxisNumber});
     picture.axisNumbers.push_back(
         {{t.leftX + 2 * q - 0.6f * kN, t.baseY + 0.5f * kN}, FormatG(10 * i * factor), TernaryFont::AxisNumber});
     picture.axisNumbers.push_back(

@@ -9,7 +9,16 @@
 #include "plots/ternary_state_logic.h"
 #include "shell/settings.h"
 
-enum class TernaryFont { SplineNumber, AxisNumber, CornerText, LeftSideText, RightSideText, Legend, BigLabel, SmallLabel };
+enum class TernaryFont {
+  SplineNumber,
+  AxisNumber,
+  CornerText,
+  LeftSideText,
+  RightSideText,
+  Legend,
+  BigLabel,
+  SmallLabel,
+};
 
 struct TernaryText {
   PlotPointF at;

@@ -94,7 +94,9 @@ constexpr const char* kHelpEnglish =
 
 int Checked(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
-std::string Cut(std::string text, std::size_t length) {
+// A field's text as its handlers read it: at most `length` characters.
+std::string FieldText(const CWnd& dialog, int id, std::size_t length = kExperimentFieldMax) {
+  std::string text = dialog.GetDlgItem(id)->GetWindowText();
   text.resize(std::min(text.size(), length));
   return text;
 }
@@ -187,8 +189,8 @@ void Cwm_TRIPLOTDlg::ShowOptions() {
 
 void Cwm_TRIPLOTDlg::StoreDataFields() {
   const auto set = static_cast<std::size_t>(TernaryPlotOptions.CurrentDataSet);
-  TernaryPlot.dataTexts[set] = Cut(GetDlgItem(kDataField)->GetWindowText(), kTernaryDataTextMax);
-  TernaryPlot.legendTexts[set] = Cut(GetDlgItem(kLegendField)->GetWindowText(), kTernaryLegendMax);
+  TernaryPlot.dataTexts[set] = FieldText(*this, kDataField, kTernaryDataTextMax);
+  TernaryPlot.legendTexts[set] = FieldText(*this, kLegendField, kTernaryLegendMax);
 }
 
 void Cwm_TRIPLOTDlg::ShowDataSetFields() {
@@ -199,8 +201,8 @@ void Cwm_TRIPLOTDlg::ShowDataSetFields() {
 
 void Cwm_TRIPLOTDlg::DrawTernaryPlot() {
   for (int i = 0; i < 3; ++i) {
-    TernaryPlot.sideTexts[static_cast<std::size_t>(i)] = Cut(GetDlgItem(kSideTextFields[i])->GetWindowText(), 251);
-    TernaryPlot.cornerNames[static_cast<std::size_t>(i)] = Cut(GetDlgItem(kCornerNameFields[i])->GetWindowText(), 251);
+    TernaryPlot.sideTexts[static_cast<std::size_t>(i)] = FieldText(*this, kSideTextFields[i]);
+    TernaryPlot.cornerNames[static_cast<std::size_t>(i)] = FieldText(*this, kCornerNameFields[i]);
   }
   StoreDataFields();
   ParseTernaryDataSets(TernaryPlot, LanguageCode);
@@ -237,11 +239,12 @@ void Cwm_TRIPLOTDlg::OnLButtonDown(UINT, CPoint point) {
     SetCapture();
     if (const auto hit = HitSplinePoint(TernaryPlot, x, y)) {
       const TernarySpline& spline = TernaryPlot.splines[static_cast<std::size_t>(hit->spline)];
+      const auto point = static_cast<std::size_t>(hit->point);
       splineEditMode_ = 2;
       dragSpline_ = hit->spline;
       dragPoint_ = hit->point;
-      dragOffsetX_ = static_cast<int>(std::trunc(x - static_cast<float>(spline.x[static_cast<std::size_t>(hit->point)]) * kS));
-      dragOffsetY_ = static_cast<int>(std::trunc(y - static_cast<float>(spline.y[static_cast<std::size_t>(hit->point)]) * kS));
+      dragOffsetX_ = static_cast<int>(std::trunc(x - static_cast<float>(spline.x[point]) * kS));
+      dragOffsetY_ = static_cast<int>(std::trunc(y - static_cast<float>(spline.y[point]) * kS));
     } else {
       AddSplinePoint(TernaryPlot.splines[static_cast<std::size_t>(currentSpline_)], PixelToPlotUnits(x),
                      PixelToPlotUnits(y));
@@ -289,7 +292,8 @@ void Cwm_TRIPLOTDlg::OnSplineSelected() {
   const auto selected = static_cast<int>(SendDlgItemMessage(kSplineList, CB_GETCURSEL));
   if (selected < 0 || selected >= kTernarySplines) return;
   currentSpline_ = selected;
-  SendDlgItemMessage(kConnectBox, BM_SETCHECK, Checked(TernaryPlot.splines[static_cast<std::size_t>(selected)].closed != 0));
+  const TernarySpline& spline = TernaryPlot.splines[static_cast<std::size_t>(selected)];
+  SendDlgItemMessage(kConnectBox, BM_SETCHECK, Checked(spline.closed != 0));
 }
 
 void Cwm_TRIPLOTDlg::OnConnect() {
@@ -340,13 +344,13 @@ void Cwm_TRIPLOTDlg::OnHelp() {
 void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
   StoreDataFields();
   TernaryExperiment experiment;
-  experiment.name = Cut(GetDlgItem(kNameField)->GetWindowText(), kExperimentFieldMax);
+  experiment.name = FieldText(*this, kNameField);
   experiment.splines = TernaryPlot.splines;
   const TernaryPlotOptionValues& o = TernaryPlotOptions;
   experiment.options = {o.GridMode, o.CurrentDataSet, o.PercentNumbers, o.ConnectDefault, o.ShowNumbers};
   for (int i = 0; i < 3; ++i) {
-    experiment.sideTexts[static_cast<std::size_t>(i)] = GetDlgItem(kSideTextFields[i])->GetWindowText();
-    experiment.cornerNames[static_cast<std::size_t>(i)] = GetDlgItem(kCornerNameFields[i])->GetWindowText();
+    experiment.sideTexts[static_cast<std::size_t>(i)] = FieldText(*this, kSideTextFields[i]);
+    experiment.cornerNames[static_cast<std::size_t>(i)] = FieldText(*this, kCornerNameFields[i]);
   }
   experiment.dataTexts = TernaryPlot.dataTexts;
   experiment.legendTexts = TernaryPlot.legendTexts;

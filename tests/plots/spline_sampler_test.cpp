@@ -38,7 +38,8 @@ TEST(SplineSampler, SecondDerivativesOfOpenCurves) {
     const int n = static_cast<int>(c.values.size()) - 1;
     std::array<float, 50> linear{}, quadratic{}, cubic{};
     SolveSplineSystem(n, 0, 0, c.values, linear, quadratic, cubic);
-    for (std::size_t i = 0; i < c.quadratic.size(); ++i) EXPECT_NEAR(quadratic[i], c.quadratic[i], 1e-5) << n << "/" << i;
+    for (std::size_t i = 0; i < c.quadratic.size(); ++i)
+      EXPECT_NEAR(quadratic[i], c.quadratic[i], 1e-5) << n << "/" << i;
   }
   std::array<float, 50> linear{}, quadratic{}, cubic{};
   const std::vector<float> rise{0, 1};

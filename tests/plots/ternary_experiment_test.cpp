@@ -166,7 +166,8 @@ TEST_F(ExperimentFileTest, DeleteAndTheChecks) {
   list_.Select(-1);
   const ListEditResult missing = file_.Apply(ListEditorOperation::After, Sample("C"), list_);
   EXPECT_EQ(missing.outcome, ListEditOutcome::SelectionMissing);
-  EXPECT_EQ(missing.message, "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!");
+  EXPECT_EQ(missing.message,
+            "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!");
   EXPECT_EQ(file_.Apply(ListEditorOperation::Delete, {}, list_).outcome, ListEditOutcome::Done);  // nothing selected
   list_.Select(0);
   LanguageCode = kLanguageNorwegian;

@@ -191,7 +191,9 @@ TEST(TernaryPrint, MetricsOfPrinters) {
   const struct {
     int width;
     std::vector<int> passes;  // triangle, curves, grid, frame
-  } widths[] = {{2400, {5, 3, 1, 2}}, {4800, {10, 6, 3, 5}}, {1000, {2, 1, 1, 2}}, {500, {1, 0, 1, 1}}, {100, {1, 0, 1, 1}}};
+  } widths[] = {
+      {2400, {5, 3, 1, 2}}, {4800, {10, 6, 3, 5}}, {1000, {2, 1, 1, 2}}, {500, {1, 0, 1, 1}}, {100, {1, 0, 1, 1}},
+  };
   for (const auto& w : widths) {
     const TernaryPrintMetrics p = TernaryPrintMetricsFor(w.width, 300, 300);
     EXPECT_EQ(std::vector<int>({LinePasses(p, 1.0f, false), LinePasses(p, 0.7f, false), LinePasses(p, 0.3f, true),

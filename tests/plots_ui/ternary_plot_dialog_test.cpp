@@ -158,7 +158,8 @@ TEST_F(TernaryUiTest, AnExperimentIsSavedAndLoadedBack) {
   ClickAt(230, 270);
   Click(10174);  // After the selected example
   EXPECT_FALSE(TakeMessageBox());
-  EXPECT_EQ(ListItems(kExperimentList), (std::vector<std::string>{"Eksempel: eddiksyre, kloroform og vann", "Mitt plott"}));
+  EXPECT_EQ(ListItems(kExperimentList),
+            (std::vector<std::string>{"Eksempel: eddiksyre, kloroform og vann", "Mitt plott"}));
   const std::string saved = Home().Read("dats/datfiles/atomdata/notrplot.dat");
   EXPECT_EQ(saved.substr(0, shipped.size() - 2), shipped.substr(0, shipped.size() - 2));
   EXPECT_NE(saved.find("\nMitt plott\n1 " + std::to_string(Units(200))), std::string::npos);
