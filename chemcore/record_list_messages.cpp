@@ -24,6 +24,7 @@ const ReasonText kReasons[] = {
     {EROFS, "The file system is read-only.", "Filsystemet er skrivebeskyttet."},
     {ENOENT, "The file or folder does not exist.", "Filen eller mappen finnes ikke."},
     {EISDIR, "It is a folder.", "Det er en mappe."},
+    {ENOTDIR, "A file stands where a folder should be.", "En fil st\xE5r der en mappe skulle v\xE6re."},
     {EINVAL, "It is not a regular file.", "Det er ikke en vanlig fil."},
     {EFBIG, "The file is too large.", "Filen er for stor."},
     {EIO, "Input/output error.", "Inn/ut-feil."},

@@ -19,6 +19,7 @@ class CFrameWnd : public CWnd {
  public:
   static const RECT rectDefault;
 
+  using CWnd::Create;  // the child-window form stays callable
   // `menu_name` is loaded through the menu code; the frame goes on without a menu when it cannot be loaded.
   virtual BOOL Create(const char* class_name, const char* window_name, DWORD style = WS_OVERLAPPEDWINDOW,
                       const RECT& rect = rectDefault, CWnd* parent = nullptr, const char* menu_name = nullptr,

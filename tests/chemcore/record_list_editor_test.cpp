@@ -14,6 +14,7 @@
 #include "chemcore/list_changed_flag.h"
 #include "chemcore/record_files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_permission_override.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -339,15 +340,18 @@ TEST_F(RecordListEditorTest, HostileEntriesInTheFilesPlaceAreNeitherWaitedForNor
 }
 
 TEST_F(RecordListEditorTest, WriteProtectedFileIsNeverReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root opens write-protected files";
   const RecordListEditor editor(LineListConfig(), dir_.path());
   dir_.Write(kListPath, "a\nb\n");
   fs::permissions(editor.FilePath(), fs::perms::owner_read);
-  StringListModel list;
-  editor.Load(list);
-  EXPECT_EQ(editor.Apply(Op::Before, {"H2+O2>H2O"}, list).outcome, ListEditOutcome::WriteFailed);
+  const int code = RunWithoutPermissionOverride([&] {
+    StringListModel list;
+    editor.Load(list);
+    const ListEditResult result = editor.Apply(Op::Before, {"H2+O2>H2O"}, list);
+    if (result.outcome != ListEditOutcome::WriteFailed || !result.message.ends_with("\n\nIngen tilgang.")) return 1;
+    return list.Count() == 0 ? 0 : 2;
+  });
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
-  EXPECT_EQ(list.Count(), 0);
 }
 
 TEST_F(RecordListEditorTest, OverLongLinesAreReadAsSeveralEntries) {

@@ -59,9 +59,16 @@ std::string WithoutCr(std::string text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/trebin-fuzz-lists-XXXXXX";
-  if (!mkdtemp(folder)) return 0;
-  Folder() = folder;
+  // In memory when possible: every save flushes to disk.
+  char folder[] = "/dev/shm/trebin-fuzz-lists-XXXXXX";
+  char fallback[] = "/tmp/trebin-fuzz-lists-XXXXXX";
+  if (mkdtemp(folder)) {
+    Folder() = folder;
+  } else if (mkdtemp(fallback)) {
+    Folder() = fallback;
+  } else {
+    return 0;
+  }
   std::filesystem::create_directories(Folder() / "dats/datfiles/atomdata");
   return 0;
 }

@@ -21,9 +21,16 @@ std::filesystem::path& Folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/trebin-fuzz-settings-XXXXXX";
-  if (!mkdtemp(folder)) return 0;
-  Folder() = folder;
+  // In memory when possible: every save flushes to disk.
+  char folder[] = "/dev/shm/trebin-fuzz-settings-XXXXXX";
+  char fallback[] = "/tmp/trebin-fuzz-settings-XXXXXX";
+  if (mkdtemp(folder)) {
+    Folder() = folder;
+  } else if (mkdtemp(fallback)) {
+    Folder() = fallback;
+  } else {
+    return 0;
+  }
   std::filesystem::create_directories(Folder() / "dats");
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "base/data_folder.h"
 #include "platform/driver/app_entry.h"
 #include "platform/driver/ui_driver.h"
+#include "shell/startup_problems.h"
 #include "tools/trebin-script/program.h"
 #include "tools/trebin-script/script.h"
 #include "tools/trebin-script/script_runner.h"
@@ -84,13 +85,12 @@ int main(int argc, char** argv) {
   fs::path output_dir = fs::current_path();
   ScratchHome scratch;
   fs::path home = home_option ? *home_option : scratch.path();
-  auto shipped = FindShippedDats();
-  std::string error;
-  if (home.empty() || !shipped || !PrepareDataFolder(home, *shipped, &error)) {
-    std::cerr << "trebin-script: cannot prepare the data folder"
-              << (error.empty() ? std::string() : ": " + error) << "\n";
+  if (home.empty()) {
+    std::cerr << "trebin-script: cannot make a data folder\n";
     return kFailed;
   }
+  // As at a real start: what cannot be prepared is shown in a box once the main window is there.
+  ReportStartupProblems(PrepareDataFolder(home, FindShippedDats().value_or(fs::path())));
   setenv("TREBIN_HOME", home.c_str(), 1);
 
   RegisterProgram();
