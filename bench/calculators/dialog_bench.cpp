@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/paint_check.h"
 #include "calculators/run_functions.h"
 #include "platform/afx/wnd.h"
 #include "platform/driver/app_entry.h"
@@ -46,6 +47,7 @@ void EnterToResult(benchmark::State& state, int (*run)(CWnd*), int inputId, cons
     return;
   }
   HWND result = driver.Control(resultId);
+  PaintCheck painted(state, [&driver] { return driver.Call([] { return PaintCallCount(); }); });
   for (auto _ : state) {
     state.PauseTiming();
     driver.Do([result] { SetWindowText(result, ""); });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/paint_check.h"
 #include "platform/controls/text_controls.h"
 #include "platform/core/api.h"
 #include "platform/gdi/gdi.h"
@@ -31,6 +32,7 @@ struct Host {
 // 1,000 characters typed as key presses (a line break every 60), then the edit painted.
 void TypeIntoMultiLineEdit(benchmark::State& state) {
   Host host("Edit", ES_MULTILINE | ES_WANTRETURN);
+  PaintCheck painted(state);
   for (auto _ : state) {
     SetWindowText(host.control, "");
     for (int i = 1; i <= 1000; ++i) {
@@ -50,6 +52,7 @@ void FillListBox(benchmark::State& state) {
   Host host("ListBox", state.range(0) ? LBS_SORT : 0);
   std::vector<std::string> items;
   for (int i = 0; i < 10000; ++i) items.push_back("Compound " + std::to_string((i * 7919) % 10000));
+  PaintCheck painted(state);
   for (auto _ : state) {
     SendMessage(host.control, LB_RESETCONTENT, 0, 0);
     for (const std::string& item : items) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bench/paint_check.h"
 #include "platform/core/api.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/resources/resource_store.h"
@@ -32,6 +33,7 @@ LRESULT BenchProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INI
 
 void DialogCycle(benchmark::State& state) {
   RegisterResource(ResourceType::Dialog, "BENCH", HundredControls());
+  PaintCheck painted(state);
   for (auto _ : state) {
     HWND dialog = CreateDialogParam(nullptr, "BENCH", nullptr, &BenchProc, 0);
     UpdateWindow(dialog);

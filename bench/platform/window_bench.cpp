@@ -1,6 +1,7 @@
 // Window system costs: a window with 100 children created, painted and destroyed; a full repaint of it.
 #include <benchmark/benchmark.h>
 
+#include "bench/paint_check.h"
 #include "platform/core/api.h"
 #include "platform/gdi/colors.h"
 
@@ -37,6 +38,7 @@ void PaintAll() {
 
 void BM_CreatePaintDestroy100Children(benchmark::State& state) {
   RegisterClasses();
+  PaintCheck painted(state);
   for (auto _ : state) {
     HWND top = CreateWindowWithChildren();
     PaintAll();
@@ -50,6 +52,7 @@ void BM_FullRepaint640x480With100Children(benchmark::State& state) {
   RegisterClasses();
   HWND top = CreateWindowWithChildren();
   PaintAll();
+  PaintCheck painted(state);
   for (auto _ : state) {
     InvalidateRect(top, nullptr, TRUE);
     PaintAll();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/paint_check.h"
 #include "platform/core/api.h"
 #include "platform/core/window_store.h"
 #include "platform/gdi/gdi.h"
@@ -110,6 +111,7 @@ void BM_TypingRedrawsOnlyTheEdit(benchmark::State& state) {
   Screen screen(state);
   if (!screen.ok()) return;
   double dirty_pixels = 0;
+  PaintCheck painted(state);
   for (auto _ : state) {
     InjectKey('A', true, 'a');
     InjectKey('A', false);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/data_folder.h"
+#include "bench/paint_check.h"
 #include "framework/click_dialog_button.h"
 #include "platform/core/api.h"
 #include "ptable/element_properties_dialog.h"
@@ -31,10 +32,15 @@ bool PrepareData() {
   return prepared;
 }
 
-// The periodic table made as a modeless window, so that the benchmark thread keeps running.
+// The periodic table made as a modeless window, so that the benchmark thread keeps running, and shown (its
+// template has no WS_VISIBLE), so that what changes is painted.
 class OpenTable {
  public:
-  OpenTable() { table_.Create("PERIODESYSTEMET", nullptr); }
+  OpenTable() {
+    table_.Create("PERIODESYSTEMET", nullptr);
+    table_.ShowWindow(SW_SHOW);
+    UpdateWindow(table_.m_hWnd);
+  }
   ~OpenTable() { table_.DestroyWindow(); }
   HWND window() const { return table_.m_hWnd; }
   CWnd* object() { return &table_; }
@@ -48,6 +54,7 @@ void SwitchShownProperty(benchmark::State& state) {
   OpenTable table;
   const int properties[] = {605, 606, 607, 622, 696};
   std::size_t next = 0;
+  PaintCheck painted(state);
   for (auto _ : state) {
     ClickDialogButton(table.window(), properties[next++ % std::size(properties)]);
     UpdateWindow(table.window());
@@ -60,6 +67,7 @@ void OpenPropertiesWindow(benchmark::State& state) {
   OpenTable table;
   PropertiesPaneMode = static_cast<int>(state.range(0));
   int z = 0;
+  PaintCheck painted(state);
   for (auto _ : state) {
     SelectedElement = 1 + z++ % 103;
     Cwm_EgenskaperDlg* window = ShowElementPropertiesDialog(table.object());
@@ -76,7 +84,9 @@ void RefillOpenPropertiesWindow(benchmark::State& state) {
   OpenTable table;
   PropertiesPaneMode = static_cast<int>(state.range(0));
   Cwm_EgenskaperDlg* window = ShowElementPropertiesDialog(table.object());
+  UpdateWindow(window->m_hWnd);
   int z = 0;
+  PaintCheck painted(state);
   for (auto _ : state) {
     SelectedElement = 1 + z++ % 103;
     ShowElementPropertiesDialog(table.object());

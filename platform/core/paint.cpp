@@ -1,5 +1,6 @@
 #include "platform/core/paint.h"
 
+#include <atomic>
 #include <unordered_map>
 
 #include "platform/core/backend.h"
@@ -162,6 +163,17 @@ BOOL GetUpdateRgn(HWND handle, Region* region, BOOL) {
   return window->update.Empty() ? FALSE : TRUE;
 }
 
+namespace {
+
+std::atomic<std::uint64_t>& PaintCalls() {
+  static std::atomic<std::uint64_t> calls{0};
+  return calls;
+}
+
+}  // namespace
+
+std::uint64_t PaintCallCount() { return PaintCalls().load(); }
+
 HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
   Window* window = FindWindowRecord(handle);
   if (!window || !paint) return nullptr;
@@ -174,6 +186,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
   Region clip = update;
   clip.Offset(origin.x, origin.y);
   clip.Intersect(VisibleRegion(*window, true));
+  if (!clip.Empty()) ++PaintCalls();
   paint->hdc = MakeDc(*window, true, std::move(clip));
   paint->rcPaint = update.Bounds();
   paint->fErase = FALSE;

@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 #include "platform/core/window_class.h"
 #include "platform/gdi/region.h"
 
@@ -27,6 +29,8 @@ BOOL GetUpdateRgn(HWND window, Region* region, BOOL erase);
 // Sends WM_ERASEBKGND when the region was invalidated with erase, validates the region and returns a DC
 // clipped to it. Invalidations made while painting survive into the next WM_PAINT.
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
+// How many BeginPaint calls of the run had pixels to paint (benchmarks check that they measure painting).
+std::uint64_t PaintCallCount();
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 // A DC on the client area (GetDC) or the whole window (GetWindowDC), clipped to what is visible.
 HDC GetDC(HWND window);
