@@ -22,7 +22,6 @@ constexpr PlaceholderCaption kCaptions[] = {
     {"REDOKS", "ELECTROCHEMISTRY"},
     {"SOLUPROD", "SOLUBILITY PRODUCT"},
     {"SYREBASE", "WEAK ACID/BASE"},
-    {"KJEMIKALIEDATABASE", nullptr},
     {"MASSSP", "SPECTROSCOPY"},
     {"ORDLISTE", "DICTIONARY"},
     {"UORG1", "INORGANIC ANALYSIS"},

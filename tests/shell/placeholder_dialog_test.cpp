@@ -13,7 +13,6 @@ TEST_F(ShellProgramTest, AStandInSaysTheToolIsNotBuiltInTheChosenLanguage) {
   } cases[] = {
       {"47", 4005, "TERMOKJEMI", "Dette verkt\xF8yet er ikke bygd enn\xE5.", "Lukk"},
       {"44", 4005, "THERMOCHEMISTRY", "This tool is not built yet.", "Close"},
-      {"44", 4013, "KJEMIKALIEDATABASE", "Dette verkt\xF8yet er ikke bygd enn\xE5.", "Lukk"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
