@@ -177,7 +177,7 @@ TEST(SpectroscopyData, DictionariesHoldUniqueWordsAndEveryDecayTerm) {
   };
   for (const Language& language : languages) {
     const auto records = Records(language.file, kDictionaryEntryLines, kDictionaryBufferSize);
-    EXPECT_GE(records.size(), 130u);
+    EXPECT_GE(records.size(), 200u);
     ExpectUniqueKeys(records, language.file);
     std::vector<std::string> words;
     for (const FileRecord& record : records) {
