@@ -210,7 +210,7 @@ double ComputeSse(int code, int n, std::span<const float> x, std::span<const flo
 int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
                 FitCoefficients& coefficients) {
   if (n < 2) return -1;
-  double s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0, s8 = 0;
+  double s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
   for (int i = 0; i < n; ++i) {
     const double xi = x[i], yi = y[i];
     s1 += xi;
@@ -220,7 +220,6 @@ int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std:
     s5 += xi * yi * yi;
     s6 += xi * xi * yi;
     s7 += (xi * yi) * (xi * yi);
-    s8 += yi * yi;
   }
   const double d1 = s2 * s7 - s6 * s6;
   const double d2 = s1 * s6 - s2 * s4;
