@@ -39,53 +39,41 @@ class ExponentialModel {
     return true;
   }
 
-  // The SSE with B + d and B - d, from the exponentials of B, in one sweep; their exponentials go to plus and
-  // minus.
+  // The SSE with B + d and B - d from the exponentials of B; their exponentials go to plus and minus.
   void ProbeB(double a, const std::array<double, kFitMaxPoints>& e, double d, std::array<double, kFitMaxPoints>& plus,
               std::array<double, kFitMaxPoints>& minus, double& ssePlus, double& sseMinus) const {
-    double sumPlus = 0, sumMinus = 0;
-    bool validPlus = true, validMinus = true;
     for (int i = 0; i < n_; ++i) {
       const double factor = std::exp(d * u_[i]);
       plus[i] = e[i] * factor;
       minus[i] = e[i] / factor;
-      const double rPlus = y_[i] - a * plus[i], rMinus = y_[i] - a * minus[i];
-      validPlus = validPlus && std::abs(rPlus) < kResidualLimit;
-      validMinus = validMinus && std::abs(rMinus) < kResidualLimit;
-      sumPlus += rPlus * rPlus;
-      sumMinus += rMinus * rMinus;
     }
-    ssePlus = validPlus && std::isfinite(sumPlus) ? sumPlus : kInvalid;
-    sseMinus = validMinus && std::isfinite(sumMinus) ? sumMinus : kInvalid;
+    ssePlus = Sse(a, plus);
+    sseMinus = Sse(a, minus);
   }
 
-  // The SSE with A + w and A - w in one sweep.
+  // The SSE with A + w and A - w.
   void ProbeA(double a, double w, const std::array<double, kFitMaxPoints>& e, double& ssePlus,
               double& sseMinus) const {
-    double sumPlus = 0, sumMinus = 0;
-    bool validPlus = true, validMinus = true;
-    for (int i = 0; i < n_; ++i) {
-      const double rPlus = y_[i] - (a + w) * e[i], rMinus = y_[i] - (a - w) * e[i];
-      validPlus = validPlus && std::abs(rPlus) < kResidualLimit;
-      validMinus = validMinus && std::abs(rMinus) < kResidualLimit;
-      sumPlus += rPlus * rPlus;
-      sumMinus += rMinus * rMinus;
-    }
-    ssePlus = validPlus && std::isfinite(sumPlus) ? sumPlus : kInvalid;
-    sseMinus = validMinus && std::isfinite(sumMinus) ? sumMinus : kInvalid;
+    ssePlus = Sse(a + w, e);
+    sseMinus = Sse(a - w, e);
   }
 
   double Sse(double a, const std::array<double, kFitMaxPoints>& e) const {
-    double sum = 0;
+    double sum = 0, largest = 0;
     for (int i = 0; i < n_; ++i) {
       const double residual = y_[i] - a * e[i];
-      if (!(std::abs(residual) < kResidualLimit)) return kInvalid;
+      largest = std::max(largest, std::abs(residual));
       sum += residual * residual;
     }
-    return std::isfinite(sum) ? sum : kInvalid;
+    return Checked(sum, largest);
   }
 
  private:
+  // Invalid when a residual reached the limit or the sum is not finite (a residual that was not).
+  static double Checked(double sum, double largest) {
+    return largest < kResidualLimit && std::isfinite(sum) ? sum : kInvalid;
+  }
+
   int code_;
   int n_;
   std::array<double, kFitMaxPoints> u_{};
