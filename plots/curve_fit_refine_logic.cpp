@@ -58,14 +58,24 @@ class ExponentialModel {
     sseMinus = Sse(a - w, e);
   }
 
+  // Four running sums, so that the additions do not wait for each other.
   double Sse(double a, const std::array<double, kFitMaxPoints>& e) const {
-    double sum = 0, largest = 0;
-    for (int i = 0; i < n_; ++i) {
-      const double residual = y_[i] - a * e[i];
-      largest = std::max(largest, std::abs(residual));
-      sum += residual * residual;
+    std::array<double, 4> sums{}, largest{};
+    int i = 0;
+    for (; i + 4 <= n_; i += 4) {
+      for (int k = 0; k < 4; ++k) {
+        const double residual = y_[i + k] - a * e[i + k];
+        largest[k] = std::max(largest[k], std::abs(residual));
+        sums[k] += residual * residual;
+      }
     }
-    return Checked(sum, largest);
+    for (; i < n_; ++i) {
+      const double residual = y_[i] - a * e[i];
+      largest[0] = std::max(largest[0], std::abs(residual));
+      sums[0] += residual * residual;
+    }
+    return Checked((sums[0] + sums[1]) + (sums[2] + sums[3]),
+                   std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3])));
   }
 
  private:
