@@ -72,7 +72,8 @@ bool ModelValue(int code, double x, const FitCoefficients& c, double& value) {
   }
 }
 
-// 1 - n SSE / (n sum y^2 - (sum y)^2), and 1 for an SSE of 0; false when the denominator is 0.
+}  // namespace
+
 bool DeterminationOf(double sse, int n, std::span<const float> y, double& r2) {
   double sum = 0, sumSquares = 0;
   for (int i = 0; i < n; ++i) {
@@ -88,6 +89,8 @@ bool DeterminationOf(double sse, int n, std::span<const float> y, double& r2) {
   r2 = 1 - n * sse / denominator;
   return true;
 }
+
+namespace {
 
 // The straight line through the transformed points (X', Y'), in double sums.
 int FitStraightLine(std::span<const float> x, std::span<const float> y, FitStatistics& statistics,
@@ -204,80 +207,10 @@ double ComputeSse(int code, int n, std::span<const float> x, std::span<const flo
   return sum;
 }
 
-void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
-               FitCoefficients& coefficients) {
-  const float a0 = coefficients.a, b0 = coefficients.b;
-  const auto sseAt = [&](float a, float b) { return ComputeSse(code, n, x, y, {a, b, 0, 0}); };
-  const double entrySse = sseAt(a0, b0);
-  double best = entrySse;
-
-  // Grid between the linearised values and 0; a B scan ends at the first rise, an invalid SSE ends the grid.
-  float bestA = a0, bestB = b0;
-  bool gridValid = best >= 0;
-  for (int i = 0; i <= 50 && gridValid; ++i) {
-    const float a = a0 - static_cast<float>(i) * a0 / 50;
-    double previous = 0;
-    for (int j = 0; j <= 50; ++j) {
-      const float b = b0 - static_cast<float>(j) * b0 / 50;
-      const double s = sseAt(a, b);
-      if (s < 0) {
-        gridValid = false;
-        break;
-      }
-      if (s < best) {
-        best = s;
-        bestA = a;
-        bestB = b;
-      } else if (j > 0 && s > previous) {
-        break;
-      }
-      previous = s;
-    }
-  }
-
-  // Pattern search with widths shrinking by 2 - (r/200)^q per pass.
-  float a = bestA, b = bestB;
-  float widthA = 8 * a0 / 50, widthB = 8 * b0 / 50;
-  const double q = 9.16711 / 200 + 0.00520684;
-  bool probesValid = best >= 0;
-  for (int pass = 1; pass <= 200 && probesValid && best != 0; ++pass) {
-    const float divisor = static_cast<float>(2 - std::pow(pass / 200.0, q));
-    for (int parameter = 0; parameter < 2 && probesValid; ++parameter) {
-      float& value = parameter == 0 ? a : b;
-      float& width = parameter == 0 ? widthA : widthB;
-      width /= divisor;
-      if (width == 0) continue;
-      const float plus = value + width, minus = value - width;
-      const double sPlus = parameter == 0 ? sseAt(plus, b) : sseAt(a, plus);
-      const double sMinus = parameter == 0 ? sseAt(minus, b) : sseAt(a, minus);
-      probesValid = sPlus >= 0 && sMinus >= 0;
-      if (sPlus >= 0 && (sMinus < 0 || sPlus < sMinus) && sPlus < best) {
-        value = plus;
-        best = sPlus;
-      } else if (sMinus >= 0 && sMinus < best) {
-        value = minus;
-        best = sMinus;
-      }
-    }
-  }
-
-  if (best < 0) return;
-  double r2 = 1;
-  if (!DeterminationOf(best, n, y, r2)) r2 = 0;
-  statistics = {static_cast<float>(best), static_cast<float>(r2)};
-  if (best < entrySse) {
-    coefficients.a = a;
-    coefficients.b = b;
-  } else {
-    coefficients.a = a0;
-    coefficients.b = b0;
-  }
-}
-
 int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
                 FitCoefficients& coefficients) {
   if (n < 2) return -1;
-  double s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0, s8 = 0;
+  double s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
   for (int i = 0; i < n; ++i) {
     const double xi = x[i], yi = y[i];
     s1 += xi;
@@ -287,7 +220,6 @@ int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std:
     s5 += xi * yi * yi;
     s6 += xi * xi * yi;
     s7 += (xi * yi) * (xi * yi);
-    s8 += yi * yi;
   }
   const double d1 = s2 * s7 - s6 * s6;
   const double d2 = s1 * s6 - s2 * s4;

@@ -49,6 +49,10 @@ int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const 
 void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
                FitCoefficients& coefficients);
 
+// 1 - n SSE / (n sum y^2 - (sum y)^2) over the untransformed y, 1 for an SSE of 0; false when the
+// denominator is 0.
+bool DeterminationOf(double sse, int n, std::span<const float> y, double& r2);
+
 // Sum over the points of (y - f(x))^2 in double, or -1 when a point cannot be evaluated (outside the model's
 // domain, a residual of 1E153 or more, a value that is not finite) or the code is not a model.
 double ComputeSse(int code, int n, std::span<const float> x, std::span<const float> y,

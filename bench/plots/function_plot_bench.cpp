@@ -91,13 +91,16 @@ void CalculateToPaintedPlot(benchmark::State& state) {
   PlotShowGrid = PlotShowFrame = 1;
   Cwm_FUNCPLOTDlg dialog("FUNCPLOT", nullptr);
   if (!dialog.Create("FUNCPLOT", nullptr)) return state.SkipWithError("FUNCPLOT not created");
+  dialog.ShowWindow(SW_SHOW);
   SetDlgItemText(dialog.m_hWnd, 101, TwoHundredPairsText().c_str());
   SetDlgItemText(dialog.m_hWnd, 10403, "2+3*ln(x)");
   for (auto _ : state) {
     ClickDialogButton(dialog.m_hWnd, 10381);
     UpdateWindow(dialog.m_hWnd);
   }
+  const bool fitted = !GetWindowTextString(GetDlgItem(dialog.m_hWnd, 102)).empty();
   dialog.DestroyWindow();
+  if (!fitted) state.SkipWithError("no fit was drawn");
 }
 BENCHMARK(CalculateToPaintedPlot)->Unit(benchmark::kMillisecond);
 
