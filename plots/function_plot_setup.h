@@ -58,7 +58,7 @@ inline constexpr EnglishText kEnglishTexts[] = {
     {2, "Close"},
     {kCalculateButton, "Calculate"},
     {kPrintButton, "Print"},
-    {142, "Fig.text:      Title                                      X-axis                            Y-axis"},
+    {142, "Fig.text:        Title                              X-axis               Y-axis"},
     {154, "Plot Function f(x)"},
     {155, "Data Manipulation f(x,y)"},
     {kHidePointsBox, "Hide points"},
