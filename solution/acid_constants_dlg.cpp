@@ -26,8 +26,8 @@ constexpr EnglishText kEnglishTexts[] = {
     {100, "Name:"},
     {101, "Trivial name etc.:"},
     {104, "Equation of dissociation"},
-    {102, "Formula                                                                                "
-          "                            H3O+ / OH-"},
+    {102, "Formula                                         "
+          "                                         H3O+ / OH-"},
     {kConvert, "Convert K<->pK"},
     {kBefore, "Before"},
     {kAfter, "After"},

@@ -26,8 +26,8 @@ constexpr EnglishText kEnglishTexts[] = {
     {101, "Trivial name etc.:"},
     {109, "Equation of dissociation"},
     {115, "Undissociated component"},
-    {102, " Formula                                 Cation (+?)                        "
-          "Anion (-?)                          crystal water etc."},
+    {102, "Formula                          Cation (+?)         "
+          "         Anion (-?)                   crystal water etc."},
     {113, "Solubility product   K"},
     {kBefore, "Before"},
     {kAfter, "After"},

@@ -72,8 +72,8 @@ constexpr EnglishText kEnglishTexts[] = {
     {114, "Trivial name etc:"},
     {119, "Equation of dissociation"},
     {110, "Undissociated component"},
-    {118, "Formula                                           Cation (+?)                           "
-          "Anion (-?)                        crystal water etc."},
+    {118, "Formula                                 Cation (+?)      "
+          "              Anion (-?)                  crystal water etc."},
     {131, "Additional ion supply (Common Ion Effect)"},
     {143, "Calculate"},
     {150, "Examples:"},

@@ -58,8 +58,8 @@ constexpr EnglishText kEnglishTexts[] = {
     {kErase, "Erase text"},
     {166, "->Before dissoc."},
     {156, "Calculated values"},
-    {117, "Formula                                                                                "
-          "                                 H3O+ / OH-"},
+    {117, "Formula                                          "
+          "                                          H3O+ / OH-"},
     {kAcidBaseData, "Acid/base data"},
 };
 
