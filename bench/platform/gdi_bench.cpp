@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/region.h"
 
 namespace {
 
@@ -83,5 +84,21 @@ void DrawTextRuns(benchmark::State& state) {
   DeleteObject(font);
 }
 BENCHMARK(DrawTextRuns);
+
+// The dirty area of a repaint: 115 value boxes in a grid, each clipped to the window and added to the dirty
+// region as its DC is released (the periodic table's property switch).
+void UnionDirtyBoxes(benchmark::State& state) {
+  for (auto _ : state) {
+    Region dirty;
+    for (int i = 0; i < 115; ++i) {
+      const LONG x = 4 + (i % 18) * 35, y = 100 + (i / 18) * 41;
+      Region clip(RECT{x, y, x + 33, y + 15});
+      clip.Intersect(RECT{0, 0, 640, 480});
+      dirty.Union(clip);
+    }
+    benchmark::DoNotOptimize(dirty.Bounds());
+  }
+}
+BENCHMARK(UnionDirtyBoxes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

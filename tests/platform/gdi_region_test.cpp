@@ -63,3 +63,23 @@ TEST(Region, EmptyInputsLeaveItEmpty) {
   EXPECT_TRUE(r.Empty());
   EXPECT_FALSE(r.Intersects({0, 0, 100, 100}));
 }
+
+// Copies are independent; a moved-from region is empty and usable.
+TEST(Region, CopiesAndMovesKeepTheirOwnPixels) {
+  Region original(RECT{0, 0, 10, 10});
+  original.Subtract(RECT{2, 2, 4, 4});  // more than one rectangle
+  Region copy = original;
+  copy.AddRect({20, 20, 30, 30});
+  EXPECT_FALSE(original.Contains({25, 25}));
+  EXPECT_TRUE(copy.Contains({25, 25}));
+  Region moved = std::move(copy);
+  EXPECT_TRUE(moved.Contains({25, 25}));
+  EXPECT_TRUE(copy.Empty());  // NOLINT(bugprone-use-after-move): a moved-from region is empty
+  copy.AddRect({0, 0, 1, 1});
+  EXPECT_EQ(copy.Rects().size(), 1u);
+  Region& same = original;
+  original = same;
+  EXPECT_EQ(original.Rects().size(), 4u);
+  original = std::move(moved);
+  EXPECT_EQ(original.Bounds(), (RECT{0, 0, 30, 30}));
+}
