@@ -160,8 +160,8 @@ int RecordListEditor::Rewrite(int removeAt, int insertAt, const std::vector<std:
     parts.push_back(std::move(split.closing));
   }
   int reason = 0;
-  RewriteFileAtomically(path, JoinParts(parts, lineEnd), nullptr, &reason, config_.write);
-  return reason;
+  if (RewriteFileAtomically(path, JoinParts(parts, lineEnd), nullptr, &reason, config_.write)) return 0;
+  return reason != 0 ? reason : EIO;
 }
 
 ListEditResult RecordListEditor::WriteFailure(RecordListModel& list, int reason) const {

@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -96,8 +97,8 @@ bool WriteSettings(const fs::path& folder, WriteFunction write) { return SaveSet
 
 int SaveSettingsFile(const fs::path& folder, WriteFunction write) {
   int reason = 0;
-  RewriteFileAtomically(SettingsPath(folder), SettingsFileText(), nullptr, &reason, write);
-  return reason;
+  if (RewriteFileAtomically(SettingsPath(folder), SettingsFileText(), nullptr, &reason, write)) return 0;
+  return reason != 0 ? reason : EIO;
 }
 
 std::string SettingsWriteErrorMessage(const fs::path& folder) { return SettingsWriteErrorMessage(folder, 0); }
