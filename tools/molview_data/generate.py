@@ -14,7 +14,6 @@ Run without arguments to rewrite the files, or with --check to fail when a commi
 """
 
 import csv
-import importlib.util
 import math
 import pathlib
 import sys
@@ -25,16 +24,10 @@ DRAWN_RADIUS_FACTOR = 0.7  # drawn radius = 0.7 x covalent radius: atoms of a bo
 NAME_LIMIT = 14
 
 
-def load_calc_data_generator():
-    """The write-or-check step of the calculators' generator."""
-    sys.dont_write_bytecode = True
-    spec = importlib.util.spec_from_file_location("calc_data_generate", HERE.parent / "calc_data" / "generate.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-CALC_DATA = load_calc_data_generator()
+# The calculators' generator: atom counting and the write-or-check step.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(HERE.parent))
+from calc_data import generate as CALC_DATA  # noqa: E402
 
 
 class DataError(Exception):

@@ -12,7 +12,6 @@ balanced by the coefficients written (the electron "e-" counting as charge -1), 
 Run without arguments to rewrite the file, or with --check to fail when the committed file differs.
 """
 
-import importlib.util
 import pathlib
 import re
 import sys
@@ -29,16 +28,10 @@ COEFFICIENT = re.compile(r"(\d*)(.+)")
 NUMERIC_CHARGE = re.compile(r"([+-])(\d+)$")
 
 
-def load_calc_data_generator():
-    """The atom counting and write-or-check step of the calculators' generator."""
-    sys.dont_write_bytecode = True
-    spec = importlib.util.spec_from_file_location("calc_data_generate", HERE.parent / "calc_data" / "generate.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-CALC_DATA = load_calc_data_generator()
+# The calculators' generator: atom counting and the write-or-check step.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(HERE.parent))
+from calc_data import generate as CALC_DATA  # noqa: E402
 
 
 class DataError(Exception):

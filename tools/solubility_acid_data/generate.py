@@ -14,7 +14,6 @@ balances in elements and charge with the coefficients as written (the editors re
 Run without arguments to rewrite the files, or with --check to fail when a committed file differs.
 """
 
-import importlib.util
 import pathlib
 import re
 import sys
@@ -34,16 +33,10 @@ NUMERIC_CHARGE = re.compile(r"([+-])(\d+)$")
 WATER_IONS = ("H3O+", "OH-")
 
 
-def load_calc_data_generator():
-    """The atom counting and file writing of the calculators' generator."""
-    sys.dont_write_bytecode = True
-    spec = importlib.util.spec_from_file_location("calc_data_generate", HERE.parent / "calc_data" / "generate.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-CALC_DATA = load_calc_data_generator()
+# The calculators' generator: atom counting and the write-or-check step.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(HERE.parent))
+from calc_data import generate as CALC_DATA  # noqa: E402
 
 
 class DataError(Exception):
