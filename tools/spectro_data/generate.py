@@ -14,7 +14,6 @@ line ends.
 Run without arguments to rewrite the files, or with --check to fail when a committed file differs.
 """
 
-import importlib.util
 import pathlib
 import re
 import sys
@@ -28,14 +27,10 @@ DICTIONARY_TEXT_LIMIT = 3994
 PAGE_LIMIT = 9993
 
 
-def load_calc_data():
-    spec = importlib.util.spec_from_file_location("calc_data_generate", HERE.parent / "calc_data" / "generate.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-CALC_DATA = load_calc_data()
+# The calculators' generator: atom counting and the write-or-check step.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(HERE.parent))
+from calc_data import generate as CALC_DATA  # noqa: E402
 
 
 def rows(name, columns):
