@@ -2,13 +2,10 @@
 // limits, and the message every one of them shows for a number it refuses.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-// The value of a field that ParseNumber accepts as a whole (blanks ignored, double limits); nullopt when it is
-// empty or not a valid number.
-std::optional<double> NumberFieldValue(std::string_view text);
+#include "calculators/field_text_logic.h"  // ParseNumberField
 
 // True when the field is empty (blanks ignored) or a valid number.
 bool IsEmptyOrNumber(std::string_view text);

@@ -71,7 +71,7 @@ struct RowValue {
 RowValue ReadRowField(const std::string& text) {
   const std::string cleaned = WithoutBlanks(Cut(text, kFormulaRowReadLength));
   if (cleaned.empty()) return {};
-  const std::optional<double> value = NumberFieldValue(cleaned);
+  const std::optional<double> value = ParseNumberField(cleaned);
   if (!value) return {false, 0.0};
   return {true, *value};
 }
@@ -102,7 +102,7 @@ std::optional<std::string> SumCellPotentials(std::string_view potential1, std::s
   double sum = 0.0;
   for (const std::string* text : {&first, &second}) {
     if (text->empty()) continue;
-    const std::optional<double> value = NumberFieldValue(*text);
+    const std::optional<double> value = ParseNumberField(*text);
     if (!value) return std::nullopt;
     sum += *value;
   }
@@ -180,7 +180,7 @@ std::optional<std::string> TurnHalfCellEquation(std::string_view equation) {
 std::optional<std::string> TurnHalfCellPotential(std::string_view potential) {
   std::string text = WithoutBlanks(Cut(potential, kTurnReadLength));
   if (text.empty()) return text;
-  const std::optional<double> value = NumberFieldValue(text);
+  const std::optional<double> value = ParseNumberField(text);
   if (!value) return std::nullopt;
   if (*value == 0.0) return std::string("0");
   if (text[0] == '+' || text[0] == '-') text.erase(0, 1);

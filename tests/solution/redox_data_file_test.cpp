@@ -56,7 +56,7 @@ TEST(ShippedRedoxData, BytesAndLinesWithinTheReadersLimits) {
     for (const std::string& line : record.lines) EXPECT_LE(line.size(), 251u);
     for (int line = 4; line <= 7; ++line) EXPECT_EQ(RecordLine(record, line), "");
     EXPECT_EQ(RecordLine(record, 9), "25");
-    const auto potential = NumberFieldValue(RecordLine(record, 8));
+    const auto potential = ParseNumberField(RecordLine(record, 8));
     ASSERT_TRUE(potential.has_value());
     EXPECT_GE(*potential, -3.1);
     EXPECT_LE(*potential, 3.0);
@@ -89,6 +89,6 @@ TEST(ShippedRedoxData, EveryPairGivesACellPotential) {
       ASSERT_TRUE(turned.has_value());
       const auto sum = SumCellPotentials(*turned, RecordLine(second, 8));
       ASSERT_TRUE(sum.has_value()) << RecordLine(first, 1) << " | " << RecordLine(second, 1);
-      EXPECT_TRUE(NumberFieldValue(*sum).has_value()) << *sum;
+      EXPECT_TRUE(ParseNumberField(*sum).has_value()) << *sum;
     }
 }
