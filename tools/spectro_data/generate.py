@@ -11,6 +11,10 @@ line ends.
   analysis_en.txt, analysis_no.txt   -> enunorg1.dat, nounorg1.dat   (12 page lines, BEL line breaks)
   tools/bitmap_gen/solubility_data.cpp -> uanalys1.dat (the click grid of the "ANALYSE" picture and its texts)
 
+Content: standard textbook facts (correlation tables of infrared bands and NMR shifts, common electron-impact ions,
+the classic separation scheme of inorganic ions), written in the project's own words; isotope masses as in the
+program's element table.
+
 Run without arguments to rewrite the files, or with --check to fail when a committed file differs.
 """
 
