@@ -48,8 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.amounts[0] = ReadSolubilityField(f[10]);
     form.masses[0] = ReadSolubilityField(f[11]);
     const SolubilityProductForm shown = CalculateSolubility(form, {}).form;
-    for (const std::string& text : shown.amounts) CheckShown(text);
-    for (const std::string& text : shown.masses) CheckShown(text);
+    // Amounts and masses the calculation left alone show what was typed, "nan" included.
+    for (std::size_t i = 0; i < shown.amounts.size(); ++i)
+      if (shown.amounts[i] != form.amounts[i]) CheckShown(shown.amounts[i]);
+    for (std::size_t i = 0; i < shown.masses.size(); ++i)
+      if (shown.masses[i] != form.masses[i]) CheckShown(shown.masses[i]);
     for (const std::string* text : {&shown.resultKsp, &shown.resultCation, &shown.resultAnion}) CheckShown(*text);
   } else {
     const std::vector<std::string> f = Fields(input, 10);

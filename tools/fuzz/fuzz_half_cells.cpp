@@ -33,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   JoinHalfReactions(text, parts[2]);
   TurnHalfCellEquation(input);
 
-  const CellResult cell = CalculateCell({parts[0], parts[1], parts[2], parts[3]}, {options & 3});
+  // The balancer's search grows as the eighth power of the middle limit (about a second at the default 10 in a
+  // release build); smaller limits keep every input well inside the fuzzer's timeout.
+  const CellBalanceOptions balancing{options & 3, 1, 2 + (options >> 2) % 4, 20};
+  const CellResult cell = CalculateCell({parts[0], parts[1], parts[2], parts[3]}, balancing);
   EquilibriumRow row{parts[0], parts[1], parts[2], ""};
   const bool equilibriumSolved = SolveEquilibriumRow(row);
   GibbsRow gibbs{parts[0], parts[1], parts[2]};
