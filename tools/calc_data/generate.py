@@ -15,27 +15,20 @@ import sys
 from collections import Counter
 
 HERE = pathlib.Path(__file__).resolve().parent
-OUTPUT = HERE.parent.parent / "dats" / "datfiles" / "atomdata"
 
-SEPARATOR = "\\"
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(HERE.parent))
+import datagen  # noqa: E402
+from datagen import SEPARATOR, DataError  # noqa: E402
+
 LINE_LIMIT = 251        # longest line the 254-byte readers take whole, CR LF included
 FORMULA_LIMIT = 77      # longest formula the parser reads
 CONSTANT_LIMIT = 19     # longest value literal the evaluator reads
 BALANCE_LIMIT = 10      # largest coefficient the default balancing limits reach
 NAMED_FORMULA_LINES = 9
-
-
-def source_rows(name, columns):
-    """Rows of a source file, split at tabs (or at " | " for one-column-pair files); comments skipped."""
-    rows = []
-    for number, raw in enumerate((HERE / name).read_text(encoding="utf-8").splitlines(), 1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        row = raw.split("\t") if columns > 2 else [part.strip() for part in raw.split("|")]
-        if len(row) != columns:
-            raise ValueError(f"{name} line {number}: expected {columns} columns")
-        rows.append(row)
-    return rows
+NUMERIC_CHARGE = re.compile(r"([+-])(\d+)$")
+PHASE_TAGGED = re.compile(r"(\S+)(\((?:s|l|g|aq)\))")
+WRITTEN_COEFFICIENT = re.compile(r"(\d*)(.+)")
 
 
 # Formulas as the balancer and the parser read them, enough to count atoms: element symbols with counts,
@@ -49,7 +42,7 @@ def count_atoms(formula):
     while position < len(formula):
         match = TOKEN.match(formula, position)
         if not match:
-            raise ValueError(f"cannot count atoms of {formula!r}")
+            raise DataError(f"cannot count atoms of {formula!r}")
         element, count, opening, closing, multiplier = match.groups()
         if element:
             stack[-1][element] += int(count or 1)
@@ -61,7 +54,7 @@ def count_atoms(formula):
                 stack[-1][key] += group[key] * int(multiplier or 1)
         position = match.end()
     if len(stack) != 1:
-        raise ValueError(f"unbalanced brackets in {formula!r}")
+        raise DataError(f"unbalanced brackets in {formula!r}")
     return stack[0]
 
 
@@ -86,39 +79,83 @@ def species_atoms(species):
     return atoms
 
 
-def balance_totals(sides, numbers):
-    """What the coefficients leave unbalanced, per element and for the charge."""
+def balance_totals(sides, numbers, atoms=species_atoms):
+    """What the coefficients leave unbalanced, per element and for the charge; `atoms` counts one species."""
     totals = Counter()
     coefficients = iter(numbers)
     for sign, side in ((1, sides[0]), (-1, sides[1])):
         for species in side:
             coefficient = next(coefficients)
-            for key, count in species_atoms(species).items():
+            for key, count in atoms(species).items():
                 totals[key] += sign * coefficient * count
     return {key: value for key, value in totals.items() if value}
 
 
+def written_coefficients(sides):
+    """The species of each side without the coefficients written in front of them, and those coefficients in
+    order (no number counts 1): [["2H2", "O2"], ["2H2O"]] gives [["H2", "O2"], ["H2O"]] and [2, 1, 2]."""
+    species, numbers = [], []
+    for side in sides:
+        species.append([])
+        for term in side:
+            number, name = WRITTEN_COEFFICIENT.fullmatch(term).groups()
+            species[-1].append(name)
+            numbers.append(int(number or 1))
+    return species, numbers
+
+
+def sign_charge(species):
+    """"Fe+3(aq)" as "Fe+++(aq)": a numeric charge written as signs, the form species_atoms reads."""
+    match = PHASE_TAGGED.fullmatch(species)
+    formula, tag = (match.group(1), match.group(2)) if match else (species, "")
+    charge = NUMERIC_CHARGE.search(formula)
+    if charge:
+        formula = formula[: charge.start()] + charge.group(1) * int(charge.group(2))
+    return formula + tag
+
+
+def equation_rows(path):
+    """(line number, equation, coefficients) of each "A + B > C | 1 1 2" line of a source."""
+    for number, raw in datagen.source_lines(path):
+        parts = [part.strip() for part in raw.split("|")]
+        if len(parts) != 2:
+            raise DataError(f"{path.name} line {number}: expected 2 columns")
+        yield number, parts[0], parts[1]
+
+
+def balanced_sides(where, equation, coefficients, spelled=lambda species: species):
+    """The species of each side of "A + B > C", once the coefficients ("1 1 2") match them in number, stay
+    within the default balancing limits and balance every element and the charge. `spelled` gives a species
+    as species_atoms reads it."""
+    sides = [side.split(" + ") for side in equation.split(" > ")]
+    numbers = [int(c) for c in coefficients.split()]
+    if len(sides) != 2 or len(numbers) != len(sides[0]) + len(sides[1]):
+        raise DataError(f"{where}: sides or coefficients do not match")
+    if max(numbers) > BALANCE_LIMIT:
+        raise DataError(f"{where}: a coefficient above {BALANCE_LIMIT}")
+    unbalanced = balance_totals([[spelled(species) for species in side] for side in sides], numbers)
+    if unbalanced:
+        raise DataError(f"{where} does not balance: {unbalanced}")
+    return sides
+
+
+def equation_line(sides):
+    """The equation as the line lists hold it: "A+B>C"."""
+    return ">".join("+".join(side) for side in sides)
+
+
 def balequ_lines():
     lines = []
-    for equation, coefficients in source_rows("equations.txt", 2):
-        sides = [side.split(" + ") for side in equation.split(" > ")]
-        numbers = [int(c) for c in coefficients.split()]
-        if len(sides) != 2 or len(numbers) != len(sides[0]) + len(sides[1]):
-            raise ValueError(f"{equation!r}: sides or coefficients do not match")
-        if max(numbers) > BALANCE_LIMIT:
-            raise ValueError(f"{equation!r}: a coefficient above {BALANCE_LIMIT}")
-        unbalanced = balance_totals(sides, numbers)
-        if unbalanced:
-            raise ValueError(f"{equation!r} does not balance: {unbalanced}")
-        lines.append(">".join("+".join(side) for side in sides))
+    for _, equation, coefficients in equation_rows(HERE / "equations.txt"):
+        lines.append(equation_line(balanced_sides(repr(equation), equation, coefficients)))
     return lines
 
 
 def clcconst_lines():
     lines = [SEPARATOR]
-    for value, english, norwegian in source_rows("constants.tsv", 3):
+    for value, english, norwegian in datagen.source_rows(HERE / "constants.tsv", 3):
         if len(value) > CONSTANT_LIMIT or not re.fullmatch(r"\d+(\.\d+)?(E-?\d+)?", value):
-            raise ValueError(f"constant {value!r}: not a plain number of at most {CONSTANT_LIMIT} characters")
+            raise DataError(f"constant {value!r}: not a plain number of at most {CONSTANT_LIMIT} characters")
         lines += [value, english, norwegian, SEPARATOR]
     return lines
 
@@ -126,13 +163,13 @@ def clcconst_lines():
 def named_formula_lines(name_column):
     lines = [SEPARATOR]
     names = set()
-    for row in source_rows("named_formulas.tsv", 3):
+    for row in datagen.source_rows(HERE / "named_formulas.tsv", 3):
         formula, name = row[0], row[name_column]
         if name.casefold() in names:
-            raise ValueError(f"name {name!r} appears twice (letter case ignored)")
+            raise DataError(f"name {name!r} appears twice (letter case ignored)")
         names.add(name.casefold())
         if len(formula) > FORMULA_LIMIT:
-            raise ValueError(f"formula {formula!r} is longer than {FORMULA_LIMIT} characters")
+            raise DataError(f"formula {formula!r} is longer than {FORMULA_LIMIT} characters")
         species_atoms(formula)
         record = [""] * NAMED_FORMULA_LINES
         record[1], record[5] = name, formula
@@ -140,45 +177,15 @@ def named_formula_lines(name_column):
     return lines
 
 
-def encoded(name, lines):
-    for number, line in enumerate(lines, 1):
-        if len(line.encode("cp1252")) > LINE_LIMIT:
-            raise ValueError(f"{name} line {number}: longer than {LINE_LIMIT} bytes")
-        if line != SEPARATOR and line.startswith(SEPARATOR):
-            raise ValueError(f"{name} line {number}: data line begins with a backslash")
-    return "".join(line + "\n" for line in lines).encode("cp1252")
-
-
 def outputs():
-    return {
+    files = {
         "balequ.dat": balequ_lines(),
         "clcconst.dat": clcconst_lines(),
         "enmolclc.dat": named_formula_lines(1),
         "nomolclc.dat": named_formula_lines(2),
     }
-
-
-def write_or_check(files, check, generator, root=OUTPUT):
-    """Writes each {name: bytes} under root, or with check only reports the files that differ."""
-    stale = []
-    for name, content in files.items():
-        target = root / name
-        if check:
-            if not target.exists() or target.read_bytes() != content:
-                stale.append(name)
-        else:
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(content)
-    if stale:
-        print(f"out of date, run {generator}: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
-
-
-def main(argv):
-    files = {name: encoded(name, lines) for name, lines in outputs().items()}
-    return write_or_check(files, argv[1:] == ["--check"], "tools/calc_data/generate.py")
+    return {name: datagen.checked_encoded(name, lines, LINE_LIMIT) for name, lines in files.items()}
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(datagen.main(sys.argv, "tools/calc_data/generate.py", outputs))

@@ -19,28 +19,21 @@ import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-DATS = HERE.parent.parent / "dats"
 DRAWN_RADIUS_FACTOR = 0.7  # drawn radius = 0.7 x covalent radius: atoms of a bond overlap a little
 NAME_LIMIT = 14
 
 
-# The calculators' generator: atom counting and the write-or-check step.
+# The shared generator steps.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(HERE.parent))
-from calc_data import generate as CALC_DATA  # noqa: E402
-
-
-class DataError(Exception):
-    pass
+import datagen  # noqa: E402
+from datagen import DataError  # noqa: E402
 
 
 def read_elements():
     names = {int(row["z"]): row for row in csv.DictReader((HERE.parent / "element_tables" / "names.csv").open(encoding="utf-8"))}
     elements = []
-    for raw in (HERE / "elements.tsv").read_text(encoding="utf-8").splitlines():
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        z, symbol, colour, covalent, vdw = raw.split("\t")
+    for z, symbol, colour, covalent, vdw in datagen.source_rows(HERE / "elements.tsv", 5):
         z = int(z)
         row = names[z]
         if row["symbol"] != symbol:
@@ -251,10 +244,6 @@ def check_samples(files, symbols):
                 raise DataError(f"{name}: no element entry for {line!r}")
 
 
-def encoded(lines):
-    return ("\n".join(lines) + "\n").encode("cp1252")
-
-
 def outputs():
     elements = read_elements()
     files = {"mwpara.dat": mwpara_lines(elements)}
@@ -263,17 +252,8 @@ def outputs():
     files.update({f"pdb/{name}": lines for name, lines in pdbs.items()})
     if sum(1 for line in files["mwpara.dat"] if line == "\\") - 3 != 104:
         raise DataError("mwpara.dat must hold 104 element entries")
-    return {name: encoded(lines) for name, lines in files.items()}
+    return {name: datagen.encoded(lines) for name, lines in files.items()}
 
-
-def main(argv):
-    check = argv[1:] == ["--check"]
-    try:
-        files = outputs()
-    except DataError as error:
-        print(f"tools/molview_data/generate.py: {error}", file=sys.stderr)
-        return 1
-    return CALC_DATA.write_or_check(files, check, "tools/molview_data/generate.py", root=DATS)
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(datagen.main(sys.argv, "tools/molview_data/generate.py", outputs, root=datagen.DATS))

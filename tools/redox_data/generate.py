@@ -19,48 +19,34 @@ from collections import Counter
 
 HERE = pathlib.Path(__file__).resolve().parent
 
-SEPARATOR = "\\"
 EQUATION_LIMIT = 93   # what the electrochemistry dialog reads of a row
 LINE_LIMIT = 251      # the 254-byte readers, CR LF included
 LOWEST_POTENTIAL, HIGHEST_POTENTIAL = -3.1, 3.0
 NUMBER = re.compile(r"-?\d+(\.\d+)?")
-COEFFICIENT = re.compile(r"(\d*)(.+)")
-NUMERIC_CHARGE = re.compile(r"([+-])(\d+)$")
 
-
-# The calculators' generator: atom counting and the write-or-check step.
+# The shared generator steps, and the calculators' generator for atom counting.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(HERE.parent))
+import datagen  # noqa: E402
 from calc_data import generate as CALC_DATA  # noqa: E402
-
-
-class DataError(Exception):
-    pass
+from datagen import SEPARATOR, DataError  # noqa: E402
 
 
 def species_atoms(species):
     """Atoms and charge of one species without its coefficient; "e-" is a charge alone."""
     if species == "e-":
         return Counter({"charge": -1})
-    charge = NUMERIC_CHARGE.search(species)
-    if charge:
-        species = species[: charge.start()] + charge.group(1) * int(charge.group(2))
-    return CALC_DATA.species_atoms(species)
+    return CALC_DATA.species_atoms(CALC_DATA.sign_charge(species))
 
 
 def check_balance(equation):
     sides = [side.split(" + ") for side in equation.split(" > ")]
     if len(sides) != 2:
         raise DataError(f"{equation!r}: not one ' > '")
-    if not any(term.endswith("e-") and COEFFICIENT.fullmatch(term).group(2) == "e-" for term in sides[0]):
+    species, numbers = CALC_DATA.written_coefficients(sides)
+    if "e-" not in species[0]:
         raise DataError(f"{equation!r}: no electrons on the left, not a reduction")
-    totals = Counter()
-    for sign, side in ((1, sides[0]), (-1, sides[1])):
-        for term in side:
-            coefficient, species = COEFFICIENT.fullmatch(term).groups()
-            for key, count in species_atoms(species).items():
-                totals[key] += sign * int(coefficient or 1) * count
-    unbalanced = {key: value for key, value in totals.items() if value}
+    unbalanced = CALC_DATA.balance_totals(species, numbers, species_atoms)
     if unbalanced:
         raise DataError(f"{equation!r} does not balance: {unbalanced}")
 
@@ -68,13 +54,7 @@ def check_balance(equation):
 def read_half_cells():
     cells = []
     seen = set()
-    for number, raw in enumerate((HERE / "half_cells.tsv").read_text(encoding="utf-8").splitlines(), 1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        columns = raw.split("\t")
-        if len(columns) != 4:
-            raise DataError(f"half_cells.tsv line {number}: expected 4 columns")
-        equation, potential, english, norwegian = columns
+    for equation, potential, english, norwegian in datagen.source_rows(HERE / "half_cells.tsv", 4):
         if len(equation.encode("cp1252")) > EQUATION_LIMIT:
             raise DataError(f"{equation!r}: longer than {EQUATION_LIMIT} characters")
         if equation.casefold() in seen:
@@ -94,24 +74,9 @@ def redox_lines(cells):
     return lines
 
 
-def encoded(lines):
-    for number, line in enumerate(lines, 1):
-        if len(line.encode("cp1252")) > LINE_LIMIT:
-            raise DataError(f"redox.dat line {number}: longer than {LINE_LIMIT} bytes")
-        if line != SEPARATOR and line.startswith(SEPARATOR):
-            raise DataError(f"redox.dat line {number}: data line begins with a backslash")
-    return "".join(line + "\n" for line in lines).encode("cp1252")
-
-
-def main(argv):
-    check = argv[1:] == ["--check"]
-    try:
-        files = {"redox.dat": encoded(redox_lines(read_half_cells()))}
-    except DataError as error:
-        print(f"tools/redox_data: {error}", file=sys.stderr)
-        return 1
-    return CALC_DATA.write_or_check(files, check, "tools/redox_data/generate.py")
+def outputs():
+    return {"redox.dat": datagen.checked_encoded("redox.dat", redox_lines(read_half_cells()), LINE_LIMIT)}
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(datagen.main(sys.argv, "tools/redox_data/generate.py", outputs))

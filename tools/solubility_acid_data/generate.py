@@ -20,7 +20,6 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 
-SEPARATOR = "\\"
 FIELD_LIMIT = 35        # formula, species and numbers as the editors store them
 NAME_LIMIT = 251        # longest line the 254-byte readers take whole, CR LF included
 TEMPERATURE = "25"
@@ -28,58 +27,27 @@ KSP_RANGE = (1e-55, 1.0)
 K_RANGE = (1e-16, 1e2)
 BALANCE_LIMIT = 10      # largest coefficient the default balancing limits reach
 NUMBER = re.compile(r"\d+(\.\d+)?(E-?\d+)?")
-COEFFICIENT = re.compile(r"^(\d*)(.*)$")
-NUMERIC_CHARGE = re.compile(r"([+-])(\d+)$")
 WATER_IONS = ("H3O+", "OH-")
 
-
-# The calculators' generator: atom counting and the write-or-check step.
+# The shared generator steps, and the calculators' generator for atom counting.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(HERE.parent))
+import datagen  # noqa: E402
 from calc_data import generate as CALC_DATA  # noqa: E402
-
-
-class DataError(Exception):
-    pass
-
-
-def rows(name, columns):
-    result = []
-    for number, raw in enumerate((HERE / name).read_text(encoding="utf-8").splitlines(), 1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        cells = raw.split("\t")
-        if len(cells) != columns:
-            raise DataError(f"{name} line {number}: expected {columns} columns")
-        result.append(cells)
-    return result
-
-
-def split_coefficient(species):
-    """"2Ag+" as (2, "Ag+"); no number counts 1."""
-    number, rest = COEFFICIENT.match(species).groups()
-    return int(number or 1), rest
+from datagen import SEPARATOR, DataError  # noqa: E402
 
 
 def atoms(species):
     """Atom counts and charge of a species in the program's notation ("Fe+3" is read as "Fe+++")."""
-    charge = NUMERIC_CHARGE.search(species)
-    if charge:
-        species = species[: charge.start()] + charge.group(1) * int(charge.group(2))
-    return CALC_DATA.species_atoms(species)
+    return CALC_DATA.species_atoms(CALC_DATA.sign_charge(species))
 
 
 def check_balance(key, left, right):
     """`left` and `right`: the species of each side with their written coefficients."""
-    totals = {}
-    for sign, side in ((1, left), (-1, right)):
-        for species in side:
-            coefficient, formula = split_coefficient(species)
-            if coefficient > BALANCE_LIMIT:
-                raise DataError(f"{key}: coefficient above {BALANCE_LIMIT}")
-            for element, count in atoms(formula).items():
-                totals[element] = totals.get(element, 0) + sign * coefficient * count
-    unbalanced = {element: count for element, count in totals.items() if count}
+    species, numbers = CALC_DATA.written_coefficients([left, right])
+    if max(numbers) > BALANCE_LIMIT:
+        raise DataError(f"{key}: coefficient above {BALANCE_LIMIT}")
+    unbalanced = CALC_DATA.balance_totals(species, numbers, atoms)
     if unbalanced:
         raise DataError(f"{key}: the dissociation does not balance: {unbalanced}")
 
@@ -108,7 +76,7 @@ def check_unique(keys):
 
 def solprod_lines():
     lines = [SEPARATOR]
-    records = rows("salts.tsv", 7)
+    records = datagen.source_rows(HERE / "salts.tsv", 7)
     check_unique(row[0] for row in records)
     for formula, english, norwegian, water, cation, anion, ksp in records:
         check_fields(formula, (formula, water, cation, anion, ksp), (english, norwegian))
@@ -120,7 +88,7 @@ def solprod_lines():
 
 def acconst_lines():
     lines = [SEPARATOR]
-    records = rows("acids.tsv", 6)
+    records = datagen.source_rows(HERE / "acids.tsv", 6)
     check_unique(row[0] for row in records)
     for formula, english, norwegian, ion, conjugate, k in records:
         check_fields(formula, (formula + "+H2O", ion, conjugate, k), (english, norwegian))
@@ -132,25 +100,10 @@ def acconst_lines():
     return lines
 
 
-def encoded(name, lines):
-    for number, line in enumerate(lines, 1):
-        if len(line.encode("cp1252")) > NAME_LIMIT:
-            raise DataError(f"{name} line {number}: longer than {NAME_LIMIT} bytes")
-        if line != SEPARATOR and line.startswith(SEPARATOR):
-            raise DataError(f"{name} line {number}: data line begins with a backslash")
-    return "".join(line + "\n" for line in lines).encode("cp1252")
-
-
-def main(argv):
-    check = argv[1:] == ["--check"]
-    try:
-        files = {"solprod.dat": encoded("solprod.dat", solprod_lines()),
-                 "acconst.dat": encoded("acconst.dat", acconst_lines())}
-    except DataError as error:
-        print(f"tools/solubility_acid_data: {error}", file=sys.stderr)
-        return 1
-    return CALC_DATA.write_or_check(files, check, "tools/solubility_acid_data/generate.py")
+def outputs():
+    return {"solprod.dat": datagen.checked_encoded("solprod.dat", solprod_lines(), NAME_LIMIT),
+            "acconst.dat": datagen.checked_encoded("acconst.dat", acconst_lines(), NAME_LIMIT)}
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(datagen.main(sys.argv, "tools/solubility_acid_data/generate.py", outputs))

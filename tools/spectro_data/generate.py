@@ -24,29 +24,17 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-SEPARATOR = "\\"
 BEL = "\a"
 LINE_LIMIT = 251
 DICTIONARY_TEXT_LIMIT = 3994
 PAGE_LIMIT = 9993
 
 
-# The calculators' generator: atom counting and the write-or-check step.
+# The shared generator steps.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(HERE.parent))
-from calc_data import generate as CALC_DATA  # noqa: E402
-
-
-def rows(name, columns):
-    result = []
-    for number, raw in enumerate((HERE / name).read_text(encoding="utf-8").splitlines(), 1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        row = raw.split("\t")
-        if len(row) != columns:
-            raise ValueError(f"{name} line {number}: expected {columns} columns")
-        result.append(row)
-    return result
+import datagen  # noqa: E402
+from datagen import SEPARATOR, DataError  # noqa: E402
 
 
 def record_file(records):
@@ -54,7 +42,7 @@ def record_file(records):
     for record in records:
         for line in record:
             if len(line) > LINE_LIMIT or line.startswith(SEPARATOR):
-                raise ValueError(f"bad line {line!r}")
+                raise DataError(f"bad line {line!r}")
         lines += record + [SEPARATOR]
     return lines
 
@@ -76,13 +64,13 @@ def fragment_mass(formula):
     for symbol, mass_number, count in re.findall(r"([A-Z][a-z]?)\[(\d+)\](\d*)", body):
         mass += ISOTOPE_MASSES[(symbol, int(mass_number))] * int(count or 1)
     if re.sub(r"([A-Z][a-z]?)\[(\d+)\](\d*)", "", body):
-        raise ValueError(f"cannot weigh {formula!r}")
+        raise DataError(f"cannot weigh {formula!r}")
     return mass - charge * ELECTRON
 
 
 def fragment_records(language):
     records = []
-    for formula, english, norwegian in rows("fragments.tsv", 3):
+    for formula, english, norwegian in datagen.source_rows(HERE / "fragments.tsv", 3):
         text = english if language == "en" else norwegian
         records.append([formula, "%f" % fragment_mass(formula), "", text] + [""] * 5)
     return record_file(records)
@@ -90,15 +78,15 @@ def fragment_records(language):
 
 def ir_records(language):
     records = []
-    for english, norwegian, comment_en, comment_no, bands in rows("ir_bands.tsv", 5):
+    for english, norwegian, comment_en, comment_no, bands in datagen.source_rows(HERE / "ir_bands.tsv", 5):
         lines = [english if language == "en" else norwegian, "", comment_en if language == "en" else comment_no]
         pairs = bands.split()
         if len(pairs) > 8:
-            raise ValueError(f"more than eight bands: {english}")
+            raise DataError(f"more than eight bands: {english}")
         for pair in pairs:
             lower, upper = pair.split("-")
             if not 400 <= int(lower) <= int(upper) <= 4000:
-                raise ValueError(f"band out of order or range: {english} {pair}")
+                raise DataError(f"band out of order or range: {english} {pair}")
             lines += [lower, upper]
         records.append(lines + [""] * (19 - len(lines)))
     return record_file(records)
@@ -106,10 +94,10 @@ def ir_records(language):
 
 def nmr_records(source, language, low, high):
     records = []
-    for english, norwegian, comment_en, comment_no, tolerance, shifts in rows(source, 6):
+    for english, norwegian, comment_en, comment_no, tolerance, shifts in datagen.source_rows(HERE / source, 6):
         values = shifts.split()
         if not 0 < float(tolerance) or not all(low <= float(v) <= high for v in values) or len(values) > 45:
-            raise ValueError(f"bad shifts: {english}")
+            raise DataError(f"bad shifts: {english}")
         lines = [english if language == "en" else norwegian, comment_en if language == "en" else comment_no,
                  tolerance] + values
         records.append(lines + [""] * (49 - len(lines)))
@@ -118,7 +106,7 @@ def nmr_records(source, language, low, high):
 
 def experiment_records():
     records = []
-    for name, formula, tolerance, ms, ir, proton, carbon in rows("experiments.tsv", 7):
+    for name, formula, tolerance, ms, ir, proton, carbon in datagen.source_rows(HERE / "experiments.tsv", 7):
         records.append([name, formula, tolerance, "", ms, ir, "", proton, carbon] + [""] * 10)
     return record_file(records)
 
@@ -131,7 +119,7 @@ def dictionary_entries():
     for i in range(0, len(lines), 3):
         words, english, norwegian = lines[i:i + 3]
         if not english.startswith("en: ") or not norwegian.startswith("no: "):
-            raise ValueError(f"dictionary entry {words!r} is malformed")
+            raise DataError(f"dictionary entry {words!r} is malformed")
         word_en, word_no = (part.strip() for part in words.split("|"))
         entries.append((word_en, word_no, english[4:], norwegian[4:]))
     return entries
@@ -142,7 +130,7 @@ def dictionary_records(language):
     for word_en, word_no, text_en, text_no in dictionary_entries():
         text = (text_en if language == "en" else text_no).replace("\\n", BEL)
         if len(text) > DICTIONARY_TEXT_LIMIT:
-            raise ValueError(f"dictionary text too long: {word_en}")
+            raise DataError(f"dictionary text too long: {word_en}")
         records.append([word_en if language == "en" else word_no, "", text] + [""] * 6)
     return record_file(records)
 
@@ -160,7 +148,7 @@ def analysis_pages(name):
     for page in pages:
         page = page.rstrip("\n").replace("\n", BEL)
         if len(page) > PAGE_LIMIT:
-            raise ValueError(f"page too long in {name}")
+            raise DataError(f"page too long in {name}")
         result.append(page)
     return result
 
@@ -232,17 +220,8 @@ def outputs():
         files[f"{language}unorg1.dat"] = analysis_pages(f"analysis_{language}.txt")
     files["spectral.dat"] = experiment_records()
     files["uanalys1.dat"] = solubility_lines()
-    return files
-
-
-def encoded(lines):
-    return ("\n".join(lines) + "\n").encode("cp1252")
-
-
-def main(argv):
-    files = {name: encoded(lines) for name, lines in outputs().items()}
-    return CALC_DATA.write_or_check(files, argv[1:] == ["--check"], "tools/spectro_data/generate.py")
+    return {name: datagen.encoded(lines) for name, lines in files.items()}
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(datagen.main(sys.argv, "tools/spectro_data/generate.py", outputs))

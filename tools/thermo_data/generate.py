@@ -19,55 +19,29 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 
-SEPARATOR = "\\"
 RECORD_LINE_LIMIT = 117  # the balancer reads 119 characters of a line, CR LF included
 LIST_LINE_LIMIT = 251    # the equation list's readers take 253
-BALANCE_LIMIT = 10       # largest coefficient the default balancing limits reach
 TEMPERATURE = 298.15
 GIBBS_TOLERANCE = 2.0    # kJ/mol
-KEY = re.compile(r"(\S+)(\((?:s|l|g|aq)\))")
 NUMBER = re.compile(r"-?\d+(\.\d*)?")
-NUMERIC_CHARGE = re.compile(r"([+-])(\d+)$")
 
-
-# The calculators' generator: atom counting and the write-or-check step.
+# The shared generator steps, and the calculators' generator for atom counting and equation checks.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(HERE.parent))
+import datagen  # noqa: E402
 from calc_data import generate as CALC_DATA  # noqa: E402
-
-
-class DataError(Exception):
-    pass
-
-
-def source_lines(name):
-    for number, raw in enumerate((HERE / name).read_text(encoding="utf-8").splitlines(), 1):
-        if raw.strip() and not raw.startswith("#"):
-            yield number, raw
-
-
-def with_sign_charge(species):
-    """"Fe+3(aq)" as "Fe+++(aq)", the charge form the atom counter reads."""
-    match = KEY.fullmatch(species)
-    formula, tag = (match.group(1), match.group(2)) if match else (species, "")
-    charge = NUMERIC_CHARGE.search(formula)
-    if charge:
-        formula = formula[: charge.start()] + charge.group(1) * int(charge.group(2))
-    return formula + tag
+from datagen import SEPARATOR, DataError  # noqa: E402
 
 
 def species_atoms(species):
-    return CALC_DATA.species_atoms(with_sign_charge(species))
+    return CALC_DATA.species_atoms(CALC_DATA.sign_charge(species))
 
 
 def read_species():
     records = []
-    for number, raw in source_lines("species.tsv"):
-        cells = raw.split("\t")
-        if len(cells) != 7:
-            raise DataError(f"species.tsv line {number}: expected 7 columns")
+    for cells in datagen.source_rows(HERE / "species.tsv", 7):
         key, english, norwegian, enthalpy, gibbs, entropy, heat_capacity = cells
-        if not KEY.fullmatch(key):
+        if not CALC_DATA.PHASE_TAGGED.fullmatch(key):
             raise DataError(f"{key!r}: no phase tag, or blanks in the key")
         for value in (enthalpy, gibbs, entropy, heat_capacity):
             if value and not NUMBER.fullmatch(value):
@@ -134,32 +108,14 @@ def thermody_lines(records):
 
 def thermequ_lines(keys):
     lines = []
-    for number, raw in source_lines("equations.txt"):
-        equation, coefficients = (part.strip() for part in raw.split("|"))
-        sides = [side.split(" + ") for side in equation.split(" > ")]
-        numbers = [int(c) for c in coefficients.split()]
-        if len(sides) != 2 or len(numbers) != len(sides[0]) + len(sides[1]):
-            raise DataError(f"equations.txt line {number}: sides or coefficients do not match")
+    for number, equation, coefficients in CALC_DATA.equation_rows(HERE / "equations.txt"):
+        where = f"equations.txt line {number}"
+        sides = CALC_DATA.balanced_sides(where, equation, coefficients, CALC_DATA.sign_charge)
         for species in sides[0] + sides[1]:
             if species not in keys:
-                raise DataError(f"equations.txt line {number}: no record of {species}")
-        if max(numbers) > BALANCE_LIMIT:
-            raise DataError(f"equations.txt line {number}: a coefficient above {BALANCE_LIMIT}")
-        converted = [[with_sign_charge(species) for species in side] for side in sides]
-        unbalanced = CALC_DATA.balance_totals(converted, numbers)
-        if unbalanced:
-            raise DataError(f"equations.txt line {number} does not balance: {unbalanced}")
-        lines.append(">".join("+".join(side) for side in sides))
+                raise DataError(f"{where}: no record of {species}")
+        lines.append(CALC_DATA.equation_line(sides))
     return lines
-
-
-def encoded(name, lines, limit):
-    for number, line in enumerate(lines, 1):
-        if len(line.encode("cp1252")) > limit:
-            raise DataError(f"{name} line {number}: longer than {limit} bytes")
-        if line != SEPARATOR and line.startswith(SEPARATOR):
-            raise DataError(f"{name} line {number}: data line begins with a backslash")
-    return "".join(line + "\n" for line in lines).encode("cp1252")
 
 
 def outputs():
@@ -169,20 +125,10 @@ def outputs():
     check_thermodynamics(records)
     keys = {record["key"] for record in records}
     return {
-        "thermody.dat": encoded("thermody.dat", thermody_lines(records), RECORD_LINE_LIMIT),
-        "thermequ.dat": encoded("thermequ.dat", thermequ_lines(keys), LIST_LINE_LIMIT),
+        "thermody.dat": datagen.checked_encoded("thermody.dat", thermody_lines(records), RECORD_LINE_LIMIT),
+        "thermequ.dat": datagen.checked_encoded("thermequ.dat", thermequ_lines(keys), LIST_LINE_LIMIT),
     }
 
 
-def main(argv):
-    check = argv[1:] == ["--check"]
-    try:
-        files = outputs()
-    except DataError as error:
-        print(f"tools/thermo_data: {error}", file=sys.stderr)
-        return 1
-    return CALC_DATA.write_or_check(files, check, "tools/thermo_data/generate.py")
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(datagen.main(sys.argv, "tools/thermo_data/generate.py", outputs))
