@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/paint_check.h"
+#include "bench/support/paint_check.h"
 #include "platform/controls/text_controls.h"
 #include "platform/core/api.h"
 #include "platform/gdi/gdi.h"

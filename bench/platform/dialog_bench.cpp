@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "bench/paint_check.h"
+#include "bench/support/paint_check.h"
 #include "platform/core/api.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/resources/resource_store.h"

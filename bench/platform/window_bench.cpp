@@ -1,7 +1,7 @@
 // Window system costs: a window with 100 children created, painted and destroyed; a full repaint of it.
 #include <benchmark/benchmark.h>
 
-#include "bench/paint_check.h"
+#include "bench/support/paint_check.h"
 #include "platform/core/api.h"
 #include "platform/gdi/colors.h"
 

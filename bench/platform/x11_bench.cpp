@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/paint_check.h"
+#include "bench/support/paint_check.h"
 #include "platform/core/api.h"
 #include "platform/core/window_store.h"
 #include "platform/gdi/gdi.h"

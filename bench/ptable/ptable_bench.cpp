@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/data_folder.h"
-#include "bench/paint_check.h"
+#include "bench/support/paint_check.h"
 #include "framework/click_dialog_button.h"
 #include "platform/core/api.h"
 #include "ptable/element_properties_dialog.h"
