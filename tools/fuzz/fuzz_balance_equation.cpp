@@ -1,7 +1,6 @@
 // Fuzzes both balancer instances, in plain and thermochemical mode, with a small thermody.dat in a scratch folder.
 // The lower and upper search limits come from the input through the settings reader, as a settings file gives
 // them; the middle limit stays small so that every run ends well inside the fuzzer's timeout.
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,6 +12,7 @@
 #include "chemcore/balancer.h"
 #include "chemcore/thermo_data.h"
 #include "shell/settings.h"
+#include "tools/fuzz/fuzz_support.h"
 
 namespace {
 
@@ -26,14 +26,13 @@ constexpr const char* kThermoData =
 
 // Thermochemical mode reads "dats\\datfiles\\atomdata\\thermody.dat" below the working folder.
 void PrepareDataFolder() {
-  char folder[] = "/tmp/trebin-fuzz-XXXXXX";
-  if (!mkdtemp(folder)) return;
-  std::filesystem::create_directories(std::filesystem::path(folder) / "dats/datfiles/atomdata");
-  if (std::FILE* file = std::fopen((std::string(folder) + "/dats/datfiles/atomdata/thermody.dat").c_str(), "w")) {
+  const std::filesystem::path folder = MakeFuzzFolder("balance", "dats/datfiles/atomdata");
+  if (folder.empty()) return;
+  if (std::FILE* file = std::fopen((folder / "dats/datfiles/atomdata/thermody.dat").c_str(), "w")) {
     std::fputs(kThermoData, file);
     std::fclose(file);
   }
-  if (chdir(folder) != 0) std::perror("chdir");
+  if (chdir(folder.c_str()) != 0) std::perror("chdir");
 }
 
 }  // namespace

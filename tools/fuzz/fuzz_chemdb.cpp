@@ -1,7 +1,5 @@
 // Fuzzes the chemical database: any query gives one of its codes, and any data file is scanned, stepped through
 // and rewritten without a crash, keeping the bytes of the records an overwrite does not touch.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,16 +10,16 @@
 #include "reference/database_engine_logic.h"
 #include "reference/database_file_scan_logic.h"
 #include "reference/html_export_logic.h"
+#include "tools/fuzz/fuzz_support.h"
 
 namespace {
 
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-chemdb-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) __builtin_trap();
-    std::filesystem::create_directories(std::filesystem::path(pattern) / "dats");
-    std::ofstream(std::filesystem::path(pattern) / "dats/opendats.dat") << "dats\\a.dat\n*\n";
-    return std::filesystem::path(pattern);
+    const std::filesystem::path folder = MakeFuzzFolder("chemdb", "dats");
+    if (folder.empty()) __builtin_trap();
+    std::ofstream(folder / "dats/opendats.dat") << "dats\\a.dat\n*\n";
+    return folder;
   }();
   return folder;
 }

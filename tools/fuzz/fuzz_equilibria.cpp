@@ -8,19 +8,9 @@
 
 #include "solution/solubility_product_logic.h"
 #include "solution/weak_acid_base_dialog_logic.h"
+#include "tools/fuzz/fuzz_support.h"
 
 namespace {
-
-// Lines of the input, as many as asked, missing ones empty.
-std::vector<std::string> Fields(std::string_view text, std::size_t count) {
-  std::vector<std::string> fields(count);
-  for (std::size_t i = 0; i < count && !text.empty(); ++i) {
-    const std::size_t end = text.find('\n');
-    fields[i] = std::string(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-  }
-  return fields;
-}
 
 void CheckShown(const std::string& text) {
   for (const char* word : {"INF", "inf", "NAN", "nan"})
@@ -33,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1 || size > 512) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
   if (data[0] & 1) {
-    const std::vector<std::string> f = Fields(input, 12);
+    const std::vector<std::string> f = SplitInput(input, '\n', 12);
     SolubilityProductForm form;
     form.compound = ReadSolubilityField(f[0]);
     form.cation = ReadSolubilityField(f[1]);
@@ -55,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (shown.masses[i] != form.masses[i]) CheckShown(shown.masses[i]);
     for (const std::string* text : {&shown.resultKsp, &shown.resultCation, &shown.resultAnion}) CheckShown(*text);
   } else {
-    const std::vector<std::string> f = Fields(input, 10);
+    const std::vector<std::string> f = SplitInput(input, '\n', 10);
     WeakAcidBaseForm form;
     form.formula = f[0];
     form.ion = f[1];

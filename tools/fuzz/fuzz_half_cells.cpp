@@ -1,24 +1,20 @@
 // Fuzzes the half-cell work: the equation text operations on any text, and the whole cell calculation on any
 // two rows. Nothing may crash, and no shown value may be infinite or not a number.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "solution/electrochemistry_logic.h"
 #include "solution/equation_text_logic.h"
+#include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   const std::uint8_t options = data[0];
   const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
   // Rows and potentials separated by '|': equation1|potential1|equation2|potential2.
-  std::string parts[4];
-  for (std::size_t part = 0, at = 0; part < 4 && at <= input.size(); ++part) {
-    const std::size_t end = std::min(input.find('|', at), input.size());
-    parts[part] = input.substr(at, end - at);
-    at = end + 1;
-  }
+  const std::vector<std::string> parts = SplitInput(input, '|', 4);
 
   std::string text = input;
   SimplifyEquation(options % 4, text);

@@ -1,7 +1,5 @@
 // Fuzzes the list editors on arbitrary list and record files: load, edit, save and load again. The list the
 // editor keeps must be what the saved file gives, and a save keeps the bytes of every entry it did not change.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "chemcore/record_file_bytes.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_editor.h"
+#include "tools/fuzz/fuzz_support.h"
 
 namespace {
 
@@ -35,16 +34,6 @@ RecordListEditorConfig Config(bool records) {
   return config;
 }
 
-// The fields of the new entry: the input's text, cut into lines at '|'.
-std::vector<std::string> Fields(std::string_view text) {
-  std::vector<std::string> fields(1);
-  for (const char c : text) {
-    if (c == '|') fields.emplace_back();
-    else fields.back() += c;
-  }
-  return fields;
-}
-
 std::string Content(const ListFilePieces& file) {
   std::string content;
   for (const ListFilePiece& piece : file.pieces) content += piece.bytes;
@@ -59,22 +48,12 @@ std::string WithoutCr(std::string text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // In memory when possible: every save flushes to disk.
-  char folder[] = "/dev/shm/trebin-fuzz-lists-XXXXXX";
-  char fallback[] = "/tmp/trebin-fuzz-lists-XXXXXX";
-  if (mkdtemp(folder)) {
-    Folder() = folder;
-  } else if (mkdtemp(fallback)) {
-    Folder() = fallback;
-  } else {
-    return 0;
-  }
-  std::filesystem::create_directories(Folder() / "dats/datfiles/atomdata");
+  Folder() = MakeFuzzFolder("lists", "dats/datfiles/atomdata");
   return 0;
 }
 
-// Input: options byte (bit 0 record file, bits 1-2 operation), selection byte, the new entry up to a NUL byte,
-// then the file.
+// Input: options byte (bit 0 record file, bits 1-2 operation), selection byte, the new entry up to a NUL byte
+// (its fields, one line each, separated by '|'), then the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const bool records = (data[0] & 1) != 0;
@@ -93,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int countBefore = list.Count();
   const ListFilePieces before = ReadListFilePieces(editor.FilePath());
 
-  const ListEditResult result = editor.Apply(operation, Fields(entry), list);
+  const ListEditResult result = editor.Apply(operation, SplitInput(entry, '|'), list);
   StringListModel reloaded;
   editor.Load(reloaded);
   if (reloaded.Entries() != list.Entries()) __builtin_trap();

@@ -1,8 +1,5 @@
 // Fuzzes the settings reader with whole settings files: reading never leaves a balancing limit out of its
 // bounds, and what is read, saved and read again is what was read.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +7,7 @@
 
 #include "base/atomic_file.h"
 #include "shell/settings.h"
+#include "tools/fuzz/fuzz_support.h"
 
 namespace {
 
@@ -21,17 +19,7 @@ std::filesystem::path& Folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // In memory when possible: every save flushes to disk.
-  char folder[] = "/dev/shm/trebin-fuzz-settings-XXXXXX";
-  char fallback[] = "/tmp/trebin-fuzz-settings-XXXXXX";
-  if (mkdtemp(folder)) {
-    Folder() = folder;
-  } else if (mkdtemp(fallback)) {
-    Folder() = fallback;
-  } else {
-    return 0;
-  }
-  std::filesystem::create_directories(Folder() / "dats");
+  Folder() = MakeFuzzFolder("settings", "dats");
   return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "plots/ternary_experiment_logic.h"
 #include "plots/ternary_picture_logic.h"
+#include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -15,15 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const TernaryPoint& point : points)
     if (point.label.size() > 35) __builtin_trap();
 
-  std::vector<std::string> lines(1);
-  for (char c : text) {
-    if (c == '\n') {
-      lines.emplace_back();
-    } else {
-      lines.back() += c;
-    }
-  }
-  const TernaryExperiment experiment = ParseExperimentRecord(lines);
+  const TernaryExperiment experiment = ParseExperimentRecord(SplitInput(text, '\n'));
   const std::vector<std::string> stored = ExperimentRecordLines(experiment);
   if (ExperimentRecordLines(ParseExperimentRecord(stored)) != stored) __builtin_trap();
 
