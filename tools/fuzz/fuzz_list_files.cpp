@@ -16,8 +16,8 @@
 
 namespace {
 
-std::filesystem::path& Folder() {
-  static std::filesystem::path folder;
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path folder = MakeFuzzFolder("lists", "dats/datfiles/atomdata");
   return folder;
 }
 
@@ -46,11 +46,6 @@ std::string WithoutCr(std::string text) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Folder() = MakeFuzzFolder("lists", "dats/datfiles/atomdata");
-  return 0;
-}
 
 // Input: options byte (bit 0 record file, bits 1-2 operation), selection byte, the new entry up to a NUL byte
 // (its fields, one line each, separated by '|'), then the file.

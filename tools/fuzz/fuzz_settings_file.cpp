@@ -11,17 +11,12 @@
 
 namespace {
 
-std::filesystem::path& Folder() {
-  static std::filesystem::path folder;
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path folder = MakeFuzzFolder("settings", "dats");
   return folder;
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Folder() = MakeFuzzFolder("settings", "dats");
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path file = Folder() / "dats" / "trebpar.dat";
