@@ -123,17 +123,16 @@ def equation_rows(path):
         yield number, parts[0], parts[1]
 
 
-def balanced_sides(where, equation, coefficients, spelled=lambda species: species):
+def balanced_sides(where, equation, coefficients, atoms=species_atoms):
     """The species of each side of "A + B > C", once the coefficients ("1 1 2") match them in number, stay
-    within the default balancing limits and balance every element and the charge. `spelled` gives a species
-    as species_atoms reads it."""
+    within the default balancing limits and balance every element and the charge; `atoms` counts one species."""
     sides = [side.split(" + ") for side in equation.split(" > ")]
     numbers = [int(c) for c in coefficients.split()]
     if len(sides) != 2 or len(numbers) != len(sides[0]) + len(sides[1]):
         raise DataError(f"{where}: sides or coefficients do not match")
     if max(numbers) > BALANCE_LIMIT:
         raise DataError(f"{where}: a coefficient above {BALANCE_LIMIT}")
-    unbalanced = balance_totals([[spelled(species) for species in side] for side in sides], numbers)
+    unbalanced = balance_totals(sides, numbers, atoms)
     if unbalanced:
         raise DataError(f"{where} does not balance: {unbalanced}")
     return sides

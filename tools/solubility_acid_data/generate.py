@@ -25,7 +25,6 @@ NAME_LIMIT = 251        # longest line the 254-byte readers take whole, CR LF in
 TEMPERATURE = "25"
 KSP_RANGE = (1e-55, 1.0)
 K_RANGE = (1e-16, 1e2)
-BALANCE_LIMIT = 10      # largest coefficient the default balancing limits reach
 NUMBER = re.compile(r"\d+(\.\d+)?(E-?\d+)?")
 WATER_IONS = ("H3O+", "OH-")
 
@@ -45,8 +44,8 @@ def atoms(species):
 def check_balance(key, left, right):
     """`left` and `right`: the species of each side with their written coefficients."""
     species, numbers = CALC_DATA.written_coefficients([left, right])
-    if max(numbers) > BALANCE_LIMIT:
-        raise DataError(f"{key}: coefficient above {BALANCE_LIMIT}")
+    if max(numbers) > CALC_DATA.BALANCE_LIMIT:
+        raise DataError(f"{key}: coefficient above {CALC_DATA.BALANCE_LIMIT}")
     unbalanced = CALC_DATA.balance_totals(species, numbers, atoms)
     if unbalanced:
         raise DataError(f"{key}: the dissociation does not balance: {unbalanced}")

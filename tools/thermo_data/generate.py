@@ -110,7 +110,7 @@ def thermequ_lines(keys):
     lines = []
     for number, equation, coefficients in CALC_DATA.equation_rows(HERE / "equations.txt"):
         where = f"equations.txt line {number}"
-        sides = CALC_DATA.balanced_sides(where, equation, coefficients, CALC_DATA.sign_charge)
+        sides = CALC_DATA.balanced_sides(where, equation, coefficients, species_atoms)
         for species in sides[0] + sides[1]:
             if species not in keys:
                 raise DataError(f"{where}: no record of {species}")
