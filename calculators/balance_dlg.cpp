@@ -3,10 +3,10 @@
 #include <string>
 
 #include "calculators/balance_logic.h"
-#include "calculators/dialog_fields.h"
-#include "framework/list_box_model.h"
-#include "calculators/list_edit_buttons.h"
 #include "chemcore/balancer_report.h"
+#include "framework/dialog_fields.h"
+#include "framework/list_box_model.h"
+#include "framework/list_edit_buttons.h"
 #include "framework/spaced_text.h"
 #include "platform/afx/paint_dc.h"
 #include "platform/controls/control_messages.h"

@@ -2,10 +2,10 @@
 
 #include <iterator>
 
-#include "calculators/field_text_logic.h"
-#include "calculators/table_rows_logic.h"
+#include "base/table_rows.h"
 #include "chemcore/balancer.h"
 #include "chemcore/error_texts.h"
+#include "chemcore/field_text.h"
 
 namespace {
 

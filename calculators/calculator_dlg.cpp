@@ -3,9 +3,9 @@
 #include "calculators/calculator_constants_logic.h"
 #include "calculators/calculator_keys_logic.h"
 #include "calculators/calculator_logic.h"
-#include "calculators/dialog_fields.h"
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 #include "chemcore/list_changed_flag.h"
+#include "framework/dialog_fields.h"
 #include "platform/controls/control_messages.h"
 #include "shell/settings.h"
 

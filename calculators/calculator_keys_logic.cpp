@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "calculators/calculator_constants_logic.h"
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 
 std::int32_t CalcSelStart = 0;
 std::int32_t CalcSelEnd = 0;

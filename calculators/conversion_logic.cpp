@@ -6,7 +6,7 @@
 
 #include "base/numbers.h"
 #include "calculators/conversion_table.h"
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 #include "chemcore/language.h"
 
 std::int32_t ConversionSourceField = 0;

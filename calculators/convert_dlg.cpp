@@ -6,7 +6,7 @@
 
 #include "calculators/conversion_logic.h"
 #include "calculators/conversion_table.h"
-#include "calculators/dialog_fields.h"
+#include "framework/dialog_fields.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "calculators/formula_info_window.h"
 
-#include "calculators/dialog_fields.h"
 #include "calculators/molecular_calculator_logic.h"
 #include "calculators/run_functions.h"
+#include "framework/dialog_fields.h"
 #include "framework/dialog_life.h"
 
 std::string FormulaInfoText;

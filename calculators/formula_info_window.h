@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calculators/dialog_fonts_setup.h"
+#include "framework/dialog_fonts_setup.h"
 #include "framework/generated_dialog.h"
 #include "framework/sim_modeless_dlg.h"
 

@@ -1,9 +1,9 @@
 #include "calculators/formula_names_dlg.h"
 
-#include "calculators/dialog_fields.h"
-#include "framework/list_box_model.h"
-#include "calculators/list_edit_buttons.h"
 #include "calculators/molecular_calculator_logic.h"
+#include "framework/dialog_fields.h"
+#include "framework/list_box_model.h"
+#include "framework/list_edit_buttons.h"
 
 namespace {
 

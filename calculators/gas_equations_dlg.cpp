@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "calculators/dialog_fields.h"
 #include "calculators/gas_equations_logic.h"
+#include "framework/dialog_fields.h"
 
 namespace {
 

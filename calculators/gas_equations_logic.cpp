@@ -7,7 +7,7 @@
 
 #include "base/cp1252_literal.h"
 #include "base/numbers.h"
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 #include "chemcore/language.h"
 
 std::int32_t GasEquationGroup = 0;

@@ -2,7 +2,7 @@
 // brackets black, the two exponents large.
 #pragma once
 
-#include "calculators/dialog_fonts_setup.h"
+#include "framework/dialog_fonts_setup.h"
 #include "framework/generated_dialog.h"
 #include "framework/sim_modal_dlg.h"
 

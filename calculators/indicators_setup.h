@@ -1,7 +1,7 @@
 // The generated layer of the indicators chart (template "INDIKATORER").
 #pragma once
 
-#include "calculators/dialog_fonts_setup.h"
+#include "framework/dialog_fonts_setup.h"
 #include "framework/generated_dialog.h"
 #include "framework/sim_modal_dlg.h"
 

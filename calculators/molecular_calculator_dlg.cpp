@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "calculators/dialog_fields.h"
-#include "framework/list_box_model.h"
 #include "calculators/molecular_calculator_logic.h"
 #include "chemcore/list_changed_flag.h"
+#include "framework/dialog_fields.h"
+#include "framework/list_box_model.h"
 
 namespace {
 

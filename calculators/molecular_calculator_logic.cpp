@@ -3,9 +3,9 @@
 #include <iterator>
 #include <utility>
 
-#include "calculators/field_text_logic.h"
-#include "calculators/table_rows_logic.h"
+#include "base/table_rows.h"
 #include "chemcore/error_texts.h"
+#include "chemcore/field_text.h"
 #include "chemcore/formula_parser.h"
 #include "chemcore/language.h"
 #include "chemcore/result_texts.h"

@@ -1,8 +1,8 @@
 // The function plot's named data sets: storing the current plot next to or in place of the selected name,
 // deleting it, and loading a set by a double click on its name.
-#include "framework/list_box_model.h"
-#include "calculators/list_edit_buttons.h"
 #include "chemcore/language.h"
+#include "framework/list_box_model.h"
+#include "framework/list_edit_buttons.h"
 #include "platform/controls/control_messages.h"
 #include "plots/function_plot_data_set_logic.h"
 #include "plots/function_plot_dialog.h"

@@ -1,8 +1,8 @@
 // The function plot dialog's controls, their looks and their English texts.
 #pragma once
 
-#include "calculators/dialog_fields.h"
 #include "framework/control_setup.h"
+#include "framework/dialog_fields.h"
 
 namespace funcplot {
 

@@ -1,6 +1,6 @@
 #include "plots/print_options_dialog.h"
 
-#include "calculators/dialog_fields.h"
+#include "framework/dialog_fields.h"
 #include "plots/print_options_logic.h"
 #include "shell/settings.h"
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "base/cp1252_literal.h"
-#include "calculators/dialog_fields.h"
 #include "calculators/formula_info_window.h"
 #include "calculators/run_functions.h"
 #include "chemcore/error_texts.h"
 #include "chemcore/formula_parser.h"
 #include "chemcore/number_parser.h"
 #include "framework/click_dialog_button.h"
+#include "framework/dialog_fields.h"
 #include "framework/dialog_life.h"
 #include "platform/controls/control_messages.h"
 #include "platform/dialogs/message_box.h"

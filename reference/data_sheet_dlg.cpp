@@ -1,8 +1,8 @@
 #include "reference/data_sheet_dlg.h"
 
-#include "calculators/dialog_fields.h"
-#include "chemcore/record_files.h"
 #include "base/paths.h"
+#include "chemcore/record_files.h"
+#include "framework/dialog_fields.h"
 #include "framework/dialog_life.h"
 #include "platform/controls/control_messages.h"
 #include "reference/chemical_database_state.h"

@@ -1,9 +1,9 @@
 #include "reference/dictionary_dialog.h"
 
-#include "calculators/dialog_fields.h"
-#include "framework/list_box_model.h"
-#include "calculators/list_edit_buttons.h"
 #include "chemcore/language.h"
+#include "framework/dialog_fields.h"
+#include "framework/list_box_model.h"
+#include "framework/list_edit_buttons.h"
 #include "reference/dictionary_entries_logic.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "base/atomic_file.h"
 #include "base/cp1252_literal.h"
 #include "base/paths.h"
-#include "calculators/dialog_fields.h"
 #include "chemcore/language.h"
 #include "chemcore/record_list_messages.h"
+#include "framework/dialog_fields.h"
 #include "framework/dialog_life.h"
 
 QualAnalysisPages QualAnalysisPageTexts;

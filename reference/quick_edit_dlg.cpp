@@ -1,8 +1,8 @@
 #include "reference/quick_edit_dlg.h"
 
 #include "base/cp1252_literal.h"
-#include "calculators/dialog_fields.h"
 #include "framework/click_dialog_button.h"
+#include "framework/dialog_fields.h"
 #include "framework/dialog_life.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"

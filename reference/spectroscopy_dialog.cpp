@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/numbers.h"
-#include "calculators/dialog_fields.h"
-#include "framework/list_box_model.h"
-#include "calculators/list_edit_buttons.h"
 #include "chemcore/language.h"
+#include "framework/dialog_fields.h"
+#include "framework/list_box_model.h"
+#include "framework/list_edit_buttons.h"
 #include "platform/controls/button_state.h"
 #include "reference/spectral_experiments_logic.h"
 #include "reference/spectroscopy_run_functions.h"

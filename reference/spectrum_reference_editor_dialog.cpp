@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/list_box_model.h"
-#include "calculators/list_edit_buttons.h"
+#include "framework/list_edit_buttons.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "calculators/dialog_fields.h"
 #include "chemcore/record_list_editor.h"
+#include "framework/dialog_fields.h"
 #include "framework/generated_dialog.h"
 #include "framework/sim_modal_dlg.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/numbers.h"
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 #include "solution/dissociation_messages_logic.h"
 #include "solution/solubility_data_logic.h"
 

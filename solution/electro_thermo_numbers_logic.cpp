@@ -1,6 +1,6 @@
 #include "solution/electro_thermo_numbers_logic.h"
 
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 #include "chemcore/language.h"
 #include "chemcore/text_words.h"
 

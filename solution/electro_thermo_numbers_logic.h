@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/field_text_logic.h"  // ParseNumberField
+#include "chemcore/field_text.h"  // ParseNumberField
 
 // True when the field is empty (blanks ignored) or a valid number.
 bool IsEmptyOrNumber(std::string_view text);

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "calculators/dialog_fields.h"
-#include "framework/list_box_model.h"
 #include "chemcore/list_changed_flag.h"
+#include "framework/dialog_fields.h"
+#include "framework/list_box_model.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
 #include "shell/settings.h"
+#include "solution/electro_thermo_numbers_logic.h"
 #include "solution/electrochemistry_logic.h"
 #include "solution/electrochemistry_run_functions.h"
-#include "solution/electro_thermo_numbers_logic.h"
 #include "solution/redox_data_logic.h"
 
 namespace {

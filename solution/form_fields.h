@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "calculators/dialog_fields.h"
+#include "framework/dialog_fields.h"
 
 template <typename Form>
 struct FormField {

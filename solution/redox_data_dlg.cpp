@@ -1,8 +1,8 @@
 #include "solution/redox_data_dlg.h"
 
-#include "calculators/dialog_fields.h"
+#include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
-#include "calculators/list_edit_buttons.h"
+#include "framework/list_edit_buttons.h"
 #include "solution/redox_data_logic.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "calculators/dialog_fields.h"
+#include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
-#include "calculators/list_edit_buttons.h"
+#include "framework/list_edit_buttons.h"
 #include "solution/balance_limits_setting.h"
 
 namespace {

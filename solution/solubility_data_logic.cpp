@@ -1,7 +1,7 @@
 #include "solution/solubility_data_logic.h"
 
 #include "base/cp1252_literal.h"
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 #include "chemcore/text_words.h"
 #include "solution/dissociation_messages_logic.h"
 

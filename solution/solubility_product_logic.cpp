@@ -6,7 +6,7 @@
 #include "base/cp1252_literal.h"
 #include "base/numbers.h"
 #include "base/paths.h"
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 #include "chemcore/language.h"
 #include "chemcore/record_files.h"
 #include "chemcore/text_words.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculators/dialog_fields.h"
+#include "framework/dialog_fields.h"
 #include "platform/controls/control_messages.h"
 #include "solution/balance_limits_setting.h"
 #include "solution/equilibria_run_functions.h"

@@ -10,7 +10,7 @@
 #include "chemcore/list_changed_flag.h"
 #include "platform/controls/control_messages.h"
 #include "shell/settings.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

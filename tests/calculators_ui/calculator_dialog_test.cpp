@@ -3,7 +3,7 @@
 #include "chemcore/language.h"
 #include "platform/controls/control_messages.h"
 #include "shell/settings.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "calculators/conversion_logic.h"
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The indicators chart through the driver: texts in both languages; Enter does nothing, Close ends it.
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/dialogs/message_box.h"
 #include "shell/settings.h"
 #include "tests/support/program_test.h"
+#include "tests/support/window_reads.h"
 
 namespace {
 
@@ -63,11 +64,7 @@ class MolViewTest : public ProgramTest {
   void Set(T& global, T value) {
     ASSERT_TRUE(Driver().Do([&global, value] { global = value; }));
   }
-  std::optional<MessageBoxInfo> OpenBox() {
-    const auto boxes = Driver().Call([] { return OpenMessageBoxes(); });
-    if (boxes.empty()) return std::nullopt;
-    return boxes.front();
-  }
+  std::optional<MessageBoxInfo> OpenBox() { return FirstOpenMessageBox(Driver()); }
 
  private:
   std::int32_t saved_language_ = LanguageCode;

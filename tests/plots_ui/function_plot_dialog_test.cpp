@@ -13,7 +13,7 @@
 #include "plots/function_plot_state_logic.h"
 #include "plots/print_options_dialog.h"
 #include "shell/settings.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

@@ -10,13 +10,12 @@
 
 #include "chemcore/language.h"
 #include "platform/afx/wnd.h"
-#include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
-#include "platform/dialogs/message_box.h"
 #include "plots/ternary_run_function.h"
 #include "plots/ternary_state_logic.h"
 #include "shell/settings.h"
 #include "tests/support/program_test.h"
+#include "tests/support/window_reads.h"
 
 class TernaryUiTest : public ProgramTest {
  protected:
@@ -42,10 +41,7 @@ class TernaryUiTest : public ProgramTest {
     ASSERT_TRUE(Driver().Do([field, text] { SetWindowText(field, text.c_str()); }));
   }
   void Click(int id) { ASSERT_TRUE(Driver().ClickControl(id)) << Driver().error(); }
-  bool Checked(int id) {
-    HWND button = Driver().Control(id, dialog_);
-    return Driver().Call([button] { return SendMessage(button, BM_GETCHECK, 0, 0) == BST_CHECKED; });
-  }
+  bool Checked(int id) { return IsButtonChecked(Driver(), Driver().Control(id, dialog_)); }
   // A click at a point of the dialog's client area.
   void ClickAt(int x, int y, MouseButton button = MouseButton::kLeft) {
     ASSERT_TRUE(Driver().Click(ScreenPoint(x, y), button)) << Driver().error();
@@ -64,20 +60,7 @@ class TernaryUiTest : public ProgramTest {
   TernaryPlotOptionValues Options() {
     return Driver().Call([] { return TernaryPlotOptions; });
   }
-  std::vector<std::string> ListItems(int id) {
-    HWND list = Driver().Control(id, dialog_);
-    return Driver().Call([list] {
-      std::vector<std::string> items;
-      const auto count = SendMessage(list, LB_GETCOUNT, 0, 0);
-      for (LRESULT i = 0; i < count; ++i) {
-        std::string text(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, 0);
-        SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
-        text.resize(text.size() - 1);
-        items.push_back(text);
-      }
-      return items;
-    });
-  }
+  std::vector<std::string> ListItems(int id) { return ListBoxItems(Driver(), Driver().Control(id, dialog_)); }
   void SelectItem(int id, int index) {
     HWND list = Driver().Control(id, dialog_);
     ASSERT_TRUE(Driver().Do([list, index] { SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0); }));
@@ -94,14 +77,7 @@ class TernaryUiTest : public ProgramTest {
     ASSERT_TRUE(Driver().DoubleClick(centre)) << Driver().error();
   }
   // The open message box's text, closed with OK; none when no box is open.
-  std::optional<std::string> TakeMessageBox() {
-    const auto boxes = Driver().Call([] { return OpenMessageBoxes(); });
-    if (boxes.empty()) return std::nullopt;
-    EXPECT_EQ(boxes.front().caption, "TREBIN");
-    HWND box = boxes.front().window;
-    EXPECT_TRUE(Driver().Do([box] { PressMessageBoxButton(box, IDOK); }));
-    return boxes.front().text;
-  }
+  std::optional<std::string> TakeMessageBox() { return TakeTrebinMessageBox(Driver()); }
 
  private:
   HWND dialog_ = nullptr;

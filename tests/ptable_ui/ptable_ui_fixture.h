@@ -18,6 +18,7 @@
 #include "ptable/selected_element.h"
 #include "shell/settings.h"
 #include "tests/support/program_test.h"
+#include "tests/support/window_reads.h"
 
 class PtableUiTest : public ProgramTest {
  protected:
@@ -68,29 +69,13 @@ class PtableUiTest : public ProgramTest {
     HWND control = Driver().Control(id, top);
     return Driver().Call([control] { return static_cast<UINT>(SendMessage(control, BM_GETSTATE, 0, 0)); });
   }
-  std::vector<std::string> ListRows(HWND top, int id) {
-    HWND list = Driver().Control(id, top);
-    return Driver().Call([list] {
-      std::vector<std::string> rows;
-      const auto count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
-      for (int i = 0; i < count; ++i) {
-        std::string row(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, i, 0)), '\0');
-        SendMessage(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row.data()));
-        rows.push_back(row);
-      }
-      return rows;
-    });
-  }
+  std::vector<std::string> ListRows(HWND top, int id) { return ListBoxItems(Driver(), Driver().Control(id, top)); }
   // Clicks a control of a window that need not be the active one, as the mouse would.
   void ClickIn(HWND top, int id) {
     const RECT rect = Driver().ScreenRect(Driver().Control(id, top));
     ASSERT_TRUE(Driver().Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2})) << Driver().error();
   }
-  std::optional<MessageBoxInfo> OpenBox() {
-    const auto boxes = Driver().Call([] { return OpenMessageBoxes(); });
-    if (boxes.empty()) return std::nullopt;
-    return boxes.front();
-  }
+  std::optional<MessageBoxInfo> OpenBox() { return FirstOpenMessageBox(Driver()); }
 
  private:
   std::int32_t saved_language_ = LanguageCode;

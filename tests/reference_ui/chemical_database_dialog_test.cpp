@@ -7,7 +7,7 @@
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
 #include "reference/database_engine_logic.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

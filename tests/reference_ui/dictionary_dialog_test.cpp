@@ -3,7 +3,7 @@
 #include "chemcore/language.h"
 #include "platform/controls/control_messages.h"
 #include "reference/spectroscopy_run_functions.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

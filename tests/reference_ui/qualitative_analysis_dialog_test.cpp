@@ -4,7 +4,7 @@
 #include "platform/controls/button.h"
 #include "reference/qualitative_analysis_dialog.h"
 #include "reference/spectroscopy_run_functions.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

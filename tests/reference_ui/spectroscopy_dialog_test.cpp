@@ -4,7 +4,7 @@
 #include "chemcore/language.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "shell/settings.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 #include "reference/spectroscopy_run_functions.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/cp1252.h"
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 #include "chemcore/record_files.h"
 #include "solution/acid_constants_logic.h"
 #include "solution/solubility_data_logic.h"

@@ -6,7 +6,7 @@
 #include "platform/controls/control_messages.h"
 #include "shell/settings.h"
 #include "solution/electrochemistry_run_functions.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

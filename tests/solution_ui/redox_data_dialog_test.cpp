@@ -8,8 +8,8 @@
 #include "chemcore/list_changed_flag.h"
 #include "platform/controls/control_messages.h"
 #include "solution/electrochemistry_run_functions.h"
-#include "tests/calculators_ui/dialog_fixture.h"
 #include "tests/solution_ui/write_limit.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

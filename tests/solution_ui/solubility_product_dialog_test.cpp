@@ -7,7 +7,7 @@
 #include "chemcore/language.h"
 #include "platform/driver/inspectors.h"
 #include "solution/equilibria_run_functions.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

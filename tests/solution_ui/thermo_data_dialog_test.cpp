@@ -5,8 +5,8 @@
 #include "chemcore/list_changed_flag.h"
 #include "platform/controls/control_messages.h"
 #include "solution/thermochemistry_run_functions.h"
-#include "tests/calculators_ui/dialog_fixture.h"
 #include "tests/solution_ui/write_limit.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/controls/control_messages.h"
 #include "solution/thermochemistry_dlg.h"
 #include "solution/thermochemistry_run_functions.h"
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,5 +1,4 @@
-// Reading the calculator dialogs' edit fields: how much of a text a handler reads, and the cleaning and
-// number validation they share.
+// The text of dialogs' edit fields: how much of it a handler reads, its cleaning and its number validation.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "calculators/dialog_fields.h"
+#include "framework/dialog_fields.h"
 
 #include "chemcore/language.h"
 #include "platform/controls/control_messages.h"

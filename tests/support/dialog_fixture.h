@@ -1,5 +1,5 @@
-// Runs one calculator dialog under the test driver in a fresh working folder, with helpers that act and read
-// as a user does: type into a field, press a button, pick a list entry, answer a message box.
+// Runs one dialog over an empty frame under the test driver in a fresh, empty working folder, with helpers that
+// act and read as a user does: type into a field, press a button, pick a list entry, answer a message box.
 #pragma once
 
 #include <gtest/gtest.h>

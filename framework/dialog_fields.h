@@ -1,5 +1,5 @@
-// What the calculators' dialogs share: reading and writing their fields, text limits, the English texts set
-// over the template's Norwegian ones, message boxes and the hourglass.
+// What every dialog shares: reading and writing its fields, text limits, the English texts set over the
+// template's Norwegian ones, message boxes and the hourglass.
 #pragma once
 
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "calculators/table_rows_logic.h"
+#include "base/table_rows.h"
 
 std::string BreakTableRows(std::string table) {
   for (std::size_t i = 1; i < table.size(); ++i)

@@ -1,4 +1,4 @@
-// The fonts the calculators' control set-ups give their controls.
+// Fonts that the dialogs' control set-ups give their controls.
 #pragma once
 
 #include "framework/control_setup.h"

@@ -1,10 +1,10 @@
-#include "tests/calculators_ui/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 #include "chemcore/language.h"
-#include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
 #include "platform/core/paint.h"
 #include "platform/gdi/surface.h"
+#include "tests/support/window_reads.h"
 
 void CalculatorDialogTest::SetUp() {
   std::filesystem::create_directories(home_.path() / "dats/datfiles/atomdata");
@@ -51,24 +51,10 @@ void CalculatorDialogTest::Click(int id) { ASSERT_TRUE(driver_->ClickControl(id)
 
 void CalculatorDialogTest::PressEnter() { ASSERT_TRUE(driver_->PressKey("Enter")) << driver_->error(); }
 
-bool CalculatorDialogTest::Checked(int id) {
-  HWND button = driver_->Control(id);
-  return driver_->Call([button] { return SendMessage(button, BM_GETCHECK, 0, 0) == BST_CHECKED; });
-}
+bool CalculatorDialogTest::Checked(int id) { return IsButtonChecked(*driver_, driver_->Control(id)); }
 
 std::vector<std::string> CalculatorDialogTest::ListItems(int id) {
-  HWND list = driver_->Control(id);
-  return driver_->Call([list] {
-    std::vector<std::string> items;
-    const auto count = SendMessage(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-      std::string text(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, 0);
-      SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
-      text.resize(text.size() - 1);
-      items.push_back(text);
-    }
-    return items;
-  });
+  return ListBoxItems(*driver_, driver_->Control(id));
 }
 
 int CalculatorDialogTest::ListSelection(int id) {
@@ -101,14 +87,7 @@ void CalculatorDialogTest::DoubleClickListItem(int id, int index) {
   ASSERT_TRUE(driver_->DoubleClick(*centre)) << driver_->error();
 }
 
-std::optional<std::string> CalculatorDialogTest::TakeMessageBox() {
-  const auto boxes = driver_->Call([] { return OpenMessageBoxes(); });
-  if (boxes.empty()) return std::nullopt;
-  EXPECT_EQ(boxes.front().caption, "TREBIN");
-  HWND box = boxes.front().window;
-  EXPECT_TRUE(driver_->Do([box] { PressMessageBoxButton(box, IDOK); }));
-  return boxes.front().text;
-}
+std::optional<std::string> CalculatorDialogTest::TakeMessageBox() { return TakeTrebinMessageBox(*driver_); }
 
 RECT CalculatorDialogTest::RectInWindow(int id) {
   const RECT window = driver_->ScreenRect(driver_->ActiveWindow());

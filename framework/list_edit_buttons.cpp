@@ -1,8 +1,8 @@
-#include "calculators/list_edit_buttons.h"
+#include "framework/list_edit_buttons.h"
 
 #include <utility>
 
-#include "calculators/dialog_fields.h"
+#include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
 
 ListEditorOperation ListEditButtons::OperationOf(UINT id) const {

@@ -1,4 +1,4 @@
-#include "calculators/field_text_logic.h"
+#include "chemcore/field_text.h"
 
 #include "chemcore/number_parser.h"
 
