@@ -43,9 +43,3 @@ std::optional<HalfCell> FindHalfCell(const RecordListEditor& editor, const std::
   if (!lines) return std::nullopt;
   return HalfCell{(*lines)[kRedoxEquationLine], (*lines)[kRedoxPotentialLine]};
 }
-
-std::optional<RedoxDataFields> FindRedoxRecord(const RecordListEditor& editor, const std::string& equation) {
-  const auto lines = editor.FindRecord(equation, kRedoxLastLine);
-  if (!lines) return std::nullopt;
-  return RedoxDataFields{(*lines)[1], (*lines)[2], (*lines)[3], (*lines)[8], (*lines)[9]};
-}

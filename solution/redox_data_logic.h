@@ -35,6 +35,3 @@ struct HalfCell {
   std::string equation, potential;
 };
 std::optional<HalfCell> FindHalfCell(const RecordListEditor& editor, const std::string& equation);
-
-// The fields of that record, for the editor.
-std::optional<RedoxDataFields> FindRedoxRecord(const RecordListEditor& editor, const std::string& equation);

@@ -1,13 +1,16 @@
 // The generated layer of the redox data editor (template "REDOXDAT").
 #pragma once
 
+#include <utility>
+
 #include "framework/generated_dialog.h"
-#include "framework/sim_modal_dlg.h"
+#include "framework/record_editor_dlg.h"
 
 inline constexpr ControlSetup kRedoxdatControls[] = {{108, 111, Grey()}, {114, 120, Grey()}};
 inline constexpr DialogSetup kRedoxdatSetup{kRedoxdatControls};
 
-class Cwm_REDOXDATBaseDlg : public CGeneratedDialog<CSimModalDlg> {
+class Cwm_REDOXDATBaseDlg : public CGeneratedDialog<CRecordEditorDlg> {
  public:
-  Cwm_REDOXDATBaseDlg(const char* name, CWnd* parent) : CGeneratedDialog(kRedoxdatSetup, name, parent) {}
+  Cwm_REDOXDATBaseDlg(const RecordEditorLayout& layout, RecordListEditorConfig config, const char* name, CWnd* parent)
+      : CGeneratedDialog(kRedoxdatSetup, layout, std::move(config), name, parent) {}
 };

@@ -2,7 +2,10 @@
 // labels grey, the concentration brackets large, the column captions small.
 #pragma once
 
+#include <utility>
+
 #include "framework/generated_dialog.h"
+#include "framework/record_editor_dlg.h"
 #include "framework/sim_modal_dlg.h"
 #include "solution/equilibria_fonts_setup.h"
 
@@ -46,7 +49,9 @@ inline constexpr ControlSetup kSoludataControls[] = {
 };
 inline constexpr DialogSetup kSoludataSetup{kSoludataControls};
 
-class Cwm_SOLUPROClicked100BaseDlg : public CGeneratedDialog<CSimModalDlg> {
+class Cwm_SOLUPROClicked100BaseDlg : public CGeneratedDialog<CRecordEditorDlg> {
  public:
-  Cwm_SOLUPROClicked100BaseDlg(const char* name, CWnd* parent) : CGeneratedDialog(kSoludataSetup, name, parent) {}
+  Cwm_SOLUPROClicked100BaseDlg(const RecordEditorLayout& layout, RecordListEditorConfig config, const char* name,
+                               CWnd* parent)
+      : CGeneratedDialog(kSoludataSetup, layout, std::move(config), name, parent) {}
 };

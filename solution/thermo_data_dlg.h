@@ -3,20 +3,15 @@
 // calculation.
 #pragma once
 
-#include "chemcore/record_list_editor.h"
 #include "solution/thermo_data_setup.h"
 
 class Cwm_TERMODATADlg : public Cwm_TERMODATABaseDlg {
  public:
   Cwm_TERMODATADlg(const char* name, CWnd* parent);
-  int InitUserDialog() override;
 
  private:
-  void ShowThermoRecord();
-  void EraseThermoFields();
   void ConvertCaloriesToJoules();
-  void EditThermoData(UINT id);
+  void StoreRecord(ListEditorOperation operation) override;
 
-  RecordListEditor editor_;
   DECLARE_MESSAGE_MAP()
 };

@@ -89,13 +89,6 @@ std::vector<std::string> ThermoDataRecordLines(const ThermoDataFields& fields, c
           WithoutBlanks(fields.heatCapacity)};
 }
 
-std::optional<ThermoDataFields> FindThermoDataFields(const RecordListEditor& editor, const std::string& key) {
-  const auto lines = editor.FindRecord(key, ThermoDataRecord::kLastLine);
-  if (!lines) return std::nullopt;
-  const auto& l = *lines;
-  return ThermoDataFields{l[2], l[3], l[4], l[6], l[7], l[8], l[9]};
-}
-
 std::string CaloriesToJoules(std::string_view text) {
   const std::string calories = WithoutBlanks(text);
   if (calories.empty()) return calories;

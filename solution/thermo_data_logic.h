@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +34,6 @@ ThermoDataCheck CheckThermoDataFields(const ThermoDataFields& fields);
 
 // Lines 1-9 of the record to store under `key`; the number fields without blanks.
 std::vector<std::string> ThermoDataRecordLines(const ThermoDataFields& fields, const std::string& key);
-
-// The fields of the first record whose key is `key`.
-std::optional<ThermoDataFields> FindThermoDataFields(const RecordListEditor& editor, const std::string& key);
 
 // One field of "Cal --> J": blanks removed, the value times 4.1868 cut (not rounded) to the decimals the text
 // has, the whole-number part alone without a "." ("-94.05" gives "-393.76", "10" gives "41"). Empty stays

@@ -1,8 +1,10 @@
 // The generated layer of the thermochemical data editor (template "TERMODATA").
 #pragma once
 
+#include <utility>
+
 #include "framework/generated_dialog.h"
-#include "framework/sim_modal_dlg.h"
+#include "framework/record_editor_dlg.h"
 
 inline constexpr ControlSetup kTermodataControls[] = {
     {109, 121, Grey()},
@@ -12,7 +14,8 @@ inline constexpr ControlSetup kTermodataControls[] = {
 };
 inline constexpr DialogSetup kTermodataSetup{kTermodataControls};
 
-class Cwm_TERMODATABaseDlg : public CGeneratedDialog<CSimModalDlg> {
+class Cwm_TERMODATABaseDlg : public CGeneratedDialog<CRecordEditorDlg> {
  public:
-  Cwm_TERMODATABaseDlg(const char* name, CWnd* parent) : CGeneratedDialog(kTermodataSetup, name, parent) {}
+  Cwm_TERMODATABaseDlg(const RecordEditorLayout& layout, RecordListEditorConfig config, const char* name, CWnd* parent)
+      : CGeneratedDialog(kTermodataSetup, layout, std::move(config), name, parent) {}
 };

@@ -2,7 +2,10 @@
 // labels grey, the concentration brackets large, the column captions small.
 #pragma once
 
+#include <utility>
+
 #include "framework/generated_dialog.h"
+#include "framework/record_editor_dlg.h"
 #include "framework/sim_modal_dlg.h"
 #include "solution/equilibria_fonts_setup.h"
 
@@ -43,7 +46,8 @@ inline constexpr ControlSetup kSyrekonstControls[] = {
 };
 inline constexpr DialogSetup kSyrekonstSetup{kSyrekonstControls};
 
-class Cwm_SYREKONSTBaseDlg : public CGeneratedDialog<CSimModalDlg> {
+class Cwm_SYREKONSTBaseDlg : public CGeneratedDialog<CRecordEditorDlg> {
  public:
-  Cwm_SYREKONSTBaseDlg(const char* name, CWnd* parent) : CGeneratedDialog(kSyrekonstSetup, name, parent) {}
+  Cwm_SYREKONSTBaseDlg(const RecordEditorLayout& layout, RecordListEditorConfig config, const char* name, CWnd* parent)
+      : CGeneratedDialog(kSyrekonstSetup, layout, std::move(config), name, parent) {}
 };

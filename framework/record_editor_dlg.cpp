@@ -1,0 +1,93 @@
+#include "framework/record_editor_dlg.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/list_edit_buttons.h"
+#include "framework/list_box_model.h"
+
+namespace {
+
+constexpr int kList = 10120;
+constexpr int kBeforeButton = 10173, kAfterButton = 10174, kReplaceButton = 10179, kDeleteButton = 10144;
+constexpr int kEraseButton = 10176;
+constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
+
+constexpr EnglishText kButtonTexts[] = {
+    {kBeforeButton, "Before"}, {kAfterButton, "After"},       {kReplaceButton, "Replace"},
+    {kDeleteButton, "Delete"}, {kEraseButton, "Erase text"}, {IDCANCEL, "Close"},
+};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CRecordEditorDlg, CSimModalDlg)
+  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kAfterButton, EditRecords)
+  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditRecords)
+  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditRecords)
+  ON_LBN_DBLCLK(kList, ShowSelectedRecord)
+  ON_BN_CLICKED(kEraseButton, EraseFields)
+END_MESSAGE_MAP()
+
+CRecordEditorDlg::CRecordEditorDlg(const RecordEditorLayout& layout, RecordListEditorConfig config, const char* name,
+                                   CWnd* parent)
+    : CSimModalDlg(name, parent), layout_(layout), editor_(std::move(config)) {}
+
+BOOL CRecordEditorDlg::OnInitDialog() {
+  CSimModalDlg::OnInitDialog();
+  ListBoxModel list(GetDlgItem(kList)->m_hWnd);
+  editor_.Load(list);
+  SetEnglishTexts(*this, layout_.englishCaption, kButtonTexts);
+  SetEnglishTexts(*this, layout_.englishCaption, layout_.englishTexts);
+  for (const FieldLimit& limit : layout_.fieldLimits) LimitFieldText(*this, {limit.id}, limit.bytes);
+  return TRUE;
+}
+
+void CRecordEditorDlg::ShowRecord(const std::string& key) {
+  int lastLine = 0;
+  for (const RecordLineField& field : layout_.recordFields) lastLine = std::max(lastLine, field.line);
+  if (const auto lines = editor_.FindRecord(key, lastLine))
+    for (const RecordLineField& field : layout_.recordFields)
+      SetFieldText(*this, field.field, (*lines)[static_cast<std::size_t>(field.line)]);
+}
+
+void CRecordEditorDlg::BlankKeyBackslash() const {
+  std::string key = FieldText(*this, layout_.keyField);
+  if (key.empty() || key[0] != '\\') return;
+  key[0] = ' ';
+  SetFieldText(*this, layout_.keyField, key);
+}
+
+bool CRecordEditorDlg::ShowRefusals(const std::vector<std::string>& messages) const {
+  for (const std::string& message : messages) ShowTrebinMessage(*this, message);
+  return !messages.empty();
+}
+
+ListEditResult CRecordEditorDlg::ApplyEdit(ListEditorOperation operation, std::vector<std::string> lines) const {
+  ListBoxModel list(::GetDlgItem(m_hWnd, kList));
+  ListEditResult result = editor_.Apply(operation, std::move(lines), list);
+  if (result.keyFieldText) SetFieldText(*this, layout_.keyField, *result.keyFieldText);
+  return result;
+}
+
+bool CRecordEditorDlg::RewriteTried(const ListEditResult& result) {
+  return result.outcome == ListEditOutcome::Done || result.outcome == ListEditOutcome::WriteFailed;
+}
+
+void CRecordEditorDlg::ShowSelectedRecord() {
+  const ListBoxModel list(GetDlgItem(kList)->m_hWnd);
+  const int selected = list.SelectedIndex();
+  if (selected >= 0) ShowRecord(list.Text(selected));
+}
+
+void CRecordEditorDlg::EraseFields() {
+  for (const int id : layout_.erasedFields) SetFieldText(*this, id, "");
+}
+
+void CRecordEditorDlg::EditRecords(UINT id) {
+  const ListEditorOperation operation = kEditButtons.OperationOf(id);
+  if (operation == ListEditorOperation::Delete) {
+    ShowTrebinMessage(*this, ApplyEdit(operation, {}).message);
+    return;
+  }
+  StoreRecord(operation);
+}

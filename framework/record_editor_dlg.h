@@ -1,0 +1,69 @@
+// CRecordEditorDlg: the framework base of a modal dialog that edits the records of a data file through a
+// RecordListEditor. Its template has the file's keys in list 10120, the buttons Before 10173, After 10174,
+// Replace 10179 and Delete 10144, "Erase text" 10176 and Close. On opening it fills the list, sets the English
+// texts and the field limits; a double click on an entry shows its record in the fields, "Erase text" empties
+// the fields, Delete removes the selected record and shows the editor's message, and Before, After and Replace hand
+// over to StoreRecord, which checks the fields and stores them with ApplyEdit.
+//
+//   class Cwm_REDOXDATBaseDlg : public CGeneratedDialog<CRecordEditorDlg> { ... };
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/dialog_fields.h"
+#include "chemcore/record_list_editor.h"
+#include "framework/sim_modal_dlg.h"
+
+struct FieldLimit {
+  int id;
+  int bytes;
+};
+
+// A record line and the field that shows it.
+struct RecordLineField {
+  int line;
+  int field;
+};
+
+struct RecordEditorLayout {
+  int keyField;  // where a key the editor changed is written back
+  const char* englishCaption;
+  std::span<const EnglishText> englishTexts;  // besides the list buttons' and Close's, which are set here
+  std::span<const RecordLineField> recordFields;  // what a double click shows
+  std::span<const FieldLimit> fieldLimits;
+  std::span<const int> erasedFields;  // what "Erase text" empties
+};
+
+class CRecordEditorDlg : public CSimModalDlg {
+ public:
+  CRecordEditorDlg(const RecordEditorLayout& layout, RecordListEditorConfig config, const char* name, CWnd* parent);
+  BOOL OnInitDialog() override;
+
+ protected:
+  // The lines of the first record whose key is `key`, the entry just double-clicked, into their fields;
+  // nothing when there is no such record.
+  virtual void ShowRecord(const std::string& key);
+  // Before, After or Replace: the fields checked and stored through ApplyEdit.
+  virtual void StoreRecord(ListEditorOperation operation) = 0;
+
+  // A key typed with a leading '\' (which would end a record) gets a blank there, in its field.
+  void BlankKeyBackslash() const;
+  // Each message in a box, in order; true when there was one, so that nothing is stored.
+  bool ShowRefusals(const std::vector<std::string>& messages) const;
+  // The operation on the list and the file, a key the editor changed written back into the key field. The
+  // caller shows result.message.
+  ListEditResult ApplyEdit(ListEditorOperation operation, std::vector<std::string> lines) const;
+  // True when the edit went as far as rewriting the file, whether or not that succeeded.
+  static bool RewriteTried(const ListEditResult& result);
+
+ private:
+  void ShowSelectedRecord();
+  void EraseFields();
+  void EditRecords(UINT id);
+
+  RecordEditorLayout layout_;
+  RecordListEditor editor_;
+  DECLARE_MESSAGE_MAP()
+};
