@@ -48,6 +48,21 @@ std::vector<Entry> EditEntries(const std::vector<Entry>& entries, int removeAt, 
 
 }  // namespace
 
+RecordListEditorConfig InPlaceRecordFileConfig(std::string fileName, int recordLines, std::size_t keyLength,
+                                               const ListEditorMessages& messages) {
+  RecordListEditorConfig config;
+  config.fileName = std::move(fileName);
+  config.layout = ListFileLayout::RecordFile;
+  config.keyLine = 1;
+  config.recordLines = recordLines;
+  config.keyLength = keyLength;
+  config.backslash = BackslashPolicy::BlankInPlace;
+  config.writeBackKey = true;
+  config.setsListChangedFlag = false;
+  config.messages = &messages;
+  return config;
+}
+
 RecordListEditor::RecordListEditor(RecordListEditorConfig config, fs::path folder)
     : config_(std::move(config)), folder_(std::move(folder)) {}
 

@@ -32,18 +32,10 @@ const char* PlotDataSetFileName(int languageCode) {
 }
 
 RecordListEditorConfig PlotDataSetEditorConfig(int languageCode) {
-  RecordListEditorConfig config;
-  config.fileName = PlotDataSetFileName(languageCode);
-  config.layout = ListFileLayout::RecordFile;
-  config.keyLine = 1;
-  config.recordLines = kPlotDataSetLines;
-  config.keyLength = 251;
+  RecordListEditorConfig config =
+      InPlaceRecordFileConfig(PlotDataSetFileName(languageCode), kPlotDataSetLines, 251, kPlotDataSetMessages);
   config.bufferSize = kPlotDataSetLineBuffer;
   config.storedLengths = kStoredLengths;
-  config.backslash = BackslashPolicy::BlankInPlace;
-  config.writeBackKey = true;
-  config.setsListChangedFlag = false;
-  config.messages = &kPlotDataSetMessages;
   return config;
 }
 

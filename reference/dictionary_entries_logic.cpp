@@ -22,18 +22,10 @@ std::string DictionaryFileName(int languageCode) {
 }
 
 RecordListEditorConfig DictionaryEditorConfig(int languageCode) {
-  RecordListEditorConfig config;
-  config.fileName = DictionaryFileName(languageCode);
-  config.layout = ListFileLayout::RecordFile;
-  config.keyLine = 1;
-  config.recordLines = kDictionaryEntryLines;
-  config.keyLength = kDictionaryWordLength;
+  RecordListEditorConfig config = InPlaceRecordFileConfig(DictionaryFileName(languageCode), kDictionaryEntryLines,
+                                                          kDictionaryWordLength, kWordListMessages);
   config.storedLengths = {kDictionaryWordLength, kDictionaryWordLength, kDictionaryTextLength + 1};
   config.bufferSize = kDictionaryBufferSize;
-  config.backslash = BackslashPolicy::BlankInPlace;
-  config.writeBackKey = true;
-  config.setsListChangedFlag = false;
-  config.messages = &kWordListMessages;
   return config;
 }
 
