@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/cp1252_literal.h"
+#include "calculators/list_edit_buttons.h"
 #include "chemcore/language.h"
 #include "framework/list_box_model.h"
 #include "platform/afx/paint_dc.h"
@@ -38,6 +39,7 @@ constexpr int kBeforeButton = 10173;
 constexpr int kAfterButton = 10174;
 constexpr int kReplaceButton = 10179;
 constexpr int kDeleteButton = 10144;
+constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
 constexpr int kDataSetRadios[kTernaryDataSets] = {10395, 10396, 10397, 10453};
 constexpr int kSideTextFields[3] = {10387, 10388, 10389};
 constexpr int kCornerNameFields[3] = {10454, 10455, 10456};
@@ -99,15 +101,6 @@ std::string FieldText(const CWnd& dialog, int id, std::size_t length = kExperime
   std::string text = dialog.GetDlgItem(id)->GetWindowText();
   text.resize(std::min(text.size(), length));
   return text;
-}
-
-ListEditorOperation OperationOf(UINT id) {
-  switch (id) {
-    case kBeforeButton: return ListEditorOperation::Before;
-    case kReplaceButton: return ListEditorOperation::Replace;
-    case kDeleteButton: return ListEditorOperation::Delete;
-    default: return ListEditorOperation::After;
-  }
 }
 
 }  // namespace
@@ -355,7 +348,7 @@ void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
   experiment.dataTexts = TernaryPlot.dataTexts;
   experiment.legendTexts = TernaryPlot.legendTexts;
   ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
-  const ListEditResult result = TernaryExperimentFile(LanguageCode).Apply(OperationOf(id), experiment, list);
+  const ListEditResult result = TernaryExperimentFile(LanguageCode).Apply(kEditButtons.OperationOf(id), experiment, list);
   if (result.keyFieldText) SetDlgItemText(kNameField, result.keyFieldText->c_str());
   if (!result.message.empty()) MessageBox(m_hWnd, result.message.c_str(), "TREBIN", MB_OK);
 }
