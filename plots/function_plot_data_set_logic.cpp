@@ -2,6 +2,7 @@
 
 #include "base/cp1252_literal.h"
 #include "base/numbers.h"
+#include "chemcore/bel_line_breaks.h"
 
 namespace {
 
@@ -40,17 +41,7 @@ RecordListEditorConfig PlotDataSetEditorConfig(int languageCode) {
 }
 
 std::string StoredPlotDataText(std::string_view text) {
-  std::string stored;
-  for (char c : text.substr(0, 7675)) {
-    if (c == '\\' || c == kBel) c = ' ';
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      stored += kBel;
-    } else if (byte > 31 || c == '\t') {
-      stored += c;
-    }
-  }
-  return stored;
+  return StoreLineBreaksAsBel(text, 7675, StoredBackslashes::Blank);
 }
 
 std::vector<std::string> PlotDataSetRecordLines(const PlotDataSet& set) {

@@ -7,6 +7,7 @@
 
 #include "base/numbers.h"
 #include "base/paths.h"
+#include "chemcore/bel_line_breaks.h"
 #include "chemcore/record_list_messages.h"
 #include "chemcore/record_list_steps.h"
 
@@ -118,21 +119,6 @@ char OptionDigit(int value, int highest) {
   return value >= 0 && value <= highest ? static_cast<char>('0' + value) : '0';
 }
 
-std::string DataLine(const std::string& text) {
-  std::string line;
-  for (char c : text.substr(0, kTernaryDataTextMax)) {
-    const auto code = static_cast<unsigned char>(c);
-    if (c == '\\' || c == kBell) {
-      line += ' ';
-    } else if (c == '\n') {
-      line += kBell;
-    } else if (code >= 32 || c == '\t') {
-      line += c;
-    }
-  }
-  return line;
-}
-
 TernarySpline ParseSplineLine(const std::string& line) {
   TernarySpline spline;
   std::vector<std::string> pieces;
@@ -191,7 +177,7 @@ std::vector<std::string> ExperimentRecordLines(const TernaryExperiment& e) {
   lines.push_back(options);
   for (const std::string& text : e.sideTexts) lines.push_back(FieldLine(text));
   for (const std::string& text : e.cornerNames) lines.push_back(FieldLine(text));
-  for (const std::string& text : e.dataTexts) lines.push_back(DataLine(text));
+  for (const std::string& text : e.dataTexts) lines.push_back(StoreLineBreaksAsBel(text, kTernaryDataTextMax, StoredBackslashes::Blank));
   lines.emplace_back();
   for (const std::string& text : e.legendTexts) lines.push_back(FieldLine(text));
   lines.emplace_back();
