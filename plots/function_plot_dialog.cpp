@@ -142,19 +142,17 @@ void Cwm_FUNCPLOTDlg::OnOptionBox(UINT id) {
   ApplyOptionChange();
 }
 
-void Cwm_FUNCPLOTDlg::OnFitModelList() {
-  CheckRange();
-  SendDlgItemMessage(kInterpolationList, LB_SETCURSEL, static_cast<WPARAM>(-1));
-  const auto item = static_cast<int>(SendDlgItemMessage(kFitList, LB_GETCURSEL));
-  if (item >= 0) PlotFitModel = FitCodeOfItem(item);
-  ApplyOptionChange();
-}
+void Cwm_FUNCPLOTDlg::OnFitModelList() { ChooseFitModel(kFitList, kInterpolationList, FitCodeOfItem); }
 
 void Cwm_FUNCPLOTDlg::OnInterpolationList() {
+  ChooseFitModel(kInterpolationList, kFitList, InterpolationCodeOfItem);
+}
+
+void Cwm_FUNCPLOTDlg::ChooseFitModel(int list, int otherList, int (*codeOfItem)(int item)) {
   CheckRange();
-  SendDlgItemMessage(kFitList, LB_SETCURSEL, static_cast<WPARAM>(-1));
-  const auto item = static_cast<int>(SendDlgItemMessage(kInterpolationList, LB_GETCURSEL));
-  if (item >= 0) PlotFitModel = InterpolationCodeOfItem(item);
+  SendDlgItemMessage(otherList, LB_SETCURSEL, static_cast<WPARAM>(-1));
+  const auto item = static_cast<int>(SendDlgItemMessage(list, LB_GETCURSEL));
+  if (item >= 0) PlotFitModel = codeOfItem(item);
   ApplyOptionChange();
 }
 
