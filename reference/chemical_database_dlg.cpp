@@ -284,34 +284,24 @@ void Cwm_KjemikaliedatabaseDlg::OnFindNext() {
   SearchAndShow();
 }
 
-void Cwm_KjemikaliedatabaseDlg::OnFirst() {
-  WaitCursor wait;
-  ShowRecord(ShowFirstChemRecord(CurrentChemDbContext(), ChemDatabaseCursor, record_));
-}
+void Cwm_KjemikaliedatabaseDlg::OnFirst() { MoveAndShow(ShowFirstChemRecord); }
 
-void Cwm_KjemikaliedatabaseDlg::OnPrevious() {
-  WaitCursor wait;
-  ShowRecord(ShowPreviousChemRecord(CurrentChemDbContext(), ChemDatabaseCursor, record_));
-}
+void Cwm_KjemikaliedatabaseDlg::OnPrevious() { MoveAndShow(ShowPreviousChemRecord); }
 
 void Cwm_KjemikaliedatabaseDlg::OnNext() {
   WaitCursor wait;
   ShowAfterOperation();
 }
 
-void Cwm_KjemikaliedatabaseDlg::OnLast() {
-  WaitCursor wait;
-  ShowRecord(ShowLastChemRecord(CurrentChemDbContext(), ChemDatabaseCursor, record_));
-}
+void Cwm_KjemikaliedatabaseDlg::OnLast() { MoveAndShow(ShowLastChemRecord); }
 
-void Cwm_KjemikaliedatabaseDlg::OnNextFile() {
-  WaitCursor wait;
-  ShowRecord(ShowNextDataFile(CurrentChemDbContext(), ChemDatabaseCursor, record_));
-}
+void Cwm_KjemikaliedatabaseDlg::OnNextFile() { MoveAndShow(ShowNextDataFile); }
 
-void Cwm_KjemikaliedatabaseDlg::OnPreviousFile() {
+void Cwm_KjemikaliedatabaseDlg::OnPreviousFile() { MoveAndShow(ShowPreviousDataFile); }
+
+void Cwm_KjemikaliedatabaseDlg::MoveAndShow(ChemCursorMove move) {
   WaitCursor wait;
-  ShowRecord(ShowPreviousDataFile(CurrentChemDbContext(), ChemDatabaseCursor, record_));
+  ShowRecord(move(CurrentChemDbContext(), ChemDatabaseCursor, record_));
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnClearSearch() {
