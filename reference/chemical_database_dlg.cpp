@@ -213,11 +213,14 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord(bool loaded) {
                  record_.slots[chem_slot::kEnvironmentHazard].substr(0, 3)};
   FormulaInfoText = FieldText(*this, kFormulaField).substr(0, kFieldLimit);
   if (FormulaInfoOpen == 1) ClickDialogButton(m_hWnd, kShowFormula);
-  if (DataSheetSyncState == 1) {
-    DataSheetSyncState = 2;
-    ClickDialogButton(m_hWnd, kShowSheet);
-    DataSheetSyncState = 1;
-  }
+  RefreshOpenDataSheet();
+}
+
+void Cwm_KjemikaliedatabaseDlg::RefreshOpenDataSheet() {
+  if (DataSheetSyncState != 1) return;
+  DataSheetSyncState = 2;
+  ClickDialogButton(m_hWnd, kShowSheet);
+  DataSheetSyncState = 1;
 }
 
 void Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
@@ -319,11 +322,7 @@ void Cwm_KjemikaliedatabaseDlg::OnPrepareNew() {
     DataSheetBuffer.clear();
     HazardCodes = {};
   }
-  if (DataSheetSyncState == 1) {
-    DataSheetSyncState = 2;
-    ClickDialogButton(m_hWnd, kShowSheet);
-    DataSheetSyncState = 1;
-  }
+  RefreshOpenDataSheet();
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnSave() {
