@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <utility>
 
-#include "base/cp1252.h"
 #include "base/paths.h"
 #include "chemcore/list_changed_flag.h"
 #include "chemcore/record_file_bytes.h"
 #include "chemcore/record_files.h"
+#include "chemcore/record_list_steps.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +21,6 @@ std::string CutField(const std::string& text, std::size_t length) {
 
 void BlankLeadingBackslash(std::string& text) {
   if (!text.empty() && text[0] == '\\') text[0] = ' ';
-}
-
-int FindIgnoringCase(const RecordListModel& list, const std::string& key) {
-  for (int i = 0; i < list.Count(); ++i)
-    if (EqualsIgnoreCase1252(list.Text(i), key)) return i;
-  return -1;
 }
 
 // The entries with old entry `removeAt` dropped and `added` put in front of old entry `insertAt` (at the end
@@ -47,6 +41,21 @@ std::vector<Entry> EditEntries(const std::vector<Entry>& entries, int removeAt, 
 }
 
 }  // namespace
+
+RecordListEditorConfig InPlaceRecordFileConfig(std::string fileName, int recordLines, std::size_t keyLength,
+                                               const ListEditorMessages& messages) {
+  RecordListEditorConfig config;
+  config.fileName = std::move(fileName);
+  config.layout = ListFileLayout::RecordFile;
+  config.keyLine = 1;
+  config.recordLines = recordLines;
+  config.keyLength = keyLength;
+  config.backslash = BackslashPolicy::BlankInPlace;
+  config.writeBackKey = true;
+  config.setsListChangedFlag = false;
+  config.messages = &messages;
+  return config;
+}
 
 RecordListEditor::RecordListEditor(RecordListEditorConfig config, fs::path folder)
     : config_(std::move(config)), folder_(std::move(folder)) {}
@@ -92,50 +101,31 @@ ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vect
     }
   }
 
-  const int count = list.Count();
-  const int selected = list.SelectedIndex();
   const std::string key = CutField(fields[keyIndex], config_.keyLength);
-  if (count > 0 && selected < 0) {
-    result.outcome = ListEditOutcome::SelectionMissing;
-    result.message = SelectionMessage(*config_.messages);
-    return result;
-  }
-  const int found = FindIgnoringCase(list, key);
-  if (found >= 0 && (operation != ListEditorOperation::Replace || found != selected)) {
-    result.outcome = ListEditOutcome::Duplicate;
-    result.message = DuplicateMessage(*config_.messages);
-    return result;
+  if (ListEditResult refused = CheckListInsertion(operation, key, list, *config_.messages);
+      refused.outcome != ListEditOutcome::Done) {
+    refused.keyFieldText = result.keyFieldText;
+    return refused;
   }
 
   if (config_.setsListChangedFlag) ListChangedFlag = 1;
   const std::vector<std::string> stored = StoredFields(fields);
-  const bool replace = operation == ListEditorOperation::Replace && count > 0;
-  const int insertAt = count == 0 ? 0 : operation == ListEditorOperation::Before ? selected : selected + 1;
-  if (const int reason = Rewrite(replace ? selected : -1, insertAt, &stored)) {
+  const ListInsertionPlace place = ListInsertionPlaceOf(operation, list);
+  if (const int reason = Rewrite(place.removeAt, place.insertAt, &stored)) {
     ListEditResult failure = WriteFailure(list, reason);
     failure.keyFieldText = result.keyFieldText;
     return failure;
   }
-
-  if (replace) list.Remove(selected);
-  const int at = count == 0 ? 0 : replace ? selected : insertAt;
-  list.Insert(at, key);
-  list.Select(at);
+  ShowListInsertion(list, place, key);
   return result;
 }
 
 ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
   if (config_.setsListChangedFlag) ListChangedFlag = 1;
-  const int count = list.Count();
   const int selected = list.SelectedIndex();
-  if (count == 0 || selected < 0) return {};
+  if (list.Count() == 0 || selected < 0) return {};
   if (const int reason = Rewrite(selected, -1, nullptr)) return WriteFailure(list, reason);
-  if (count == 1) {
-    list.Clear();
-  } else {
-    list.Remove(selected);
-    list.Select(std::min(selected, count - 2));
-  }
+  ShowListDeletion(list);
   return {};
 }
 

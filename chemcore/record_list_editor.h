@@ -43,6 +43,11 @@ struct RecordListEditorConfig {
   WriteFunction write = nullptr;  // seam for tests, passed to RewriteFileAtomically
 };
 
+// A record file keyed on line 1 whose stored fields get a blank for a leading '\' (the key field shows it too),
+// and whose edits leave ListChangedFlag alone; the other settings keep their defaults.
+RecordListEditorConfig InPlaceRecordFileConfig(std::string fileName, int recordLines, std::size_t keyLength,
+                                               const ListEditorMessages& messages);
+
 enum class ListEditOutcome { Done, CheckFailed, SelectionMissing, Duplicate, WriteFailed };
 
 struct ListEditResult {

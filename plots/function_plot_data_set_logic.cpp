@@ -2,6 +2,7 @@
 
 #include "base/cp1252_literal.h"
 #include "base/numbers.h"
+#include "chemcore/bel_line_breaks.h"
 
 namespace {
 
@@ -32,33 +33,15 @@ const char* PlotDataSetFileName(int languageCode) {
 }
 
 RecordListEditorConfig PlotDataSetEditorConfig(int languageCode) {
-  RecordListEditorConfig config;
-  config.fileName = PlotDataSetFileName(languageCode);
-  config.layout = ListFileLayout::RecordFile;
-  config.keyLine = 1;
-  config.recordLines = kPlotDataSetLines;
-  config.keyLength = 251;
+  RecordListEditorConfig config =
+      InPlaceRecordFileConfig(PlotDataSetFileName(languageCode), kPlotDataSetLines, 251, kPlotDataSetMessages);
   config.bufferSize = kPlotDataSetLineBuffer;
   config.storedLengths = kStoredLengths;
-  config.backslash = BackslashPolicy::BlankInPlace;
-  config.writeBackKey = true;
-  config.setsListChangedFlag = false;
-  config.messages = &kPlotDataSetMessages;
   return config;
 }
 
 std::string StoredPlotDataText(std::string_view text) {
-  std::string stored;
-  for (char c : text.substr(0, 7675)) {
-    if (c == '\\' || c == kBel) c = ' ';
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      stored += kBel;
-    } else if (byte > 31 || c == '\t') {
-      stored += c;
-    }
-  }
-  return stored;
+  return StoreLineBreaksAsBel(text, 7675, StoredBackslashes::Blank);
 }
 
 std::vector<std::string> PlotDataSetRecordLines(const PlotDataSet& set) {

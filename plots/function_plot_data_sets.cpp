@@ -14,7 +14,7 @@ using namespace funcplot;
 
 namespace {
 
-constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
+constexpr ListEditButtons kEditButtons{kListBeforeButton, kListAfterButton, kListReplaceButton, kListDeleteButton};
 constexpr int kLastLoadedLine = 17;
 
 }  // namespace

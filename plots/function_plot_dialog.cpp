@@ -60,9 +60,9 @@ BEGIN_MESSAGE_MAP(Cwm_FUNCPLOTDlg, Cwm_FUNCPLOTBaseDlg)
   ON_LBN_SELCHANGE(kInterpolationList, OnInterpolationList)
   ON_EN_CHANGE(kDataField, OnDataTextChange)
   ON_CONTROL_RANGE(EN_CHANGE, kTitleField, kYAxisField, OnFigureTextChange)
-  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kAfterButton, EditPlotDataSets)
-  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditPlotDataSets)
-  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditPlotDataSets)
+  ON_CONTROL_RANGE(BN_CLICKED, kListBeforeButton, kListAfterButton, EditPlotDataSets)
+  ON_CONTROL_RANGE(BN_CLICKED, kListReplaceButton, kListReplaceButton, EditPlotDataSets)
+  ON_CONTROL_RANGE(BN_CLICKED, kListDeleteButton, kListDeleteButton, EditPlotDataSets)
   ON_LBN_DBLCLK(kNameList, LoadPlotDataSet)
 END_MESSAGE_MAP()
 
@@ -142,19 +142,17 @@ void Cwm_FUNCPLOTDlg::OnOptionBox(UINT id) {
   ApplyOptionChange();
 }
 
-void Cwm_FUNCPLOTDlg::OnFitModelList() {
-  CheckRange();
-  SendDlgItemMessage(kInterpolationList, LB_SETCURSEL, static_cast<WPARAM>(-1));
-  const auto item = static_cast<int>(SendDlgItemMessage(kFitList, LB_GETCURSEL));
-  if (item >= 0) PlotFitModel = FitCodeOfItem(item);
-  ApplyOptionChange();
-}
+void Cwm_FUNCPLOTDlg::OnFitModelList() { ChooseFitModel(kFitList, kInterpolationList, FitCodeOfItem); }
 
 void Cwm_FUNCPLOTDlg::OnInterpolationList() {
+  ChooseFitModel(kInterpolationList, kFitList, InterpolationCodeOfItem);
+}
+
+void Cwm_FUNCPLOTDlg::ChooseFitModel(int list, int otherList, int (*codeOfItem)(int item)) {
   CheckRange();
-  SendDlgItemMessage(kFitList, LB_SETCURSEL, static_cast<WPARAM>(-1));
-  const auto item = static_cast<int>(SendDlgItemMessage(kInterpolationList, LB_GETCURSEL));
-  if (item >= 0) PlotFitModel = InterpolationCodeOfItem(item);
+  SendDlgItemMessage(otherList, LB_SETCURSEL, static_cast<WPARAM>(-1));
+  const auto item = static_cast<int>(SendDlgItemMessage(list, LB_GETCURSEL));
+  if (item >= 0) PlotFitModel = codeOfItem(item);
   ApplyOptionChange();
 }
 

@@ -43,6 +43,8 @@ class Cwm_FUNCPLOTDlg : public Cwm_FUNCPLOTBaseDlg {
   LRESULT OnShowPlotWarning(WPARAM, LPARAM);
 
   void CheckRange();
+  // The model chosen in `list` (the other list's selection cleared), with the drawing it asks for.
+  void ChooseFitModel(int list, int otherList, int (*codeOfItem)(int item));
   void ApplyOptionChange();
   void FullDrawing(CDC& dc);
   void WriteRangeFields(const std::array<bool, 4>& which);

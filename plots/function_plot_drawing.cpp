@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/with_plot_font.h"
 #include "plots/curve_fit_logic.h"
 #include "plots/plot_pipeline_logic.h"
 #include "platform/gdi/gdi_constants.h"
@@ -87,11 +88,7 @@ void DrawTicks(CDC& dc, const FunctionPlotDrawing& drawing, PlotTextLayout& layo
 }
 
 void DrawText(CDC& dc, int height, int escapement, int x, int y, const std::string& text) {
-  CFont font;
-  CreatePlotFont(font, height, escapement);
-  CFont* old = dc.SelectObject(&font);
-  dc.TextOut(x, y, text);
-  dc.SelectObject(old);
+  WithPlotFont(dc, height, escapement, [&] { dc.TextOut(x, y, text); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/with_plot_font.h"
 #include "plots/plot_pipeline_logic.h"
 #include "platform/afx/print_dialog.h"
 #include "platform/gdi/device_caps.h"
@@ -129,11 +130,7 @@ class PagePainter {
   }
 
   void Text(int screenHeight, int escapement, float x, float y, const std::string& text) {
-    CFont font;
-    CreatePlotFont(font, Count(screenHeight * s_.sy), escapement);
-    CFont* old = dc_.SelectObject(&font);
-    dc_.TextOut(Device(x), Device(y), text);
-    dc_.SelectObject(old);
+    WithPlotFont(dc_, Count(screenHeight * s_.sy), escapement, [&] { dc_.TextOut(Device(x), Device(y), text); });
   }
 
   void FigureTexts(const PlotFigureTexts& texts, const PlotTextLayout& layout) {

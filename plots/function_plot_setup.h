@@ -3,6 +3,7 @@
 
 #include "framework/control_setup.h"
 #include "framework/dialog_fields.h"
+#include "framework/list_button_ids.h"
 
 namespace funcplot {
 
@@ -29,10 +30,6 @@ inline constexpr int kFitList = 143;
 inline constexpr int kInterpolationList = 10439;
 inline constexpr int kNameField = 10167;
 inline constexpr int kNameList = 10120;
-inline constexpr int kBeforeButton = 10173;
-inline constexpr int kAfterButton = 10174;
-inline constexpr int kReplaceButton = 10179;
-inline constexpr int kDeleteButton = 10144;
 inline constexpr int kCalculateButton = 10381;
 inline constexpr int kPrintButton = 130;
 inline constexpr int kPrintOptionsButton = 146;
@@ -69,10 +66,10 @@ inline constexpr EnglishText kEnglishTexts[] = {
     {144, "Curve Fit"},
     {149, "Interpolate"},
     {129, "Name (X Y data)"},
-    {kBeforeButton, "Before"},
-    {kAfterButton, "After"},
-    {kReplaceButton, "Replace"},
-    {kDeleteButton, "Delete"},
+    {kListBeforeButton, "Before"},
+    {kListAfterButton, "After"},
+    {kListReplaceButton, "Replace"},
+    {kListDeleteButton, "Delete"},
     {127, "Edit list box"},
     {128, "Save"},
     {103, "No function"},

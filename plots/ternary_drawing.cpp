@@ -19,16 +19,6 @@ void Line(CDC& dc, const TernaryLine& line) {
 
 void Text(CDC& dc, const TernaryText& text) { dc.TextOut(DeviceUnit(text.at.x), DeviceUnit(text.at.y), text.text); }
 
-// Selects a font of `height` for `draw`, then the previous one again.
-template <typename Draw>
-void WithFont(CDC& dc, int height, int escapement, Draw draw) {
-  CFont font;
-  CreatePlotFont(font, height, escapement);
-  CFont* previous = dc.SelectObject(&font);
-  draw();
-  dc.SelectObject(previous);
-}
-
 // The visible segments of a curve. Most of its 49 samples per segment fall on the pixel of the one before:
 // such a segment adds nothing to the previous one's round end, so it is left out.
 void DrawCurve(CDC& dc, const std::vector<PlotPointF>& samples) {
@@ -49,7 +39,7 @@ void DrawMarkers(CDC& dc, const TernaryPicture& picture) {
   for (const TernaryPicture::Marker& box : picture.markers) dc.Rectangle(box.left, box.top, box.right, box.bottom);
   dc.SelectObject(previous);
   dc.SetTextColor(kBlue);
-  WithFont(dc, static_cast<int>(kSplineNumberHeight * kScale / kFontScale), 0, [&] {
+  WithPlotFont(dc, static_cast<int>(kSplineNumberHeight * kScale / kFontScale), 0, [&] {
     for (const TernaryText& number : picture.splineNumbers) Text(dc, number);
   });
   dc.SetTextColor(kBlack);
@@ -68,22 +58,22 @@ void DrawLinesAndTexts(CDC& dc, const TernaryPicture& picture) {
   for (const TernaryLine& line : picture.grid) Line(dc, line);
   for (const TernaryLine& tick : picture.ticks) Line(dc, tick);
   dc.SelectObject(previous);
-  WithFont(dc, static_cast<int>(kN), 0, [&] {
+  WithPlotFont(dc, static_cast<int>(kN), 0, [&] {
     for (const TernaryText& number : picture.axisNumbers) Text(dc, number);
   });
   const int textHeight = static_cast<int>(kT);
-  WithFont(dc, textHeight, 0, [&] {
+  WithPlotFont(dc, textHeight, 0, [&] {
     for (const TernaryText& text : picture.texts)
       if (text.font == TernaryFont::CornerText) Text(dc, text);
   });
-  WithFont(dc, textHeight, 630, [&] { Text(dc, picture.texts[4]); });
-  WithFont(dc, textHeight, -630, [&] { Text(dc, picture.texts[5]); });
+  WithPlotFont(dc, textHeight, 630, [&] { Text(dc, picture.texts[4]); });
+  WithPlotFont(dc, textHeight, -630, [&] { Text(dc, picture.texts[5]); });
 }
 
 void DrawData(CDC& dc, const TernaryPicture& picture) {
   CPen thin(PS_SOLID, 1, kBlack);
   CPen* previous = dc.SelectObject(&thin);
-  WithFont(dc, static_cast<int>(kLabelHeight * kK), 0, [&] {
+  WithPlotFont(dc, static_cast<int>(kLabelHeight * kK), 0, [&] {
     for (std::size_t row = 0; row < picture.legendTexts.size(); ++row) {
       Text(dc, picture.legendTexts[row]);
       const TernarySymbol& box = picture.legendSymbols[row];
@@ -97,10 +87,10 @@ void DrawData(CDC& dc, const TernaryPicture& picture) {
       if (!point.label.text.empty()) Text(dc, point.label);
     }
   });
-  WithFont(dc, static_cast<int>(kBigLabelHeight * kK), 0, [&] {
+  WithPlotFont(dc, static_cast<int>(kBigLabelHeight * kK), 0, [&] {
     for (const TernaryText& label : picture.bigLabels) Text(dc, label);
   });
-  WithFont(dc, static_cast<int>(kSmallLabelHeight * kK), 0, [&] {
+  WithPlotFont(dc, static_cast<int>(kSmallLabelHeight * kK), 0, [&] {
     for (const TernaryText& label : picture.smallLabels) Text(dc, label);
   });
   dc.SelectObject(previous);

@@ -5,10 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "base/cp1252.h"
 #include "base/numbers.h"
 #include "base/paths.h"
+#include "chemcore/bel_line_breaks.h"
 #include "chemcore/record_list_messages.h"
+#include "chemcore/record_list_steps.h"
 
 namespace fs = std::filesystem;
 
@@ -118,21 +119,6 @@ char OptionDigit(int value, int highest) {
   return value >= 0 && value <= highest ? static_cast<char>('0' + value) : '0';
 }
 
-std::string DataLine(const std::string& text) {
-  std::string line;
-  for (char c : text.substr(0, kTernaryDataTextMax)) {
-    const auto code = static_cast<unsigned char>(c);
-    if (c == '\\' || c == kBell) {
-      line += ' ';
-    } else if (c == '\n') {
-      line += kBell;
-    } else if (code >= 32 || c == '\t') {
-      line += c;
-    }
-  }
-  return line;
-}
-
 TernarySpline ParseSplineLine(const std::string& line) {
   TernarySpline spline;
   std::vector<std::string> pieces;
@@ -173,12 +159,6 @@ std::string DataText(const std::string& line) {
   return text;
 }
 
-int FindIgnoringCase(const RecordListModel& list, const std::string& key) {
-  for (int i = 0; i < list.Count(); ++i)
-    if (EqualsIgnoreCase1252(list.Text(i), key)) return i;
-  return -1;
-}
-
 }  // namespace
 
 const char* ExperimentFileName(int languageCode) {
@@ -197,7 +177,7 @@ std::vector<std::string> ExperimentRecordLines(const TernaryExperiment& e) {
   lines.push_back(options);
   for (const std::string& text : e.sideTexts) lines.push_back(FieldLine(text));
   for (const std::string& text : e.cornerNames) lines.push_back(FieldLine(text));
-  for (const std::string& text : e.dataTexts) lines.push_back(DataLine(text));
+  for (const std::string& text : e.dataTexts) lines.push_back(StoreLineBreaksAsBel(text, kTernaryDataTextMax, StoredBackslashes::Blank));
   lines.emplace_back();
   for (const std::string& text : e.legendTexts) lines.push_back(FieldLine(text));
   lines.emplace_back();
@@ -255,17 +235,11 @@ std::optional<TernaryExperiment> TernaryExperimentFile::Find(const std::string& 
 
 ListEditResult TernaryExperimentFile::Apply(ListEditorOperation operation, const TernaryExperiment& experiment,
                                             RecordListModel& list, WriteFunction write) const {
-  const int count = list.Count();
-  const int selected = list.SelectedIndex();
   if (operation == ListEditorOperation::Delete) {
-    if (count == 0 || selected < 0) return {};
+    const int selected = list.SelectedIndex();
+    if (list.Count() == 0 || selected < 0) return {};
     if (!Rewrite(selected, -1, nullptr, write)) return WriteFailure(list);
-    if (count == 1) {
-      list.Clear();
-    } else {
-      list.Remove(selected);
-      list.Select(std::min(selected, count - 2));
-    }
+    ShowListDeletion(list);
     return {};
   }
 
@@ -276,29 +250,19 @@ ListEditResult TernaryExperimentFile::Apply(ListEditorOperation operation, const
     result.keyFieldText = stored.name;
   }
   const std::string key = stored.name.substr(0, kExperimentFieldMax);
-  if (count > 0 && selected < 0) {
-    result.outcome = ListEditOutcome::SelectionMissing;
-    result.message = SelectionMessage(kExperimentListMessages);
-    return result;
-  }
-  const int found = FindIgnoringCase(list, key);
-  if (found >= 0 && (operation != ListEditorOperation::Replace || found != selected)) {
-    result.outcome = ListEditOutcome::Duplicate;
-    result.message = DuplicateMessage(kExperimentListMessages);
-    return result;
+  if (ListEditResult refused = CheckListInsertion(operation, key, list, kExperimentListMessages);
+      refused.outcome != ListEditOutcome::Done) {
+    refused.keyFieldText = result.keyFieldText;
+    return refused;
   }
   const std::vector<std::string> lines = ExperimentRecordLines(stored);
-  const bool replace = operation == ListEditorOperation::Replace && count > 0;
-  const int insertAt = count == 0 ? 0 : operation == ListEditorOperation::Before ? selected : selected + 1;
-  if (!Rewrite(replace ? selected : -1, insertAt, &lines, write)) {
+  const ListInsertionPlace place = ListInsertionPlaceOf(operation, list);
+  if (!Rewrite(place.removeAt, place.insertAt, &lines, write)) {
     ListEditResult failure = WriteFailure(list);
     failure.keyFieldText = result.keyFieldText;
     return failure;
   }
-  if (replace) list.Remove(selected);
-  const int at = count == 0 ? 0 : replace ? selected : insertAt;
-  list.Insert(at, key);
-  list.Select(at);
+  ShowListInsertion(list, place, key);
   return result;
 }
 

@@ -6,6 +6,8 @@
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 #include "framework/list_box_model.h"
+#include "framework/list_edit_buttons.h"
+#include "framework/list_button_ids.h"
 #include "platform/afx/paint_dc.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
@@ -34,10 +36,7 @@ constexpr int kCalculateButton = 10381;
 constexpr int kHelpButton = 10459;
 constexpr int kNameField = 10167;
 constexpr int kExperimentList = 10120;
-constexpr int kBeforeButton = 10173;
-constexpr int kAfterButton = 10174;
-constexpr int kReplaceButton = 10179;
-constexpr int kDeleteButton = 10144;
+constexpr ListEditButtons kEditButtons{kListBeforeButton, kListAfterButton, kListReplaceButton, kListDeleteButton};
 constexpr int kDataSetRadios[kTernaryDataSets] = {10395, 10396, 10397, 10453};
 constexpr int kSideTextFields[3] = {10387, 10388, 10389};
 constexpr int kCornerNameFields[3] = {10454, 10455, 10456};
@@ -76,8 +75,8 @@ constexpr ControlText kEnglishTexts[] = {
     {10391, "A - B - C Text"},  {108, "Angled text"},            {10386, "Splines"},
     {kConnectBox, "Connect"},   {kDeleteSplineButton, "Delete"}, {kGridBox, "Grid"},
     {kDirectionBox, "Direction"}, {kNumbersBox, "Numbers"},      {kPercentBox, "Percent"},
-    {10400, "Name (experiment)"}, {10401, "Edit list box"},      {kBeforeButton, "Before"},
-    {kAfterButton, "After"},    {kReplaceButton, "Replace"},     {kDeleteButton, "Delete"},
+    {10400, "Name (experiment)"}, {10401, "Edit list box"},      {kListBeforeButton, "Before"},
+    {kListAfterButton, "After"}, {kListReplaceButton, "Replace"}, {kListDeleteButton, "Delete"},
     {10402, "Save"},
 };
 
@@ -99,15 +98,6 @@ std::string FieldText(const CWnd& dialog, int id, std::size_t length = kExperime
   std::string text = dialog.GetDlgItem(id)->GetWindowText();
   text.resize(std::min(text.size(), length));
   return text;
-}
-
-ListEditorOperation OperationOf(UINT id) {
-  switch (id) {
-    case kBeforeButton: return ListEditorOperation::Before;
-    case kReplaceButton: return ListEditorOperation::Replace;
-    case kDeleteButton: return ListEditorOperation::Delete;
-    default: return ListEditorOperation::After;
-  }
 }
 
 }  // namespace
@@ -142,9 +132,9 @@ BEGIN_MESSAGE_MAP(Cwm_TRIPLOTDlg, Cwm_TRIPLOTBaseDlg)
   ON_CONTROL_RANGE(BN_CLICKED, 10395, 10397, OnDataSetRadio)
   ON_CONTROL_RANGE(BN_CLICKED, 10453, 10453, OnDataSetRadio)
   ON_BN_CLICKED(kHelpButton, OnHelp)
-  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kAfterButton, OnEditExperiments)
-  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, OnEditExperiments)
-  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, OnEditExperiments)
+  ON_CONTROL_RANGE(BN_CLICKED, kListBeforeButton, kListAfterButton, OnEditExperiments)
+  ON_CONTROL_RANGE(BN_CLICKED, kListReplaceButton, kListReplaceButton, OnEditExperiments)
+  ON_CONTROL_RANGE(BN_CLICKED, kListDeleteButton, kListDeleteButton, OnEditExperiments)
   ON_LBN_DBLCLK(kExperimentList, LoadTernaryExperiment)
 END_MESSAGE_MAP()
 
@@ -355,7 +345,8 @@ void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
   experiment.dataTexts = TernaryPlot.dataTexts;
   experiment.legendTexts = TernaryPlot.legendTexts;
   ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
-  const ListEditResult result = TernaryExperimentFile(LanguageCode).Apply(OperationOf(id), experiment, list);
+  const ListEditResult result =
+      TernaryExperimentFile(LanguageCode).Apply(kEditButtons.OperationOf(id), experiment, list);
   if (result.keyFieldText) SetDlgItemText(kNameField, result.keyFieldText->c_str());
   if (!result.message.empty()) MessageBox(m_hWnd, result.message.c_str(), "TREBIN", MB_OK);
 }

@@ -61,18 +61,9 @@ class PagePen {
   const TernaryPrintMetrics& m_;
 };
 
-template <typename Draw>
-void WithFont(CDC& dc, int height, int escapement, Draw draw) {
-  CFont font;
-  CreatePlotFont(font, height, escapement);
-  CFont* previous = dc.SelectObject(&font);
-  draw();
-  dc.SelectObject(previous);
-}
-
 void PrintData(CDC& dc, PagePen& page, const TernaryPicture& picture, const TernaryPrintMetrics& metrics,
                const TernaryPrintFonts& fonts) {
-  WithFont(dc, fonts.legend, 0, [&] {
+  WithPlotFont(dc, fonts.legend, 0, [&] {
     dc.SetBkMode(TRANSPARENT);
     for (std::size_t row = 0; row < picture.legendTexts.size(); ++row) {
       page.Text(picture.legendTexts[row]);
@@ -87,10 +78,10 @@ void PrintData(CDC& dc, PagePen& page, const TernaryPicture& picture, const Tern
       if (!point.label.text.empty()) page.Text(point.label);
     }
   });
-  WithFont(dc, fonts.bigLabel, 0, [&] {
+  WithPlotFont(dc, fonts.bigLabel, 0, [&] {
     for (const TernaryText& label : picture.bigLabels) page.Text(label);
   });
-  WithFont(dc, fonts.smallLabel, 0, [&] {
+  WithPlotFont(dc, fonts.smallLabel, 0, [&] {
     for (const TernaryText& label : picture.smallLabels) page.Text(label);
   });
 }
@@ -113,16 +104,16 @@ void PrintTernaryPicture(CDC& dc, const TernaryPicture& picture, const TernaryPr
   for (const TernaryLine& tick : picture.ticks)
     page.Line(tick, gridPasses, kGridWeight, {Copy::Plain, Copy::Left, Copy::Lower});
   // The numbers keep the page's opaque background, as the original printed them.
-  WithFont(dc, fonts.axisNumber, 0, [&] {
+  WithPlotFont(dc, fonts.axisNumber, 0, [&] {
     for (const TernaryText& number : picture.axisNumbers) page.Text(number);
   });
-  WithFont(dc, fonts.cornerText, 0, [&] {
+  WithPlotFont(dc, fonts.cornerText, 0, [&] {
     dc.SetBkMode(TRANSPARENT);
     for (const TernaryText& text : picture.texts)
       if (text.font == TernaryFont::CornerText) page.Text(text);
   });
-  WithFont(dc, fonts.sideText, 600, [&] { page.Text(picture.texts[4]); });
-  WithFont(dc, fonts.sideText, -600, [&] { page.Text(picture.texts[5]); });
+  WithPlotFont(dc, fonts.sideText, 600, [&] { page.Text(picture.texts[4]); });
+  WithPlotFont(dc, fonts.sideText, -600, [&] { page.Text(picture.texts[5]); });
   if (picture.showData) PrintData(dc, page, picture, metrics, fonts);
 }
 

@@ -213,11 +213,14 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord(bool loaded) {
                  record_.slots[chem_slot::kEnvironmentHazard].substr(0, 3)};
   FormulaInfoText = FieldText(*this, kFormulaField).substr(0, kFieldLimit);
   if (FormulaInfoOpen == 1) ClickDialogButton(m_hWnd, kShowFormula);
-  if (DataSheetSyncState == 1) {
-    DataSheetSyncState = 2;
-    ClickDialogButton(m_hWnd, kShowSheet);
-    DataSheetSyncState = 1;
-  }
+  RefreshOpenDataSheet();
+}
+
+void Cwm_KjemikaliedatabaseDlg::RefreshOpenDataSheet() {
+  if (DataSheetSyncState != 1) return;
+  DataSheetSyncState = 2;
+  ClickDialogButton(m_hWnd, kShowSheet);
+  DataSheetSyncState = 1;
 }
 
 void Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
@@ -284,34 +287,24 @@ void Cwm_KjemikaliedatabaseDlg::OnFindNext() {
   SearchAndShow();
 }
 
-void Cwm_KjemikaliedatabaseDlg::OnFirst() {
-  WaitCursor wait;
-  ShowRecord(ShowFirstChemRecord(CurrentChemDbContext(), ChemDatabaseCursor, record_));
-}
+void Cwm_KjemikaliedatabaseDlg::OnFirst() { MoveAndShow(ShowFirstChemRecord); }
 
-void Cwm_KjemikaliedatabaseDlg::OnPrevious() {
-  WaitCursor wait;
-  ShowRecord(ShowPreviousChemRecord(CurrentChemDbContext(), ChemDatabaseCursor, record_));
-}
+void Cwm_KjemikaliedatabaseDlg::OnPrevious() { MoveAndShow(ShowPreviousChemRecord); }
 
 void Cwm_KjemikaliedatabaseDlg::OnNext() {
   WaitCursor wait;
   ShowAfterOperation();
 }
 
-void Cwm_KjemikaliedatabaseDlg::OnLast() {
-  WaitCursor wait;
-  ShowRecord(ShowLastChemRecord(CurrentChemDbContext(), ChemDatabaseCursor, record_));
-}
+void Cwm_KjemikaliedatabaseDlg::OnLast() { MoveAndShow(ShowLastChemRecord); }
 
-void Cwm_KjemikaliedatabaseDlg::OnNextFile() {
-  WaitCursor wait;
-  ShowRecord(ShowNextDataFile(CurrentChemDbContext(), ChemDatabaseCursor, record_));
-}
+void Cwm_KjemikaliedatabaseDlg::OnNextFile() { MoveAndShow(ShowNextDataFile); }
 
-void Cwm_KjemikaliedatabaseDlg::OnPreviousFile() {
+void Cwm_KjemikaliedatabaseDlg::OnPreviousFile() { MoveAndShow(ShowPreviousDataFile); }
+
+void Cwm_KjemikaliedatabaseDlg::MoveAndShow(ChemCursorMove move) {
   WaitCursor wait;
-  ShowRecord(ShowPreviousDataFile(CurrentChemDbContext(), ChemDatabaseCursor, record_));
+  ShowRecord(move(CurrentChemDbContext(), ChemDatabaseCursor, record_));
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnClearSearch() {
@@ -329,11 +322,7 @@ void Cwm_KjemikaliedatabaseDlg::OnPrepareNew() {
     DataSheetBuffer.clear();
     HazardCodes = {};
   }
-  if (DataSheetSyncState == 1) {
-    DataSheetSyncState = 2;
-    ClickDialogButton(m_hWnd, kShowSheet);
-    DataSheetSyncState = 1;
-  }
+  RefreshOpenDataSheet();
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnSave() {

@@ -45,6 +45,11 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   // The fields into a record; the record's fields into the dialog.
   ChemRecord ReadRecordFields() const;
   void ShowRecord(bool loaded);
+  // Moves the cursor by `move` under the hourglass and shows where it stands.
+  using ChemCursorMove = bool (*)(const ChemDbContext&, ChemDbCursor&, ChemRecord&);
+  void MoveAndShow(ChemCursorMove move);
+  // An open data sheet shows the record again (its button pressed while the sheet is marked as following).
+  void RefreshOpenDataSheet();
   // Runs the query of the search fields from the cursor; the first record when none qualifies.
   void SearchAndShow();
   // The record at the cursor's place after an operation.

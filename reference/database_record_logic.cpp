@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "chemcore/bel_line_breaks.h"
 #include "chemcore/formula_parser.h"
 #include "chemcore/result_texts.h"
 #include "chemcore/text_case.h"
 
 namespace {
 
-constexpr char kBel = '\x07';
 constexpr std::size_t kSlotExamined = 51;
 
 bool IsBlankOrEmpty(const std::string& text) { return text.empty() || text == " "; }
@@ -97,35 +97,12 @@ void PrepareRecordForWrite(ChemRecord& record, const ChemWriteOptions& options) 
 }
 
 std::string EncodeDataSheet(std::string_view sheet) {
-  std::string line;
-  const std::size_t examined = std::min(sheet.size(), kDataSheetMax);
-  for (std::size_t i = 0; i < examined; ++i) {
-    const char c = sheet[i];
-    if (c == '\n') {
-      line += kBel;
-    } else if (c == '\t' || static_cast<unsigned char>(c) >= 32) {
-      line += c;
-    }
-  }
+  std::string line = StoreLineBreaksAsBel(sheet, kDataSheetMax);
   if (!line.empty() && line.front() == '\\') line.insert(line.begin(), ' ');
   return line;
 }
 
-std::string DecodeDataSheet(std::string_view line) {
-  std::string sheet;
-  std::size_t turned = 0;
-  for (const char c : line) {
-    if (c != kBel) {
-      sheet += c;
-    } else if (line.size() + turned < kDataSheetMax) {
-      sheet += "\r\n";
-      ++turned;
-    } else {
-      sheet += '\n';
-    }
-  }
-  return sheet;
-}
+std::string DecodeDataSheet(std::string_view line) { return ShowBelAsLineBreaks(line, kDataSheetMax); }
 
 std::string RecordText(const ChemRecord& record) {
   std::string text = "\\\n";

@@ -5,6 +5,7 @@
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
 #include "reference/dictionary_entries_logic.h"
+#include "reference/spectroscopy_list_buttons.h"
 
 namespace {
 
@@ -12,17 +13,18 @@ constexpr int kWordList = 10120;
 constexpr int kWordField = 10165;
 constexpr int kTextField = 10166;
 constexpr int kEraseButton = 100;
-constexpr int kBeforeButton = 10173;
-constexpr int kAfterButton = 10174;
-constexpr int kReplaceButton = 10179;
-constexpr int kDeleteButton = 10144;
-constexpr int kWriterButton = 10175;
-constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
 
 constexpr EnglishText kEnglishTexts[] = {
-    {2, "Close"},          {102, "Edit word"},       {kEraseButton, "Erase text"}, {kBeforeButton, "Before"},
-    {kAfterButton, "After"}, {kReplaceButton, "Replace"}, {kDeleteButton, "Delete"}, {101, "Edit list box"},
-    {105, "Add word"},     {104, "Selection list"},
+    {2, "Close"},
+    {102, "Edit word"},
+    {kEraseButton, "Erase text"},
+    {kListBeforeButton, "Before"},
+    {kListAfterButton, "After"},
+    {kListReplaceButton, "Replace"},
+    {kListDeleteButton, "Delete"},
+    {101, "Edit list box"},
+    {105, "Add word"},
+    {104, "Selection list"},
 };
 
 // A leading backslash of the field becomes a blank, in the field too.
@@ -40,9 +42,7 @@ std::string FieldWithoutLeadingBackslash(const CWnd& dialog, int id) {
 BEGIN_MESSAGE_MAP(Cwm_ORDLISTEDlg, Cwm_ORDLISTEBaseDlg)
   ON_LBN_DBLCLK(kWordList, ShowDictionaryEntry)
   ON_BN_CLICKED(kEraseButton, EraseDictionaryFields)
-  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kWriterButton, EditDictionary)
-  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditDictionary)
-  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditDictionary)
+  ON_LIST_BUTTONS(EditDictionary)
 END_MESSAGE_MAP()
 
 Cwm_ORDLISTEDlg::Cwm_ORDLISTEDlg(const char* name, CWnd* parent)
@@ -73,8 +73,7 @@ void Cwm_ORDLISTEDlg::EraseDictionaryFields() {
 }
 
 void Cwm_ORDLISTEDlg::EditDictionary(UINT id) {
-  ListEditorOperation operation =
-      static_cast<int>(id) == kWriterButton ? ListEditorOperation::Delete : kEditButtons.OperationOf(id);
+  ListEditorOperation operation = ListButtonOperation(id);
   const ListBoxModel list(GetDlgItem(kWordList)->m_hWnd);
   std::vector<std::string> fields;
   if (operation == ListEditorOperation::Delete && list.Count() == 1 && list.SelectedIndex() == 0) {

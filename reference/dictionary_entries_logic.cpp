@@ -1,11 +1,10 @@
 #include "reference/dictionary_entries_logic.h"
 
 #include "base/cp1252_literal.h"
+#include "chemcore/bel_line_breaks.h"
 #include "chemcore/language.h"
 
 namespace {
-
-constexpr char kBel = '\a';
 
 const ListEditorMessages kWordListMessages = {
     "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted before using add/delete options!",
@@ -22,49 +21,20 @@ std::string DictionaryFileName(int languageCode) {
 }
 
 RecordListEditorConfig DictionaryEditorConfig(int languageCode) {
-  RecordListEditorConfig config;
-  config.fileName = DictionaryFileName(languageCode);
-  config.layout = ListFileLayout::RecordFile;
-  config.keyLine = 1;
-  config.recordLines = kDictionaryEntryLines;
-  config.keyLength = kDictionaryWordLength;
+  RecordListEditorConfig config = InPlaceRecordFileConfig(DictionaryFileName(languageCode), kDictionaryEntryLines,
+                                                          kDictionaryWordLength, kWordListMessages);
   config.storedLengths = {kDictionaryWordLength, kDictionaryWordLength, kDictionaryTextLength + 1};
   config.bufferSize = kDictionaryBufferSize;
-  config.backslash = BackslashPolicy::BlankInPlace;
-  config.writeBackKey = true;
-  config.setsListChangedFlag = false;
-  config.messages = &kWordListMessages;
   return config;
 }
 
 std::string DictionaryStoredText(const std::string& text) {
-  std::string stored;
-  for (const char c : text.substr(0, kDictionaryTextLength)) {
-    if (c == '\n') {
-      stored += kBel;
-    } else if (c == '\t' || static_cast<unsigned char>(c) >= 32) {
-      stored += c;
-    }
-  }
+  std::string stored = StoreLineBreaksAsBel(text, kDictionaryTextLength);
   if (!stored.empty() && stored[0] == '\\') stored.insert(0, " ");
   return stored;
 }
 
-std::string DictionaryShownText(const std::string& stored) {
-  std::string shown;
-  std::size_t turned = 0;
-  for (const char c : stored) {
-    if (c != kBel) {
-      shown += c;
-    } else if (stored.size() + turned < 3997) {
-      shown += "\r\n";
-      ++turned;
-    } else {
-      shown += '\n';
-    }
-  }
-  return shown;
-}
+std::string DictionaryShownText(const std::string& stored) { return ShowBelAsLineBreaks(stored, 3997); }
 
 std::vector<std::string> DictionaryEntryFields(const std::string& word, const std::string& text) {
   std::vector<std::string> fields{word, "", DictionaryStoredText(text)};

@@ -1,34 +1,18 @@
 #include "reference/qualitative_analysis_logic.h"
 
 #include "base/numbers.h"
+#include "chemcore/bel_line_breaks.h"
 #include "chemcore/language.h"
 #include "chemcore/record_files.h"
 
 namespace {
 
-constexpr char kBel = '\a';
 constexpr std::size_t kPageBufferSize = 9998;
 constexpr std::size_t kPageWriteLength = 9996;
 constexpr std::size_t kCellLength = 7;
 constexpr int kCellSize = 24;
 constexpr int kFirstColumnWidth = 34;
 constexpr int kColumnOrigin = 10;
-
-std::string ShownPage(const std::string& line) {
-  std::string page;
-  std::size_t turned = 0;
-  for (const char c : line) {
-    if (c != kBel) {
-      page += c;
-    } else if (line.size() + turned < 9997) {
-      page += "\r\n";
-      ++turned;
-    } else {
-      page += '\n';
-    }
-  }
-  return page;
-}
 
 // "a  b" gives "a", "", "b".
 std::vector<std::string> SplitOnSingleBlanks(const std::string& line) {
@@ -54,20 +38,14 @@ QualAnalysisPages LoadQualAnalysisPages(const std::filesystem::path& path) {
   QualAnalysisPages pages;
   const auto lines = ReadListFileLines(path, kPageBufferSize);
   if (!lines) return pages;
-  for (std::size_t k = 0; k < pages.size() && k < lines->size(); ++k) pages[k] = ShownPage((*lines)[k]);
+  for (std::size_t k = 0; k < pages.size() && k < lines->size(); ++k) pages[k] = ShowBelAsLineBreaks((*lines)[k], 9997);
   return pages;
 }
 
 std::string QualAnalysisPagesFileText(const QualAnalysisPages& pages) {
   std::string text;
   for (const std::string& page : pages) {
-    for (const char c : page.substr(0, kPageWriteLength)) {
-      if (c == '\n') {
-        text += kBel;
-      } else if (c == '\t' || static_cast<unsigned char>(c) >= 32) {
-        text += c;
-      }
-    }
+    text += StoreLineBreaksAsBel(page, kPageWriteLength);
     text += '\n';
   }
   return text;

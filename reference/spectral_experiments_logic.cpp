@@ -3,17 +3,8 @@
 #include "base/numbers.h"
 
 RecordListEditorConfig SpectralExperimentEditorConfig() {
-  RecordListEditorConfig config;
-  config.fileName = kSpectralExperimentFile;
-  config.layout = ListFileLayout::RecordFile;
-  config.keyLine = 1;
-  config.recordLines = kSpectralRecordLines;
-  config.keyLength = kSpectralFieldLength;
-  config.backslash = BackslashPolicy::BlankInPlace;
-  config.writeBackKey = true;
-  config.setsListChangedFlag = false;
-  config.messages = &kEquationListMessages;
-  return config;
+  return InPlaceRecordFileConfig(kSpectralExperimentFile, kSpectralRecordLines, kSpectralFieldLength,
+                                 kEquationListMessages);
 }
 
 std::vector<std::string> SpectralExperimentFields(const SpectralExperiment& experiment) {

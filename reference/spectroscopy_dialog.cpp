@@ -10,6 +10,7 @@
 #include "framework/list_edit_buttons.h"
 #include "platform/controls/button_state.h"
 #include "reference/spectral_experiments_logic.h"
+#include "reference/spectroscopy_list_buttons.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "reference/spectrum_assignment_logic.h"
 #include "shell/settings.h"
@@ -35,12 +36,6 @@ constexpr int kProtonDataButton = 10326;
 constexpr int kCarbonDataButton = 10327;
 constexpr int kExperimentList = 10120;
 constexpr int kNameField = 10167;
-constexpr int kBeforeButton = 10173;
-constexpr int kAfterButton = 10174;
-constexpr int kReplaceButton = 10179;
-constexpr int kDeleteButton = 10144;
-constexpr int kWriterButton = 10175;
-constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
 
 constexpr std::size_t kToleranceLength = 35;
 constexpr std::size_t kFormulaLength = 78;
@@ -66,10 +61,10 @@ constexpr EnglishText kEnglishTexts[] = {
     {125, "Hit%"},
     {131, "LPHV"},
     {121, "Name (experiment)"},
-    {kBeforeButton, "Before"},
-    {kAfterButton, "After"},
-    {kReplaceButton, "Replace"},
-    {kDeleteButton, "Delete"},
+    {kListBeforeButton, "Before"},
+    {kListAfterButton, "After"},
+    {kListReplaceButton, "Replace"},
+    {kListDeleteButton, "Delete"},
     {119, "Add experiment"},
     {120, "Edit list box"},
 };
@@ -90,10 +85,7 @@ BEGIN_MESSAGE_MAP(Cwm_MASSSPDlg, Cwm_MASSSPBaseDlg)
   ON_BN_CLICKED(kIrDataButton, OpenIrEditor)
   ON_BN_CLICKED(kUvDataButton, OpenIrEditor)
   ON_CONTROL_RANGE(BN_CLICKED, kProtonDataButton, kCarbonDataButton, OpenNmrEditor)
-  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kAfterButton, EditExperiments)
-  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditExperiments)
-  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditExperiments)
-  ON_CONTROL_RANGE(BN_CLICKED, kWriterButton, kWriterButton, EditExperiments)
+  ON_LIST_BUTTONS(EditExperiments)
   ON_LBN_DBLCLK(kExperimentList, LoadSpectralExperiment)
 END_MESSAGE_MAP()
 
@@ -188,8 +180,7 @@ void Cwm_MASSSPDlg::OpenNmrEditor(UINT id) {
 }
 
 void Cwm_MASSSPDlg::EditExperiments(UINT id) {
-  const ListEditorOperation operation =
-      static_cast<int>(id) == kWriterButton ? ListEditorOperation::Delete : kEditButtons.OperationOf(id);
+  const ListEditorOperation operation = ListButtonOperation(id);
   const SpectralExperiment experiment{FieldText(*this, kNameField),        FieldText(*this, kFormulaField),
                                       FieldText(*this, kToleranceField),   FieldText(*this, kMassPeaksField),
                                       FieldText(*this, kInfraredPeaksField), FieldText(*this, kProtonPeaksField),

@@ -4,16 +4,11 @@
 
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "reference/spectroscopy_list_buttons.h"
 
 namespace {
 
 constexpr int kKeyList = 10120;
-constexpr int kBeforeButton = 10173;
-constexpr int kAfterButton = 10174;
-constexpr int kReplaceButton = 10179;
-constexpr int kDeleteButton = 10144;
-constexpr int kWriterButton = 10175;
-constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
 
 std::size_t StoredLength(const RecordListEditorConfig& config, std::size_t line) {
   return line < config.storedLengths.size() ? config.storedLengths[line] : config.keyLength;
@@ -23,10 +18,7 @@ std::size_t StoredLength(const RecordListEditorConfig& config, std::size_t line)
 
 BEGIN_MESSAGE_MAP(CReferenceEditorDlg, CGeneratedDialog<CSimModalDlg>)
   ON_LBN_DBLCLK(kKeyList, ShowReferenceRecord)
-  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kAfterButton, EditReferenceList)
-  ON_CONTROL_RANGE(BN_CLICKED, kWriterButton, kWriterButton, EditReferenceList)
-  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditReferenceList)
-  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditReferenceList)
+  ON_LIST_BUTTONS(EditReferenceList)
   ON_CONTROL_RANGE(BN_CLICKED, 10176, 10176, EraseFieldsById)
   ON_CONTROL_RANGE(BN_CLICKED, 10335, 10335, EraseFieldsById)
   ON_CONTROL_RANGE(BN_CLICKED, 10337, 10337, EraseFieldsById)
@@ -64,8 +56,7 @@ void CReferenceEditorDlg::EraseFieldsById(UINT id) {
 }
 
 void CReferenceEditorDlg::EditReferenceList(UINT id) {
-  const ListEditorOperation operation =
-      static_cast<int>(id) == kWriterButton ? ListEditorOperation::Delete : kEditButtons.OperationOf(id);
+  const ListEditorOperation operation = ListButtonOperation(id);
   if (operation != ListEditorOperation::Delete) {
     const std::string message = CheckFields();
     if (!message.empty()) return ShowTrebinMessage(*this, message);

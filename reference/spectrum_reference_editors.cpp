@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chemcore/language.h"
+#include "reference/spectroscopy_list_buttons.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "reference/spectrum_reference_editors_logic.h"
 #include "reference/spectrum_reference_editors_setup.h"
@@ -17,7 +18,11 @@ constexpr int kMassField = 10375;
 constexpr int kToleranceField = 10344;
 
 constexpr EnglishText kListButtonTexts[] = {
-    {2, "Close"}, {10173, "Before"}, {10174, "After"}, {10179, "Replace"}, {10144, "Delete"},
+    {2, "Close"},
+    {kListBeforeButton, "Before"},
+    {kListAfterButton, "After"},
+    {kListReplaceButton, "Replace"},
+    {kListDeleteButton, "Delete"},
 };
 
 // Record lines: assignment, empty, comment, then lower/upper fields 115 to 130.

@@ -61,17 +61,8 @@ std::optional<double> NumberOf(const std::string& text) {
 }
 
 RecordListEditorConfig ReferenceEditorConfig(SpectrumReferenceKind kind, int languageCode, int lines) {
-  RecordListEditorConfig config;
-  config.fileName = SpectrumReferenceFileName(kind, languageCode);
-  config.layout = ListFileLayout::RecordFile;
-  config.keyLine = 1;
-  config.recordLines = lines;
-  config.keyLength = kReferenceTextLength;
-  config.backslash = BackslashPolicy::BlankInPlace;
-  config.writeBackKey = true;
-  config.setsListChangedFlag = false;
-  config.messages = &kElementListMessages;
-  return config;
+  return InPlaceRecordFileConfig(SpectrumReferenceFileName(kind, languageCode), lines, kReferenceTextLength,
+                                 kElementListMessages);
 }
 
 }  // namespace

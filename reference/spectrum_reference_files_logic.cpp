@@ -10,10 +10,41 @@
 
 namespace {
 
-std::vector<FileRecord> ReadRecords(const std::filesystem::path& path) {
+// Each record of the file read by `parse`.
+template <typename Record>
+std::vector<Record> LoadRecords(const std::filesystem::path& path, Record (*parse)(const FileRecord&)) {
+  std::vector<Record> records;
   const auto lines = ReadListFileLines(path, kListFileBufferSize);
-  if (!lines) return {};
-  return SplitRecords(*lines).records;
+  if (!lines) return records;
+  for (const FileRecord& record : SplitRecords(*lines).records) records.push_back(parse(record));
+  return records;
+}
+
+MsFragmentRecord MsFragmentOf(const FileRecord& record) {
+  return {RecordLine(record, 1), ReadDecimalText(RecordLine(record, 2)), RecordLine(record, 4)};
+}
+
+IrBandRecord IrBandsOf(const FileRecord& record) {
+  IrBandRecord bands;
+  bands.assignment = RecordLine(record, 1);
+  for (int band = 0; band < kIrBandCount; ++band) {
+    const std::string& lower = RecordLine(record, 4 + 2 * band);
+    bands.lower[band] = ReadDecimalText(lower);
+    bands.upper[band] = ReadDecimalText(RecordLine(record, 5 + 2 * band));
+    if (HasDigitInFirst40(lower)) ++bands.definedBands;
+  }
+  return bands;
+}
+
+NmrShiftRecord NmrShiftsOf(const FileRecord& record) {
+  NmrShiftRecord shifts;
+  shifts.assignment = RecordLine(record, 1);
+  shifts.tolerance = ReadDecimalText(RecordLine(record, 3));
+  for (int line = 4; line < 4 + kNmrShiftLines; ++line) {
+    const std::string& text = RecordLine(record, line);
+    if (HasDigitInFirst40(text)) shifts.shifts.push_back(ReadDecimalText(text));
+  }
+  return shifts;
 }
 
 }  // namespace
@@ -43,44 +74,11 @@ bool HasDigitInFirst40(const std::string& text) {
 }
 
 std::vector<MsFragmentRecord> LoadMsFragments(const std::filesystem::path& path) {
-  std::vector<MsFragmentRecord> records;
-  for (const FileRecord& record : ReadRecords(path)) {
-    MsFragmentRecord fragment;
-    fragment.formula = RecordLine(record, 1);
-    fragment.mass = ReadDecimalText(RecordLine(record, 2));
-    fragment.assignment = RecordLine(record, 4);
-    records.push_back(std::move(fragment));
-  }
-  return records;
+  return LoadRecords(path, MsFragmentOf);
 }
 
-std::vector<IrBandRecord> LoadIrBands(const std::filesystem::path& path) {
-  std::vector<IrBandRecord> records;
-  for (const FileRecord& record : ReadRecords(path)) {
-    IrBandRecord bands;
-    bands.assignment = RecordLine(record, 1);
-    for (int band = 0; band < kIrBandCount; ++band) {
-      const std::string& lower = RecordLine(record, 4 + 2 * band);
-      bands.lower[band] = ReadDecimalText(lower);
-      bands.upper[band] = ReadDecimalText(RecordLine(record, 5 + 2 * band));
-      if (HasDigitInFirst40(lower)) ++bands.definedBands;
-    }
-    records.push_back(std::move(bands));
-  }
-  return records;
-}
+std::vector<IrBandRecord> LoadIrBands(const std::filesystem::path& path) { return LoadRecords(path, IrBandsOf); }
 
 std::vector<NmrShiftRecord> LoadNmrShifts(const std::filesystem::path& path) {
-  std::vector<NmrShiftRecord> records;
-  for (const FileRecord& record : ReadRecords(path)) {
-    NmrShiftRecord shifts;
-    shifts.assignment = RecordLine(record, 1);
-    shifts.tolerance = ReadDecimalText(RecordLine(record, 3));
-    for (int line = 4; line < 4 + kNmrShiftLines; ++line) {
-      const std::string& text = RecordLine(record, line);
-      if (HasDigitInFirst40(text)) shifts.shifts.push_back(ReadDecimalText(text));
-    }
-    records.push_back(std::move(shifts));
-  }
-  return records;
+  return LoadRecords(path, NmrShiftsOf);
 }
