@@ -26,7 +26,7 @@ std::string Words(const std::string& text) {
   return words;
 }
 
-class BalanceDialog : public CalculatorDialogTest {
+class BalanceDialog : public ToolDialogTest {
  protected:
   void OpenWithList(std::string_view lines) {
     WriteData(kListFile, lines);

@@ -11,15 +11,15 @@ constexpr int kExpression = 10404, kResult = 10405, kTable = 10428, kXStart = 10
 constexpr int kConstants = 10450, kCalculate = 10424, kClear = 10431, kDelete = 10432;
 constexpr int kRadians = 10447, kDegrees = 10448;
 
-class CalculatorDialog : public CalculatorDialogTest {
+class CalculatorDialog : public ToolDialogTest {
  protected:
   void SetUp() override {
-    CalculatorDialogTest::SetUp();
+    ToolDialogTest::SetUp();
     Driver().Call([] { AngleMode = 0; });
   }
   void TearDown() override {
     Driver().Call([] { AngleMode = 0; });
-    CalculatorDialogTest::TearDown();
+    ToolDialogTest::TearDown();
   }
   void Calculate(std::string_view expression) {
     Type(kExpression, expression);

@@ -11,7 +11,7 @@ struct Expected {
   const char* text;
 };
 
-class ConvertDialog : public CalculatorDialogTest {
+class ConvertDialog : public ToolDialogTest {
  protected:
   void Convert(int field, std::string_view value) {
     Type(field, value);

@@ -11,7 +11,7 @@ struct Field {
   const char* text;
 };
 
-class GasEquationsDialog : public CalculatorDialogTest {
+class GasEquationsDialog : public ToolDialogTest {
  protected:
   // Types the fields in order (the last one typed decides the group) and presses Enter.
   void Solve(std::initializer_list<Field> fields) {

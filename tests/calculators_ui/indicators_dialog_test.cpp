@@ -5,7 +5,7 @@
 
 namespace {
 
-using IndicatorsDialog = CalculatorDialogTest;
+using IndicatorsDialog = ToolDialogTest;
 
 // Where the numbers of the pH scale stand and where the ticks of the chart are, in window pixels.
 struct ScaleOnScreen {
@@ -15,7 +15,7 @@ struct ScaleOnScreen {
 
 double Centre(const InkRun& run) { return (run.first + run.last + 1) / 2.0; }
 
-ScaleOnScreen ReadScale(CalculatorDialogTest& test) {
+ScaleOnScreen ReadScale(ToolDialogTest& test) {
   ScaleOnScreen scale;
   const std::vector<InkRun> words = test.InkRuns(test.RectInWindow(101), 8);
   for (std::size_t i = 1; i < words.size(); ++i) scale.numberCentres.push_back(Centre(words[i]));  // after "pH"

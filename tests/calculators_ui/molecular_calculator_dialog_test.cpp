@@ -17,7 +17,7 @@ std::string Record(const std::string& name, const std::string& formula) {
   return "\\\n\n" + name + "\n\n\n\n" + formula + "\n\n\n\n";
 }
 
-class MolecularCalculatorDialog : public CalculatorDialogTest {
+class MolecularCalculatorDialog : public ToolDialogTest {
  protected:
   void Calculate(std::string_view formula) {
     Type(kFormula, formula);
@@ -188,11 +188,11 @@ TEST_F(MolecularCalculatorDialog, EnglishUsesTheEnglishFileAndTexts) {
   EXPECT_EQ(TakeMessageBox(), "FORMULA ERROR\n\n");
 }
 
-class FormulaInformation : public CalculatorDialogTest {
+class FormulaInformation : public ToolDialogTest {
  protected:
   void TearDown() override {
     Driver().Call([] { FormulaInfoText.clear(); });
-    CalculatorDialogTest::TearDown();
+    ToolDialogTest::TearDown();
   }
   Cwm_FORMELINFODlg* Show(const std::string& formula) {
     Driver().Call([formula] { FormulaInfoText = formula; });

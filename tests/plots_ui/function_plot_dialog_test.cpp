@@ -25,10 +25,10 @@ constexpr int kBefore = 10173, kAfter = 10174, kReplace = 10179, kDelete = 10144
 constexpr char kEnglishFile[] = "dats/datfiles/atomdata/enplot.dat";
 constexpr char kNorwegianFile[] = "dats/datfiles/atomdata/noplot.dat";
 
-class FunctionPlotDialog : public CalculatorDialogTest {
+class FunctionPlotDialog : public ToolDialogTest {
  protected:
   void SetUp() override {
-    CalculatorDialogTest::SetUp();
+    ToolDialogTest::SetUp();
     Driver().Call([] {
       FirstStartFlag = 0;
       FunctionPlot = FunctionPlotState{};
@@ -39,7 +39,7 @@ class FunctionPlotDialog : public CalculatorDialogTest {
   }
   void TearDown() override {
     SetPrintDialogAnswerer(nullptr);
-    CalculatorDialogTest::TearDown();
+    ToolDialogTest::TearDown();
     FirstStartFlag = 1;
     PlotFitModel = 0;
     PrintPointsX = 0;

@@ -20,10 +20,10 @@ constexpr int kShowSheet = 10058, kQuickEdit = 10088, kDeleteWarning = 10055;
 constexpr int kRiskSection = 10061, kPhraseList = 10091, kComposed = 10090, kTransfer = 10098;
 constexpr char kFileA[] = "dats/db/a.dat";
 
-class ChemicalDatabaseDialog : public CalculatorDialogTest {
+class ChemicalDatabaseDialog : public ToolDialogTest {
  protected:
   void SetUp() override {
-    CalculatorDialogTest::SetUp();
+    ToolDialogTest::SetUp();
     WriteData("dats/opendats.dat", "* test index\ndats\\db\\a.dat\ndats\\db\\b.dat\navslutt.dat\n*\n");
     WriteData("avslutt.dat", "");
     WriteData("dats/datfiles/fastedit/rsetn.dat", "R10 Brannfarlig. \nR11 Meget brannfarlig. \nR12 Ekstremt. \n");

@@ -16,7 +16,7 @@ std::string Entry(const std::string& word, const std::string& text) {
   return word + "\n\n" + text + "\n\n\n\n\n\n\n\\\n";
 }
 
-using DictionaryDialog = CalculatorDialogTest;
+using DictionaryDialog = ToolDialogTest;
 
 TEST_F(DictionaryDialog, TextsKeepTheirLineBreaksAsBelAndComeBackAsLines) {
   Open(&RunDictionaryDialog);

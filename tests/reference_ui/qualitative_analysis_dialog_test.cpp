@@ -17,7 +17,7 @@ std::string PageFile() {
   return text;
 }
 
-class QualitativeAnalysis : public CalculatorDialogTest {
+class QualitativeAnalysis : public ToolDialogTest {
  protected:
   HWND OpenTable(HWND dialog) {
     HWND button = Driver().Control(kTable, dialog);

@@ -21,15 +21,15 @@ std::string Experiment(const std::string& name, const std::string& formula, cons
   return name + "\n" + formula + "\n" + tolerance + "\n\n" + ms + "\n\n\n\n\n" + std::string(10, '\n') + "\\\n";
 }
 
-class SpectroscopyDialog : public CalculatorDialogTest {
+class SpectroscopyDialog : public ToolDialogTest {
  protected:
   void SetUp() override {
-    CalculatorDialogTest::SetUp();
+    ToolDialogTest::SetUp();
     ResetSettings();
   }
   void TearDown() override {
     ResetSettings();
-    CalculatorDialogTest::TearDown();
+    ToolDialogTest::TearDown();
   }
   void ResetSettings() {
     Driver().Call([] {

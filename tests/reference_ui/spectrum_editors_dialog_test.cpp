@@ -13,11 +13,11 @@ constexpr char kIrFile[] = "dats/datfiles/atomdata/noirdata.dat";
 constexpr char kMsFile[] = "dats/datfiles/atomdata/nomsfrag.dat";
 constexpr char kCarbonFile[] = "dats/datfiles/atomdata/nocnmr.dat";
 
-class SpectrumEditors : public CalculatorDialogTest {
+class SpectrumEditors : public ToolDialogTest {
  protected:
   void TearDown() override {
     Driver().Call([] { SpectrumKind = 0; });
-    CalculatorDialogTest::TearDown();
+    ToolDialogTest::TearDown();
   }
   void OpenNmr(int kind) {
     Driver().Call([kind] { SpectrumKind = kind; });

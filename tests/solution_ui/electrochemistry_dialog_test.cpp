@@ -23,10 +23,10 @@ std::string Record(const char* equation, const char* potential) {
   return std::string(equation) + "\nen\nno\n\n\n\n\n" + potential + "\n25\n\\\n";
 }
 
-class ElectrochemistryDialog : public CalculatorDialogTest {
+class ElectrochemistryDialog : public ToolDialogTest {
  protected:
   void SetUp() override {
-    CalculatorDialogTest::SetUp();
+    ToolDialogTest::SetUp();
     Driver().Call([] {
       HalfCellReverseFlags = 0;
       RedoxBalanceFlags = 0;

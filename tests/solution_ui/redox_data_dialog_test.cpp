@@ -20,7 +20,7 @@ constexpr char kFile[] = "dats/datfiles/atomdata/redox.dat";
 const std::string kTwoRecords =
     "\\\nCu+2 + 2e- > Cu\nCopper\nKobber\n\n\n\n\n0.34\n25\n\\\nAg+ + e- > Ag\nSilver\nS\xF8lv\n\n\n\n\n0.80\n25\n\\\n";
 
-class RedoxDataDialog : public CalculatorDialogTest {
+class RedoxDataDialog : public ToolDialogTest {
  protected:
   void OpenWith(const std::string& content) {
     WriteData(kFile, content);

@@ -32,7 +32,7 @@ const std::string kAgClRecord =
 const std::string kCaF2Record =
     Record({"CaF2", "Calcium fluoride", "Kalsiumfluorid", "", "", "Ca+2", "2F-", "3.9E-11", "25"});
 
-class SolubilityProductDialog : public CalculatorDialogTest {
+class SolubilityProductDialog : public ToolDialogTest {
  protected:
   // The equation and number fields by id; fields not named stay as they are. No focus moves, so no clearing.
   void Fill(const std::map<int, std::string>& fields) {

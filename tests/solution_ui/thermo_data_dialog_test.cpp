@@ -19,7 +19,7 @@ constexpr char kFile[] = "dats/datfiles/atomdata/thermody.dat";
 const std::string kOneRecord = "\\\n\nH2O(l)\nWater\nVann\n1\n-285.83\n-237.13\n69.95\n75.29\n\\\n";
 const char* kIllegalNumber = "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!";
 
-class ThermoDataDialog : public CalculatorDialogTest {
+class ThermoDataDialog : public ToolDialogTest {
  protected:
   void OpenWith(const std::string& content) {
     WriteData(kFile, content);

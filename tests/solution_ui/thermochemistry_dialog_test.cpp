@@ -32,14 +32,14 @@ const std::string kData = "\\\n" + Record("H2(g)", "0", "0", "130.68", "28.84") 
                           Record("CaCO3(s)", "-1206.92", "-1128.79", "92.9", "81.88") +
                           Record("CaO(s)", "-635.09", "-604.03", "39.75", "42.80");
 
-class ThermochemistryDialog : public CalculatorDialogTest {
+class ThermochemistryDialog : public ToolDialogTest {
  protected:
   void SetUp() override {
-    CalculatorDialogTest::SetUp();
+    ToolDialogTest::SetUp();
     Driver().Call([] { ThermoPropertyIndex = 0; });
   }
   void TearDown() override {
-    CalculatorDialogTest::TearDown();
+    ToolDialogTest::TearDown();
     ThermoPropertyIndex = 0;
   }
   void OpenWith(const std::string& data, const std::string& list = "") {

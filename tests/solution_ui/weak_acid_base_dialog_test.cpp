@@ -29,7 +29,7 @@ const std::string kAceticRecord =
     Record({"CH3COOH", "Acetic acid", "Eddiksyre", "", "", "H3O+", "CH3COO-", "1.75E-5", "25"});
 const std::string kAmmoniaRecord = Record({"NH3", "Ammonia", "Ammoniakk", "", "", "OH-", "NH4+", "1.8E-5", "25"});
 
-class WeakAcidBaseDialog : public CalculatorDialogTest {
+class WeakAcidBaseDialog : public ToolDialogTest {
  protected:
   // Sets the equation and the given values; every value not named is emptied. No focus moves.
   void Fill(const char* formula, const char* ion, const char* conjugate, const std::map<int, std::string>& values) {

@@ -6,32 +6,32 @@
 #include "platform/gdi/surface.h"
 #include "tests/support/window_reads.h"
 
-void CalculatorDialogTest::SetUp() {
+void ToolDialogTest::SetUp() {
   std::filesystem::create_directories(home_.path() / "dats/datfiles/atomdata");
   std::filesystem::current_path(home_.path());
   driver_ = std::make_unique<UiDriver>(&RunEmptyFrameApp);
   SetLanguage(kLanguageNorwegian);
 }
 
-void CalculatorDialogTest::TearDown() {
+void ToolDialogTest::TearDown() {
   driver_.reset();
   std::filesystem::current_path(start_folder_);
   LanguageCode = kLanguageNorwegian;
 }
 
-void CalculatorDialogTest::SetLanguage(int code) {
+void ToolDialogTest::SetLanguage(int code) {
   driver_->Call([code] { LanguageCode = code; });
 }
 
-void CalculatorDialogTest::Open(RunFunction run) {
+void ToolDialogTest::Open(RunFunction run) {
   HWND frame = driver_->ActiveWindow();
   ASSERT_TRUE(driver_->Do([run] { run(CWnd::GetActiveWindow()); })) << driver_->error();
   ASSERT_NE(driver_->ActiveWindow(), frame) << "the dialog did not open";
 }
 
-std::string CalculatorDialogTest::Text(int id) { return driver_->Text(driver_->Control(id)); }
+std::string ToolDialogTest::Text(int id) { return driver_->Text(driver_->Control(id)); }
 
-void CalculatorDialogTest::Type(int id, std::string_view text) {
+void ToolDialogTest::Type(int id, std::string_view text) {
   ASSERT_TRUE(driver_->ClickControl(id)) << driver_->error();
   HWND field = driver_->Control(id);
   ASSERT_TRUE(driver_->Do([field] { SendMessage(field, EM_SETSEL, 0, -1); }));
@@ -42,27 +42,27 @@ void CalculatorDialogTest::Type(int id, std::string_view text) {
   }
 }
 
-void CalculatorDialogTest::Put(int id, const std::string& text) {
+void ToolDialogTest::Put(int id, const std::string& text) {
   HWND field = driver_->Control(id);
   ASSERT_TRUE(driver_->Do([field, text] { SetWindowText(field, text.c_str()); }));
 }
 
-void CalculatorDialogTest::Click(int id) { ASSERT_TRUE(driver_->ClickControl(id)) << driver_->error(); }
+void ToolDialogTest::Click(int id) { ASSERT_TRUE(driver_->ClickControl(id)) << driver_->error(); }
 
-void CalculatorDialogTest::PressEnter() { ASSERT_TRUE(driver_->PressKey("Enter")) << driver_->error(); }
+void ToolDialogTest::PressEnter() { ASSERT_TRUE(driver_->PressKey("Enter")) << driver_->error(); }
 
-bool CalculatorDialogTest::Checked(int id) { return IsButtonChecked(*driver_, driver_->Control(id)); }
+bool ToolDialogTest::Checked(int id) { return IsButtonChecked(*driver_, driver_->Control(id)); }
 
-std::vector<std::string> CalculatorDialogTest::ListItems(int id) {
+std::vector<std::string> ToolDialogTest::ListItems(int id) {
   return ListBoxItems(*driver_, driver_->Control(id));
 }
 
-int CalculatorDialogTest::ListSelection(int id) {
+int ToolDialogTest::ListSelection(int id) {
   HWND list = driver_->Control(id);
   return driver_->Call([list] { return static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0)); });
 }
 
-std::optional<POINT> CalculatorDialogTest::ListItemCentre(int id, int index) {
+std::optional<POINT> ToolDialogTest::ListItemCentre(int id, int index) {
   HWND list = driver_->Control(id);
   return driver_->Call([list, index]() -> std::optional<POINT> {
     SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
@@ -75,27 +75,27 @@ std::optional<POINT> CalculatorDialogTest::ListItemCentre(int id, int index) {
   });
 }
 
-void CalculatorDialogTest::ClickListItem(int id, int index) {
+void ToolDialogTest::ClickListItem(int id, int index) {
   const auto centre = ListItemCentre(id, index);
   ASSERT_TRUE(centre) << "no list item " << index;
   ASSERT_TRUE(driver_->Click(*centre)) << driver_->error();
 }
 
-void CalculatorDialogTest::DoubleClickListItem(int id, int index) {
+void ToolDialogTest::DoubleClickListItem(int id, int index) {
   const auto centre = ListItemCentre(id, index);
   ASSERT_TRUE(centre) << "no list item " << index;
   ASSERT_TRUE(driver_->DoubleClick(*centre)) << driver_->error();
 }
 
-std::optional<std::string> CalculatorDialogTest::TakeMessageBox() { return TakeTrebinMessageBox(*driver_); }
+std::optional<std::string> ToolDialogTest::TakeMessageBox() { return TakeTrebinMessageBox(*driver_); }
 
-RECT CalculatorDialogTest::RectInWindow(int id) {
+RECT ToolDialogTest::RectInWindow(int id) {
   const RECT window = driver_->ScreenRect(driver_->ActiveWindow());
   const RECT r = driver_->ScreenRect(driver_->Control(id));
   return {r.left - window.left, r.top - window.top, r.right - window.left, r.bottom - window.top};
 }
 
-std::vector<InkRun> CalculatorDialogTest::InkRuns(const RECT& area, int gap) {
+std::vector<InkRun> ToolDialogTest::InkRuns(const RECT& area, int gap) {
   HWND window = driver_->ActiveWindow();
   return driver_->Call([&] {
     cairo_surface_t* surface = GetWindowSurface(window);

@@ -25,7 +25,7 @@ struct InkRun {
   int last;
 };
 
-class CalculatorDialogTest : public ::testing::Test {
+class ToolDialogTest : public ::testing::Test {
  public:
   // A control's rectangle in the pixels of the active window.
   RECT RectInWindow(int id);
