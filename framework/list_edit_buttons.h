@@ -13,7 +13,10 @@ struct ListEditButtons {
   ListEditorOperation OperationOf(UINT id) const;
 };
 
-// Applies the operation to the dialog's list box `listId` and the file, writes a changed key back into
-// `keyFieldId` and shows the editor's message.
+// Applies the operation to the dialog's list box `listId` and the file and writes a key the editor changed
+// back into `keyFieldId`. The caller shows result.message.
+ListEditResult EditList(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
+                        std::vector<std::string> fields, int listId, int keyFieldId);
+// EditList, then the editor's message.
 void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
                    std::vector<std::string> fields, int listId, int keyFieldId);
