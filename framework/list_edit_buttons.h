@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chemcore/record_list_editor.h"
+#include "platform/afx/message_map.h"
 #include "platform/afx/wnd.h"
 
 struct ListEditButtons {
@@ -12,6 +13,13 @@ struct ListEditButtons {
   // After for any id that is none of the others.
   ListEditorOperation OperationOf(UINT id) const;
 };
+
+// Message-map entries sending each of the four buttons of a constant ListEditButtons to `member(UINT id)`.
+#define ON_LIST_EDIT_BUTTONS(buttons, member)                                 \
+  ON_CONTROL_RANGE(BN_CLICKED, (buttons).before, (buttons).before, member)   \
+  ON_CONTROL_RANGE(BN_CLICKED, (buttons).after, (buttons).after, member)     \
+  ON_CONTROL_RANGE(BN_CLICKED, (buttons).replace, (buttons).replace, member) \
+  ON_CONTROL_RANGE(BN_CLICKED, (buttons).remove, (buttons).remove, member)
 
 // Applies the operation to the dialog's list box `listId` and the file and writes a key the editor changed
 // back into `keyFieldId`. The caller shows result.message.

@@ -21,9 +21,7 @@ constexpr EnglishText kButtonTexts[] = {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CRecordEditorDlg, CSimModalDlg)
-  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kAfterButton, EditRecords)
-  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditRecords)
-  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditRecords)
+  ON_LIST_EDIT_BUTTONS(kEditButtons, EditRecords)
   ON_LBN_DBLCLK(kList, ShowSelectedRecord)
   ON_BN_CLICKED(kEraseButton, EraseFields)
 END_MESSAGE_MAP()
