@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kNameLine = 2;
-constexpr int kFormulaLine = 6;
 constexpr int kRecordLines = 9;
 constexpr std::uint8_t kFillCounts = 3;
 constexpr ErrorTextCode kUnspecifiedError = 99;
@@ -33,7 +31,7 @@ std::string CheckNamedFormula(const std::vector<std::string>& fields) {
   IsotopeFlags flags{};
   FormulaResultKind kind = 0;
   float value = 0.0f;
-  const std::string formula = ReadField(fields[kFormulaLine - 1], kFormulaNameLength);
+  const std::string formula = ReadField(fields[kNamedFormulaLine - 1], kFormulaNameLength);
   if (ParseForResult(formula, counts, flags, kind, value) > -1.0f) return {};
   return LanguageCode == kLanguageNorwegian ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n";
 }
@@ -78,11 +76,11 @@ RecordListEditorConfig NamedFormulaEditorConfig() {
   RecordListEditorConfig config;
   config.fileName = NamedFormulaFileName();
   config.layout = ListFileLayout::RecordFile;
-  config.keyLine = kNameLine;
+  config.keyLine = kFormulaNameLine;
   config.recordLines = kRecordLines;
   config.keyLength = kFormulaNameLength;
   config.storedLengths.assign(kRecordLines, kFormulaNameLength);
-  config.storedLengths[kFormulaLine - 1] = kStoredFormulaLength;
+  config.storedLengths[kNamedFormulaLine - 1] = kStoredFormulaLength;
   config.backslash = BackslashPolicy::BlankInPlace;
   config.writeBackKey = true;
   config.check = CheckNamedFormula;
@@ -91,8 +89,8 @@ RecordListEditorConfig NamedFormulaEditorConfig() {
 
 std::vector<std::string> NamedFormulaFields(const std::string& name, const std::string& formula) {
   std::vector<std::string> fields(kRecordLines);
-  fields[kNameLine - 1] = name;
-  fields[kFormulaLine - 1] = formula;
+  fields[kFormulaNameLine - 1] = name;
+  fields[kNamedFormulaLine - 1] = formula;
   return fields;
 }
 
@@ -100,5 +98,5 @@ std::optional<NamedFormula> FindNamedFormula(const std::string& name, const std:
   const RecordListEditor editor(NamedFormulaEditorConfig(), folder);
   const auto lines = editor.FindRecord(name, kRecordLines);
   if (!lines) return std::nullopt;
-  return NamedFormula{(*lines)[kNameLine], (*lines)[kFormulaLine]};
+  return NamedFormula{(*lines)[kFormulaNameLine], (*lines)[kNamedFormulaLine]};
 }

@@ -13,6 +13,8 @@
 inline constexpr std::size_t kMolecularFormulaLength = 78;  // what Calculate reads of the formula field
 inline constexpr std::size_t kFormulaNameLength = 251;      // name field, and formula field as checked
 inline constexpr std::size_t kStoredFormulaLength = 219;    // formula as stored
+inline constexpr int kFormulaNameLine = 2;                  // record lines of a named formula
+inline constexpr int kNamedFormulaLine = 6;
 
 struct MolecularResult {
   bool parsed = false;

@@ -13,10 +13,15 @@ ListEditorOperation ListEditButtons::OperationOf(UINT id) const {
   return ListEditorOperation::After;
 }
 
+ListEditResult EditList(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
+                        std::vector<std::string> fields, int listId, int keyFieldId) {
+  ListBoxModel list(GetDlgItem(dialog.m_hWnd, listId));
+  ListEditResult result = editor.Apply(operation, std::move(fields), list);
+  if (result.keyFieldText) SetFieldText(dialog, keyFieldId, *result.keyFieldText);
+  return result;
+}
+
 void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
                    std::vector<std::string> fields, int listId, int keyFieldId) {
-  ListBoxModel list(GetDlgItem(dialog.m_hWnd, listId));
-  const ListEditResult result = editor.Apply(operation, std::move(fields), list);
-  if (result.keyFieldText) SetFieldText(dialog, keyFieldId, *result.keyFieldText);
-  ShowTrebinMessage(dialog, result.message);
+  ShowTrebinMessage(dialog, EditList(dialog, editor, operation, std::move(fields), listId, keyFieldId).message);
 }

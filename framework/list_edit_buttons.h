@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chemcore/record_list_editor.h"
+#include "platform/afx/message_map.h"
 #include "platform/afx/wnd.h"
 
 struct ListEditButtons {
@@ -13,7 +14,17 @@ struct ListEditButtons {
   ListEditorOperation OperationOf(UINT id) const;
 };
 
-// Applies the operation to the dialog's list box `listId` and the file, writes a changed key back into
-// `keyFieldId` and shows the editor's message.
+// Message-map entries sending each of the four buttons of a constant ListEditButtons to `member(UINT id)`.
+#define ON_LIST_EDIT_BUTTONS(buttons, member)                                 \
+  ON_CONTROL_RANGE(BN_CLICKED, (buttons).before, (buttons).before, member)   \
+  ON_CONTROL_RANGE(BN_CLICKED, (buttons).after, (buttons).after, member)     \
+  ON_CONTROL_RANGE(BN_CLICKED, (buttons).replace, (buttons).replace, member) \
+  ON_CONTROL_RANGE(BN_CLICKED, (buttons).remove, (buttons).remove, member)
+
+// Applies the operation to the dialog's list box `listId` and the file and writes a key the editor changed
+// back into `keyFieldId`. The caller shows result.message.
+ListEditResult EditList(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
+                        std::vector<std::string> fields, int listId, int keyFieldId);
+// EditList, then the editor's message.
 void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
                    std::vector<std::string> fields, int listId, int keyFieldId);

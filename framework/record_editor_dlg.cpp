@@ -21,9 +21,7 @@ constexpr EnglishText kButtonTexts[] = {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CRecordEditorDlg, CSimModalDlg)
-  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kAfterButton, EditRecords)
-  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditRecords)
-  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditRecords)
+  ON_LIST_EDIT_BUTTONS(kEditButtons, EditRecords)
   ON_LBN_DBLCLK(kList, ShowSelectedRecord)
   ON_BN_CLICKED(kEraseButton, EraseFields)
 END_MESSAGE_MAP()
@@ -63,10 +61,11 @@ bool CRecordEditorDlg::ShowRefusals(const std::vector<std::string>& messages) co
 }
 
 ListEditResult CRecordEditorDlg::ApplyEdit(ListEditorOperation operation, std::vector<std::string> lines) const {
-  ListBoxModel list(::GetDlgItem(m_hWnd, kList));
-  ListEditResult result = editor_.Apply(operation, std::move(lines), list);
-  if (result.keyFieldText) SetFieldText(*this, layout_.keyField, *result.keyFieldText);
-  return result;
+  return EditList(*this, editor_, operation, std::move(lines), kList, layout_.keyField);
+}
+
+void CRecordEditorDlg::ApplyEditShowingMessage(ListEditorOperation operation, std::vector<std::string> lines) const {
+  ApplyListEdit(*this, editor_, operation, std::move(lines), kList, layout_.keyField);
 }
 
 bool CRecordEditorDlg::RewriteTried(const ListEditResult& result) {
@@ -85,9 +84,8 @@ void CRecordEditorDlg::EraseFields() {
 
 void CRecordEditorDlg::EditRecords(UINT id) {
   const ListEditorOperation operation = kEditButtons.OperationOf(id);
-  if (operation == ListEditorOperation::Delete) {
-    ShowTrebinMessage(*this, ApplyEdit(operation, {}).message);
-    return;
-  }
-  StoreRecord(operation);
+  if (operation == ListEditorOperation::Delete)
+    ApplyEditShowingMessage(operation, {});
+  else
+    StoreRecord(operation);
 }

@@ -55,6 +55,8 @@ class CRecordEditorDlg : public CSimModalDlg {
   // The operation on the list and the file, a key the editor changed written back into the key field. The
   // caller shows result.message.
   ListEditResult ApplyEdit(ListEditorOperation operation, std::vector<std::string> lines) const;
+  // ApplyEdit, then the editor's message.
+  void ApplyEditShowingMessage(ListEditorOperation operation, std::vector<std::string> lines) const;
   // True when the edit went as far as rewriting the file, whether or not that succeeded.
   static bool RewriteTried(const ListEditResult& result);
 

@@ -53,5 +53,5 @@ void Cwm_SOLUPROClicked100Dlg::StoreRecord(ListEditorOperation operation) {
   fields.temperature = CleanRecordField(fields.temperature, kRecordNameLength);
   SetFieldText(*this, kKsp, fields.ksp);
   SetFieldText(*this, kTemperature, fields.temperature);
-  ShowTrebinMessage(*this, ApplyEdit(operation, SolubilityRecordLines(fields)).message);
+  ApplyEditShowingMessage(operation, SolubilityRecordLines(fields));
 }
