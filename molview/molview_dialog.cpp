@@ -3,6 +3,7 @@
 #include "base/cp1252_literal.h"
 #include "base/paths.h"
 #include "chemcore/language.h"
+#include "framework/dialog_fields.h"
 #include "molview/molecule_drawing.h"
 #include "molview/molecule_view_logic.h"
 #include "molview/run_functions.h"
@@ -37,11 +38,7 @@ constexpr const char* kNorwegianCaption = "3-D MOLEKYLFRAMVISER";
 constexpr const char* kEnglishCaption = "MOLECULAR 3-D VIEWER";
 constexpr const char* kPdbFilter = "PDB Files (*.PDB)|*.pdb|All Files (*.*)|*.*|";
 
-struct ControlText {
-  int id;
-  const char* text;
-};
-constexpr ControlText kEnglishTexts[] = {
+constexpr EnglishText kEnglishTexts[] = {
     {IDCANCEL, "Close"},
     {105, "Size"},
     {106, "File info"},
@@ -88,10 +85,8 @@ void Cwm_MOLVIEWDlg::LoadMolViewParams() {
   Molecule = MoleculeData{};
   ViewerElementTable = LoadViewerParams(MapDataPath("dats\\mwpara.dat"), LanguageCode);
   Molecule.pdbFolder = ViewerElementTable.pdbFolder;
-  const bool norwegian = LanguageCode == kLanguageNorwegian;
-  SetWindowText(norwegian ? kNorwegianCaption : kEnglishCaption);
-  if (!norwegian)
-    for (const ControlText& english : kEnglishTexts) SetDlgItemText(english.id, english.text);
+  if (LanguageCode != kLanguageEnglish) SetWindowText(kNorwegianCaption);
+  SetEnglishTexts(*this, kEnglishCaption, kEnglishTexts);
   if (MolViewRotateAsPoint == 1) CheckDlgButton(kRotateAsPointBox, BST_CHECKED);
   CheckDlgButton(MolViewInfoMode == 0 ? kStatisticsRadio : kFileInfoRadio, BST_CHECKED);
 }

@@ -26,11 +26,12 @@ int SampleFunction(const FunctionPlotInput& input, const PlotRange& range, std::
                              kFunctionPlotFrame, kPlotSampleColumns, curve);
 }
 
-}  // namespace
-
-bool HasVisibleCharacter(std::string_view text) {
+// True when the text holds a printable ASCII character other than the blank (codes 33 to 126).
+bool HasPrintableAsciiCharacter(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= 33 && c <= 126; });
 }
+
+}  // namespace
 
 RangeFieldsToWrite ComputeFunctionPlot(const FunctionPlotInput& input, FunctionPlotState& state) {
   RangeFieldsToWrite write{};
@@ -51,8 +52,8 @@ RangeFieldsToWrite ComputeFunctionPlot(const FunctionPlotInput& input, FunctionP
   drawing = FunctionPlotDrawing{};
   const std::string data = input.dataText.substr(0, kPlotDataFieldLimit);
   const std::string manipulation = input.manipulation.substr(0, kPlotManipulationLimit);
-  drawing.functionPresent = HasVisibleCharacter(input.function.substr(0, kPlotFunctionLimit));
-  drawing.manipulationPresent = HasVisibleCharacter(manipulation);
+  drawing.functionPresent = HasPrintableAsciiCharacter(input.function.substr(0, kPlotFunctionLimit));
+  drawing.manipulationPresent = HasPrintableAsciiCharacter(manipulation);
   drawing.functionError = 1;
 
   std::array<float, 2> suggested{};

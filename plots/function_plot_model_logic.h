@@ -28,6 +28,3 @@ using RangeFieldsToWrite = std::array<bool, 4>;
 // Updates state.plotRange, state.plotRangeState and state.drawing. The window's fields are all rewritten when
 // the plot has a body; otherwise only those of a swapped axis.
 RangeFieldsToWrite ComputeFunctionPlot(const FunctionPlotInput& input, FunctionPlotState& state);
-
-// True when the text holds a character from 33 to 126.
-bool HasVisibleCharacter(std::string_view text);

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "base/cp1252_literal.h"
+#include "chemcore/field_text.h"
 #include "chemcore/language.h"
+#include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
 #include "framework/list_button_ids.h"
@@ -64,12 +66,7 @@ constexpr ControlSetup kTriplotControls[] = {
 };
 constexpr DialogSetup kTriplotSetup{kTriplotControls, WHITE_BRUSH};
 
-struct ControlText {
-  int id;
-  const char* text;
-};
-
-constexpr ControlText kEnglishTexts[] = {
+constexpr EnglishText kEnglishTexts[] = {
     {IDCANCEL, "Close"},        {kCalculateButton, "Calculate"}, {kHelpButton, "Help"},
     {111, "Select symbol"},     {110, "Legend"},                 {10390, "A(%)  B(%)  Text"},
     {10391, "A - B - C Text"},  {108, "Angled text"},            {10386, "Splines"},
@@ -94,10 +91,8 @@ constexpr const char* kHelpEnglish =
 int Checked(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
 // A field's text as its handlers read it: at most `length` characters.
-std::string FieldText(const CWnd& dialog, int id, std::size_t length = kExperimentFieldMax) {
-  std::string text = dialog.GetDlgItem(id)->GetWindowText();
-  text.resize(std::min(text.size(), length));
-  return text;
+std::string FieldTextCut(const CWnd& dialog, int id, std::size_t length = kExperimentFieldMax) {
+  return ReadField(FieldText(dialog, id), length);
 }
 
 }  // namespace
@@ -144,12 +139,8 @@ int Cwm_TRIPLOTDlg::InitTernaryPlotDialog() {
     experiments.Insert(experiments.Count(), name);
   if (experiments.Count() > 0) experiments.Select(0);
 
-  if (LanguageCode == kLanguageEnglish) {
-    SetWindowText("TERNARY PLOT");
-    for (const ControlText& english : kEnglishTexts) SetDlgItemText(english.id, english.text);
-  } else {
-    SetWindowText("TERNÆRT PLOTT"_cp);
-  }
+  if (LanguageCode != kLanguageEnglish) SetWindowText("TERNÆRT PLOTT"_cp);
+  SetEnglishTexts(*this, "TERNARY PLOT", kEnglishTexts);
   currentSpline_ = 0;
   for (int s = 1; s <= kTernarySplines; ++s)
     SendDlgItemMessage(kSplineList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::to_string(s) + " spline").c_str()));
@@ -179,8 +170,8 @@ void Cwm_TRIPLOTDlg::ShowOptions() {
 
 void Cwm_TRIPLOTDlg::StoreDataFields() {
   const auto set = static_cast<std::size_t>(TernaryPlotOptions.CurrentDataSet);
-  TernaryPlot.dataTexts[set] = FieldText(*this, kDataField, kTernaryDataTextMax);
-  TernaryPlot.legendTexts[set] = FieldText(*this, kLegendField, kTernaryLegendMax);
+  TernaryPlot.dataTexts[set] = FieldTextCut(*this, kDataField, kTernaryDataTextMax);
+  TernaryPlot.legendTexts[set] = FieldTextCut(*this, kLegendField, kTernaryLegendMax);
 }
 
 void Cwm_TRIPLOTDlg::ShowDataSetFields() {
@@ -191,8 +182,8 @@ void Cwm_TRIPLOTDlg::ShowDataSetFields() {
 
 void Cwm_TRIPLOTDlg::DrawTernaryPlot() {
   for (int i = 0; i < 3; ++i) {
-    TernaryPlot.sideTexts[static_cast<std::size_t>(i)] = FieldText(*this, kSideTextFields[i]);
-    TernaryPlot.cornerNames[static_cast<std::size_t>(i)] = FieldText(*this, kCornerNameFields[i]);
+    TernaryPlot.sideTexts[static_cast<std::size_t>(i)] = FieldTextCut(*this, kSideTextFields[i]);
+    TernaryPlot.cornerNames[static_cast<std::size_t>(i)] = FieldTextCut(*this, kCornerNameFields[i]);
   }
   StoreDataFields();
   ParseTernaryDataSets(TernaryPlot, LanguageCode);
@@ -334,13 +325,13 @@ void Cwm_TRIPLOTDlg::OnHelp() {
 void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
   StoreDataFields();
   TernaryExperiment experiment;
-  experiment.name = FieldText(*this, kNameField);
+  experiment.name = FieldTextCut(*this, kNameField);
   experiment.splines = TernaryPlot.splines;
   const TernaryPlotOptionValues& o = TernaryPlotOptions;
   experiment.options = {o.GridMode, o.CurrentDataSet, o.PercentNumbers, o.ConnectDefault, o.ShowNumbers};
   for (int i = 0; i < 3; ++i) {
-    experiment.sideTexts[static_cast<std::size_t>(i)] = FieldText(*this, kSideTextFields[i]);
-    experiment.cornerNames[static_cast<std::size_t>(i)] = FieldText(*this, kCornerNameFields[i]);
+    experiment.sideTexts[static_cast<std::size_t>(i)] = FieldTextCut(*this, kSideTextFields[i]);
+    experiment.cornerNames[static_cast<std::size_t>(i)] = FieldTextCut(*this, kCornerNameFields[i]);
   }
   experiment.dataTexts = TernaryPlot.dataTexts;
   experiment.legendTexts = TernaryPlot.legendTexts;

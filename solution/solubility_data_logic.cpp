@@ -40,19 +40,11 @@ std::string CleanRecordField(const std::string& text, std::size_t length) {
 }
 
 RecordListEditorConfig SolubilityDataEditorConfig() {
-  RecordListEditorConfig config;
-  config.fileName = kSolubilityFileName;
-  config.layout = ListFileLayout::RecordFile;
-  config.keyLine = 1;
-  config.recordLines = kRecordLines;
-  config.keyLength = kRecordFieldLength;
+  RecordListEditorConfig config =
+      InPlaceRecordFileConfig(kSolubilityFileName, kRecordLines, kRecordFieldLength, kSolubilityDataMessages);
   config.storedLengths = {kRecordFieldLength, kRecordNameLength,   kRecordNameLength,
                           kRecordNameLength,  kRecordFieldLength,  kRecordFieldLength,
                           kRecordFieldLength, kRecordFieldLength,  kRecordFieldLength};
-  config.backslash = BackslashPolicy::BlankInPlace;
-  config.writeBackKey = true;
-  config.setsListChangedFlag = false;
-  config.messages = &kSolubilityDataMessages;
   return config;
 }
 
