@@ -85,8 +85,11 @@ void Cwm_MOLVIEWDlg::LoadMolViewParams() {
   Molecule = MoleculeData{};
   ViewerElementTable = LoadViewerParams(MapDataPath("dats\\mwpara.dat"), LanguageCode);
   Molecule.pdbFolder = ViewerElementTable.pdbFolder;
-  if (LanguageCode != kLanguageEnglish) SetWindowText(kNorwegianCaption);
-  SetEnglishTexts(*this, kEnglishCaption, kEnglishTexts);
+  // Any language code but Norwegian shows the viewer in English.
+  const bool norwegian = LanguageCode == kLanguageNorwegian;
+  SetWindowText(norwegian ? kNorwegianCaption : kEnglishCaption);
+  if (!norwegian)
+    for (const EnglishText& english : kEnglishTexts) SetDlgItemText(english.id, english.text);
   if (MolViewRotateAsPoint == 1) CheckDlgButton(kRotateAsPointBox, BST_CHECKED);
   CheckDlgButton(MolViewInfoMode == 0 ? kStatisticsRadio : kFileInfoRadio, BST_CHECKED);
 }
