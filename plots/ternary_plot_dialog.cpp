@@ -146,9 +146,9 @@ int Cwm_TRIPLOTDlg::InitTernaryPlotDialog() {
     SendDlgItemMessage(kSplineList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::to_string(s) + " spline").c_str()));
   SendDlgItemMessage(kSplineList, CB_SETCURSEL, 0);
 
-  SendDlgItemMessage(kDataField, EM_LIMITTEXT, kTernaryDataTextMax);
-  for (int id : {kLegendField, kNameField, 10387, 10388, 10389, 10454, 10455, 10456})
-    SendDlgItemMessage(id, EM_LIMITTEXT, kExperimentFieldMax);
+  LimitFieldText(*this, {kDataField}, static_cast<int>(kTernaryDataTextMax));
+  LimitFieldText(*this, {kLegendField, kNameField, 10387, 10388, 10389, 10454, 10455, 10456},
+                 static_cast<int>(kExperimentFieldMax));
 
   TernaryPlotOptions.CurrentDataSet = ValidDataSet(TernaryPlotOptions.CurrentDataSet);
   TernaryPlot = TernaryPlotState{};

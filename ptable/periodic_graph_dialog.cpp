@@ -1,6 +1,6 @@
 #include "ptable/periodic_graph_dialog.h"
 
-#include "chemcore/language.h"
+#include "framework/dialog_fields.h"
 #include "platform/afx/paint_dc.h"
 #include "ptable/periodic_graph_drawing.h"
 #include "ptable/periodic_graph_logic.h"
@@ -21,7 +21,7 @@ struct ControlText {
   const char* text;
 };
 
-constexpr ControlText kEnglishTexts[] = {
+constexpr EnglishText kEnglishTexts[] = {
     {kMainGroupsBox, "Group IA - VIIIA"},
     {101, "Relative atomic mass  u"},
     {102, "Melting point   C"},
@@ -59,10 +59,7 @@ Cwm_PERSYSGRAFBaseDlg::Cwm_PERSYSGRAFBaseDlg(const char* name, CWnd* parent)
     : CGeneratedDialog(kPersysgrafSetup, name, parent) {}
 
 int Cwm_PERSYSGRAFDlg::InitPeriodicGraphDialog() {
-  if (LanguageCode == kLanguageEnglish) {
-    SetWindowText("PERIODIC TABLE - GRAPHICS");
-    for (const ControlText& english : kEnglishTexts) SetDlgItemText(english.id, english.text);
-  }
+  SetEnglishTexts(*this, "PERIODIC TABLE - GRAPHICS", kEnglishTexts);
   PlaceSuperscriptLabels(*this, kSuperscripts);
   PeriodicGraphProperty = ValidGraphProperty(PeriodicGraphProperty);
   SendDlgItemMessage(PeriodicGraphProperty, BM_SETCHECK, BST_CHECKED);
