@@ -99,11 +99,7 @@ void Cwm_BalansereDlg::SetBalanceExample(UINT id) {
   SetFieldText(*this, kEquationField, std::string(BalanceExample(static_cast<int>(id))));
 }
 
-void Cwm_BalansereDlg::ShowSelectedEquation() {
-  const ListBoxModel list(GetDlgItem(kEquationList)->m_hWnd);
-  const int selected = list.SelectedIndex();
-  if (selected >= 0) SetFieldText(*this, kEquationField, list.Text(selected));
-}
+void Cwm_BalansereDlg::ShowSelectedEquation() { ShowSelectedListLine(*this, kEquationList, kEquationField); }
 
 void Cwm_BalansereDlg::EditEquationList(UINT id) {
   ApplyListEdit(*this, editor_, kEditButtons.OperationOf(id), {FieldText(*this, kEquationField)}, kEquationList,

@@ -25,3 +25,9 @@ void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEdito
                    std::vector<std::string> fields, int listId, int keyFieldId) {
   ShowTrebinMessage(dialog, EditList(dialog, editor, operation, std::move(fields), listId, keyFieldId).message);
 }
+
+void ShowSelectedListLine(const CWnd& dialog, int listId, int fieldId) {
+  const ListBoxModel list(GetDlgItem(dialog.m_hWnd, listId));
+  const int selected = list.SelectedIndex();
+  if (selected >= 0) SetFieldText(dialog, fieldId, list.Text(selected));
+}

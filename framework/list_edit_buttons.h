@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chemcore/record_list_editor.h"
+#include "framework/list_button_ids.h"
 #include "platform/afx/message_map.h"
 #include "platform/afx/wnd.h"
 
@@ -13,6 +14,10 @@ struct ListEditButtons {
   // After for any id that is none of the others.
   ListEditorOperation OperationOf(UINT id) const;
 };
+
+// The four buttons under the ids of framework/list_button_ids.h.
+inline constexpr ListEditButtons kListButtons{kListBeforeButton, kListAfterButton, kListReplaceButton,
+                                              kListDeleteButton};
 
 // Message-map entries sending each of the four buttons of a constant ListEditButtons to `member(UINT id)`.
 #define ON_LIST_EDIT_BUTTONS(buttons, member)                                 \
@@ -28,3 +33,5 @@ ListEditResult EditList(const CWnd& dialog, const RecordListEditor& editor, List
 // EditList, then the editor's message.
 void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
                    std::vector<std::string> fields, int listId, int keyFieldId);
+// Writes the selected line of the list box `listId` into the field `fieldId`; nothing when no line is selected.
+void ShowSelectedListLine(const CWnd& dialog, int listId, int fieldId);

@@ -14,7 +14,6 @@ using namespace funcplot;
 
 namespace {
 
-constexpr ListEditButtons kEditButtons{kListBeforeButton, kListAfterButton, kListReplaceButton, kListDeleteButton};
 constexpr int kLastLoadedLine = 17;
 
 }  // namespace
@@ -35,7 +34,7 @@ void Cwm_FUNCPLOTDlg::EditPlotDataSets(UINT id) {
   set.dataText = FieldText(*this, kDataField);
   set.function = FieldText(*this, kFunctionField);
   set.manipulation = FieldText(*this, kManipulationField);
-  ApplyListEdit(*this, editor_, kEditButtons.OperationOf(id), PlotDataSetRecordLines(set), kNameList, kNameField);
+  ApplyListEdit(*this, editor_, kListButtons.OperationOf(id), PlotDataSetRecordLines(set), kNameList, kNameField);
 }
 
 void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {

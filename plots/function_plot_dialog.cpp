@@ -1,6 +1,7 @@
 #include "plots/function_plot_dialog.h"
 
 #include "framework/list_box_model.h"
+#include "framework/list_edit_buttons.h"
 #include "chemcore/expression_error_words.h"
 #include "chemcore/language.h"
 #include "platform/afx/paint_dc.h"
@@ -60,9 +61,7 @@ BEGIN_MESSAGE_MAP(Cwm_FUNCPLOTDlg, Cwm_FUNCPLOTBaseDlg)
   ON_LBN_SELCHANGE(kInterpolationList, OnInterpolationList)
   ON_EN_CHANGE(kDataField, OnDataTextChange)
   ON_CONTROL_RANGE(EN_CHANGE, kTitleField, kYAxisField, OnFigureTextChange)
-  ON_CONTROL_RANGE(BN_CLICKED, kListBeforeButton, kListAfterButton, EditPlotDataSets)
-  ON_CONTROL_RANGE(BN_CLICKED, kListReplaceButton, kListReplaceButton, EditPlotDataSets)
-  ON_CONTROL_RANGE(BN_CLICKED, kListDeleteButton, kListDeleteButton, EditPlotDataSets)
+  ON_LIST_EDIT_BUTTONS(kListButtons, EditPlotDataSets)
   ON_LBN_DBLCLK(kNameList, LoadPlotDataSet)
 END_MESSAGE_MAP()
 

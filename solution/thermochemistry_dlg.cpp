@@ -45,10 +45,7 @@ BEGIN_MESSAGE_MAP(Cwm_TERMODYNAMIKKDlg, Cwm_TERMODYNAMIKKBaseDlg)
   ON_LBN_SELCHANGE(kEquationList, ShowSelectedEquation)
   ON_LBN_DBLCLK(kEquationList, OnCalculate)
   ON_CBN_SELCHANGE(kColumnCombo, ChooseTableColumn)
-  ON_CONTROL_RANGE(BN_CLICKED, kBeforeButton, kBeforeButton, EditEquationList)
-  ON_CONTROL_RANGE(BN_CLICKED, kAfterButton, kAfterButton, EditEquationList)
-  ON_CONTROL_RANGE(BN_CLICKED, kReplaceButton, kReplaceButton, EditEquationList)
-  ON_CONTROL_RANGE(BN_CLICKED, kDeleteButton, kDeleteButton, EditEquationList)
+  ON_LIST_EDIT_BUTTONS(kEditButtons, EditEquationList)
   ON_BN_CLICKED(10172, OpenThermoData)
 END_MESSAGE_MAP()
 
@@ -88,11 +85,7 @@ void Cwm_TERMODYNAMIKKDlg::OnCalculate() {
   SetFieldText(*this, kEntropyText, result.entropy);
 }
 
-void Cwm_TERMODYNAMIKKDlg::ShowSelectedEquation() {
-  const ListBoxModel list(GetDlgItem(kEquationList)->m_hWnd);
-  const int selected = list.SelectedIndex();
-  if (selected >= 0) SetFieldText(*this, kEquationField, list.Text(selected));
-}
+void Cwm_TERMODYNAMIKKDlg::ShowSelectedEquation() { ShowSelectedListLine(*this, kEquationList, kEquationField); }
 
 void Cwm_TERMODYNAMIKKDlg::ChooseTableColumn() {
   const auto selected = SendDlgItemMessage(kColumnCombo, CB_GETCURSEL, 0, 0);
