@@ -38,7 +38,6 @@ constexpr int kCalculateButton = 10381;
 constexpr int kHelpButton = 10459;
 constexpr int kNameField = 10167;
 constexpr int kExperimentList = 10120;
-constexpr ListEditButtons kEditButtons{kListBeforeButton, kListAfterButton, kListReplaceButton, kListDeleteButton};
 constexpr int kDataSetRadios[kTernaryDataSets] = {10395, 10396, 10397, 10453};
 constexpr int kSideTextFields[3] = {10387, 10388, 10389};
 constexpr int kCornerNameFields[3] = {10454, 10455, 10456};
@@ -127,9 +126,7 @@ BEGIN_MESSAGE_MAP(Cwm_TRIPLOTDlg, Cwm_TRIPLOTBaseDlg)
   ON_CONTROL_RANGE(BN_CLICKED, 10395, 10397, OnDataSetRadio)
   ON_CONTROL_RANGE(BN_CLICKED, 10453, 10453, OnDataSetRadio)
   ON_BN_CLICKED(kHelpButton, OnHelp)
-  ON_CONTROL_RANGE(BN_CLICKED, kListBeforeButton, kListAfterButton, OnEditExperiments)
-  ON_CONTROL_RANGE(BN_CLICKED, kListReplaceButton, kListReplaceButton, OnEditExperiments)
-  ON_CONTROL_RANGE(BN_CLICKED, kListDeleteButton, kListDeleteButton, OnEditExperiments)
+  ON_LIST_EDIT_BUTTONS(kListButtons, OnEditExperiments)
   ON_LBN_DBLCLK(kExperimentList, LoadTernaryExperiment)
 END_MESSAGE_MAP()
 
@@ -337,7 +334,7 @@ void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
   experiment.legendTexts = TernaryPlot.legendTexts;
   ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
   const ListEditResult result =
-      TernaryExperimentFile(LanguageCode).Apply(kEditButtons.OperationOf(id), experiment, list);
+      TernaryExperimentFile(LanguageCode).Apply(kListButtons.OperationOf(id), experiment, list);
   if (result.keyFieldText) SetDlgItemText(kNameField, result.keyFieldText->c_str());
   if (!result.message.empty()) MessageBox(m_hWnd, result.message.c_str(), "TREBIN", MB_OK);
 }
