@@ -251,8 +251,7 @@ void ComboBoxControl::Paint(HDC dc) {
 
 LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  if (HandleFontMessage(message, wParam, lParam, &result)) return result;
-  if (HandlePaintMessage(message, &result)) return result;
+  if (HandleFontOrPaintMessage(message, wParam, lParam, &result)) return result;
   switch (message) {
     case WM_CREATE:
       CreateParts(*reinterpret_cast<const CREATESTRUCT*>(lParam));

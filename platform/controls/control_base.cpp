@@ -75,6 +75,22 @@ bool ControlBase::HandlePaintMessage(UINT message, LRESULT* result) {
   return true;
 }
 
+bool ControlBase::HandleFontOrPaintMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  return HandleFontMessage(message, wParam, lParam, result) || HandlePaintMessage(message, result);
+}
+
+RECT ControlBase::BeginTextPaint(HDC dc, UINT kind) {
+  const bool enabled = IsWindowEnabled(window_);
+  HBRUSH brush = PrepareColors(dc, kind);
+  RECT client;
+  GetClientRect(window_, &client);
+  FillRect(dc, &client, brush);
+  if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  SelectObject(dc, font());
+  SetBkMode(dc, TRANSPARENT);
+  return client;
+}
+
 void TextMetrics::Measure(HDC dc) {
   GetCharWidth32(dc, 0, 255, widths_);
   TEXTMETRIC metrics;

@@ -46,7 +46,12 @@ class ControlBase {
   // WM_PAINT (Paint on the paint DC) and WM_ERASEBKGND (nothing: Paint covers the window); true when
   // `message` was one of them.
   bool HandlePaintMessage(UINT message, LRESULT* result);
+  // HandleFontMessage, then HandlePaintMessage.
+  bool HandleFontOrPaintMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual void Paint(HDC dc) = 0;
+  // The start of a text control's Paint: fills the client area with the brush for `kind`, grey text when
+  // disabled, the font, transparent text. Returns the client rectangle.
+  RECT BeginTextPaint(HDC dc, UINT kind);
 
  private:
   HWND window_;

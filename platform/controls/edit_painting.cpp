@@ -45,13 +45,7 @@ void EditControl::PaintLine(HDC dc, std::size_t line, int x, int y, bool show_se
 
 void EditControl::Paint(HDC dc) {
   const bool enabled = IsWindowEnabled(window());
-  HBRUSH brush = PrepareColors(dc, (read_only() || !enabled) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT);
-  RECT client;
-  GetClientRect(window(), &client);
-  FillRect(dc, &client, brush);
-  if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-  SelectObject(dc, font());
-  SetBkMode(dc, TRANSPARENT);
+  const RECT client = BeginTextPaint(dc, (read_only() || !enabled) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT);
   RECT rect = TextRect();
   IntersectClipRect(dc, rect.left, client.top, rect.right, client.bottom);
   const bool show_selection = focused_ || (style() & ES_NOHIDESEL);

@@ -140,8 +140,7 @@ void ListBoxControl::PointerAt(POINT screen_point) {
 
 LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  if (HandleFontMessage(message, wParam, lParam, &result)) return result;
-  if (HandlePaintMessage(message, &result)) return result;
+  if (HandleFontOrPaintMessage(message, wParam, lParam, &result)) return result;
   switch (message) {
     case WM_CREATE:
       FontChanged();

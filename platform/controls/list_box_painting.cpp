@@ -35,14 +35,7 @@ void ListBoxControl::PaintItem(HDC dc, int index, const RECT& rect) {
 
 void ListBoxControl::Paint(HDC dc) {
   UpdateScrollBar();
-  const bool enabled = IsWindowEnabled(window());
-  HBRUSH brush = PrepareColors(dc, CTLCOLOR_LISTBOX);
-  RECT client;
-  GetClientRect(window(), &client);
-  FillRect(dc, &client, brush);
-  if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-  SelectObject(dc, font());
-  SetBkMode(dc, TRANSPARENT);
+  const RECT client = BeginTextPaint(dc, CTLCOLOR_LISTBOX);
   for (int index = top_; index < model_.Count(); ++index) {
     RECT rect = ItemRect(index);
     if (rect.top >= client.bottom) break;
