@@ -125,17 +125,11 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect) {
 }
 
 int SetROP2(HDC dc, int mode) {
-  DeviceContext* live = LookupDC(dc);
-  if (!live || mode < R2_BLACK || mode > R2_WHITE) return 0;
-  const int previous = live->State().rop2;
-  live->State().rop2 = mode;
-  return previous;
+  if (mode < R2_BLACK || mode > R2_WHITE) return 0;
+  return ExchangeStateField(dc, &DcState::rop2, mode, 0);
 }
 
-int GetROP2(HDC dc) {
-  DeviceContext* live = LookupDC(dc);
-  return live ? live->State().rop2 : 0;
-}
+int GetROP2(HDC dc) { return StateField(dc, &DcState::rop2, 0); }
 
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                 int sourceWidth, int sourceHeight, DWORD rop) {

@@ -148,48 +148,29 @@ std::vector<Piece> WrapParagraph(std::string_view paragraph, int maxWidth, const
 }  // namespace
 
 COLORREF SetTextColor(HDC dc, COLORREF color) {
-  DeviceContext* live = LookupDC(dc);
-  if (!live) return CLR_INVALID;
-  return std::exchange(live->State().textColor, color & 0xFFFFFF);
+  return ExchangeStateField(dc, &DcState::textColor, color & 0xFFFFFF, CLR_INVALID);
 }
 
-COLORREF GetTextColor(HDC dc) {
-  DeviceContext* live = LookupDC(dc);
-  return live ? live->State().textColor : CLR_INVALID;
-}
+COLORREF GetTextColor(HDC dc) { return StateField(dc, &DcState::textColor, CLR_INVALID); }
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {
-  DeviceContext* live = LookupDC(dc);
-  if (!live) return CLR_INVALID;
-  return std::exchange(live->State().bkColor, color & 0xFFFFFF);
+  return ExchangeStateField(dc, &DcState::bkColor, color & 0xFFFFFF, CLR_INVALID);
 }
 
-COLORREF GetBkColor(HDC dc) {
-  DeviceContext* live = LookupDC(dc);
-  return live ? live->State().bkColor : CLR_INVALID;
-}
+COLORREF GetBkColor(HDC dc) { return StateField(dc, &DcState::bkColor, CLR_INVALID); }
 
 int SetBkMode(HDC dc, int mode) {
-  DeviceContext* live = LookupDC(dc);
-  if (!live || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-  return std::exchange(live->State().bkMode, mode);
+  if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+  return ExchangeStateField(dc, &DcState::bkMode, mode, 0);
 }
 
-int GetBkMode(HDC dc) {
-  DeviceContext* live = LookupDC(dc);
-  return live ? live->State().bkMode : 0;
-}
+int GetBkMode(HDC dc) { return StateField(dc, &DcState::bkMode, 0); }
 
 UINT SetTextAlign(HDC dc, UINT align) {
-  DeviceContext* live = LookupDC(dc);
-  if (!live) return GDI_ERROR;
-  return std::exchange(live->State().textAlign, align & (TA_UPDATECP | TA_CENTER | TA_BASELINE));
+  return ExchangeStateField(dc, &DcState::textAlign, align & (TA_UPDATECP | TA_CENTER | TA_BASELINE), GDI_ERROR);
 }
 
-UINT GetTextAlign(HDC dc) {
-  DeviceContext* live = LookupDC(dc);
-  return live ? live->State().textAlign : GDI_ERROR;
-}
+UINT GetTextAlign(HDC dc) { return StateField(dc, &DcState::textAlign, GDI_ERROR); }
 
 BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
   auto ctx = Context(dc);
