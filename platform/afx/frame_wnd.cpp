@@ -11,17 +11,7 @@ namespace {
 
 // Frames without a class of their own: double clicks, the arrow, the window colour.
 const char* FrameWindowClass() {
-  constexpr const char* kName = "AfxFrameOrView";
-  if (!GetClassInfo(nullptr, kName, nullptr)) {
-    WNDCLASS window_class;
-    window_class.style = CS_DBLCLKS;
-    window_class.lpfnWndProc = &DefWindowProc;
-    window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1));
-    window_class.lpszClassName = kName;
-    RegisterClass(&window_class);
-  }
-  return kName;
+  return AfxPlainWindowClass("AfxFrameOrView", reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1)));
 }
 
 }  // namespace

@@ -56,18 +56,20 @@ void InstallHooks() {
 
 }  // namespace
 
-const char* AfxPlainWindowClass() {
-  constexpr const char* kName = "AfxWnd";
-  if (!GetClassInfo(nullptr, kName, nullptr)) {
+const char* AfxPlainWindowClass(const char* name, HBRUSH background) {
+  if (!GetClassInfo(nullptr, name, nullptr)) {
     WNDCLASS window_class;
     window_class.style = CS_DBLCLKS;
     window_class.lpfnWndProc = &DefWindowProc;
     window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kName;
+    window_class.hbrBackground = background;
+    window_class.lpszClassName = name;
     RegisterClass(&window_class);
   }
-  return kName;
+  return name;
 }
+
+const char* AfxPlainWindowClass() { return AfxPlainWindowClass("AfxWnd", nullptr); }
 
 void AfxHookWindowCreate(CWnd* window) {
   InstallHooks();

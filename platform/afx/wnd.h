@@ -208,6 +208,8 @@ class CWnd : public CCmdTarget {
 LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Name of the class library's plain window class, registered on first use.
 const char* AfxPlainWindowClass();
+// A class `name` with double clicks, the arrow and `background` (may be null), registered on first use.
+const char* AfxPlainWindowClass(const char* name, HBRUSH background);
 
 // Attaches `window` to the first window created until AfxUnhookWindowCreate, before its first message. CDialog
 // and CFormView use it around their window creation.
