@@ -34,6 +34,13 @@ void ForgetDC(HDC dc) {
 
 HGDIOBJ HandleOf(const CGdiObject* object) { return object ? object->m_hObject : nullptr; }
 
+// Selects `object` into `dc`; the wrapper of the object it replaced, or null.
+template <typename Handle, typename Wrapper>
+Wrapper* SelectWrapped(HDC dc, Wrapper* object) {
+  HGDIOBJ old = ::SelectObject(dc, HandleOf(object));
+  return old ? Wrapper::FromHandle(static_cast<Handle>(old)) : nullptr;
+}
+
 }  // namespace
 
 CDC::~CDC() {
@@ -79,30 +86,15 @@ BOOL CDC::CreateCompatibleDC(CDC* reference) {
   return dc ? Attach(dc) : FALSE;
 }
 
-CPen* CDC::SelectObject(CPen* pen) {
-  HGDIOBJ old = ::SelectObject(m_hDC, HandleOf(pen));
-  return old ? CPen::FromHandle(static_cast<HPEN>(old)) : nullptr;
-}
+CPen* CDC::SelectObject(CPen* pen) { return SelectWrapped<HPEN>(m_hDC, pen); }
 
-CBrush* CDC::SelectObject(CBrush* brush) {
-  HGDIOBJ old = ::SelectObject(m_hDC, HandleOf(brush));
-  return old ? CBrush::FromHandle(static_cast<HBRUSH>(old)) : nullptr;
-}
+CBrush* CDC::SelectObject(CBrush* brush) { return SelectWrapped<HBRUSH>(m_hDC, brush); }
 
-CFont* CDC::SelectObject(CFont* font) {
-  HGDIOBJ old = ::SelectObject(m_hDC, HandleOf(font));
-  return old ? CFont::FromHandle(static_cast<HFONT>(old)) : nullptr;
-}
+CFont* CDC::SelectObject(CFont* font) { return SelectWrapped<HFONT>(m_hDC, font); }
 
-CBitmap* CDC::SelectObject(CBitmap* bitmap) {
-  HGDIOBJ old = ::SelectObject(m_hDC, HandleOf(bitmap));
-  return old ? CBitmap::FromHandle(static_cast<HBITMAP>(old)) : nullptr;
-}
+CBitmap* CDC::SelectObject(CBitmap* bitmap) { return SelectWrapped<HBITMAP>(m_hDC, bitmap); }
 
-CGdiObject* CDC::SelectObject(CGdiObject* object) {
-  HGDIOBJ old = ::SelectObject(m_hDC, HandleOf(object));
-  return old ? CGdiObject::FromHandle(old) : nullptr;
-}
+CGdiObject* CDC::SelectObject(CGdiObject* object) { return SelectWrapped<HGDIOBJ>(m_hDC, object); }
 
 CGdiObject* CDC::SelectStockObject(int id) {
   HGDIOBJ old = ::SelectObject(m_hDC, ::GetStockObject(id));

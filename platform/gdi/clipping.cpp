@@ -15,6 +15,16 @@ Region CurrentLimit(const DeviceContext& dc) {
   return dc.State().userClipSet ? dc.State().userClip : dc.Clip();
 }
 
+// Selects the current clip combined by `combine` with `rect` (logical units).
+int CombineClip(HDC dc, const RECT& rect, void (Region::*combine)(const RECT&)) {
+  DeviceContext* live = LookupDC(dc);
+  if (!live) return ERROR;
+  Region limit = CurrentLimit(*live);
+  (limit.*combine)(live->ToDevice(rect));
+  live->SetUserClip(&limit);
+  return Complexity(live->Clip());
+}
+
 }  // namespace
 
 int SelectClipRgn(HDC dc, const Region* region) {
@@ -31,21 +41,11 @@ int SelectClipRgn(HDC dc, const Region* region) {
 }
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
-  DeviceContext* live = LookupDC(dc);
-  if (!live) return ERROR;
-  Region limit = CurrentLimit(*live);
-  limit.Intersect(live->ToDevice(RECT{left, top, right, bottom}));
-  live->SetUserClip(&limit);
-  return Complexity(live->Clip());
+  return CombineClip(dc, RECT{left, top, right, bottom}, &Region::Intersect);
 }
 
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
-  DeviceContext* live = LookupDC(dc);
-  if (!live) return ERROR;
-  Region limit = CurrentLimit(*live);
-  limit.Subtract(live->ToDevice(RECT{left, top, right, bottom}));
-  live->SetUserClip(&limit);
-  return Complexity(live->Clip());
+  return CombineClip(dc, RECT{left, top, right, bottom}, &Region::Subtract);
 }
 
 int GetClipBox(HDC dc, RECT* rect) {
