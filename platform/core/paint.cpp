@@ -35,12 +35,7 @@ bool HasFrame(const Window& window) {
 }
 
 // Window rectangle of `window` in its top-level surface.
-RECT WindowRectInSurface(const Window& window) {
-  POINT origin = ClientOriginInSurface(window);
-  int left = origin.x - window.client.left;
-  int top = origin.y - window.client.top;
-  return {left, top, left + window.rect.right - window.rect.left, top + window.rect.bottom - window.rect.top};
-}
+RECT WindowRectInSurface(const Window& window) { return WindowRectAround(window, ClientOriginInSurface(window)); }
 
 RECT ClientRectInSurface(const Window& window) {
   POINT origin = ClientOriginInSurface(window);

@@ -56,10 +56,11 @@ POINT ClientOriginOnScreen(const Window& window) {
   return origin;
 }
 
-RECT ScreenRect(const Window& window) {
-  POINT origin = ClientOriginOnScreen(window);
-  int left = origin.x - window.client.left;
-  int top = origin.y - window.client.top;
+RECT ScreenRect(const Window& window) { return WindowRectAround(window, ClientOriginOnScreen(window)); }
+
+RECT WindowRectAround(const Window& window, POINT client_origin) {
+  int left = client_origin.x - window.client.left;
+  int top = client_origin.y - window.client.top;
   return {left, top, left + window.rect.right - window.rect.left, top + window.rect.bottom - window.rect.top};
 }
 

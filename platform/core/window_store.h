@@ -79,6 +79,8 @@ RECT ScreenRect(const Window& window);
 POINT ClientOriginOnScreen(const Window& window);
 // Client origin relative to the top-level window's surface.
 POINT ClientOriginInSurface(const Window& window);
+// The window rectangle whose client area has its origin at `client_origin`.
+RECT WindowRectAround(const Window& window, POINT client_origin);
 RECT ClientRectLocal(const Window& window);  // 0,0 .. width,height
 bool IsVisibleOnScreen(const Window& window);  // it and all its ancestors visible
 std::string LowerAscii(std::string text);

@@ -15,6 +15,16 @@ RECT Normalized(int left, int top, int right, int bottom) {
   return {left, top, right, bottom};
 }
 
+// Draws the shape `draw` in `rect` (logical units) with the DC's pen, brush and raster operation.
+BOOL DrawShape(HDC dc, const RECT& rect,
+               void (Painter::*draw)(const Region&, const RECT&, const PenSpec&, const FillSpec&, int)) {
+  DeviceContext* live = LookupDC(dc);
+  if (!live) return FALSE;
+  (live->Target().*draw)(live->Clip(), live->ToDevice(rect), CurrentPen(*live), CurrentFill(*live),
+                         live->State().rop2);
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
@@ -52,19 +62,11 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
-  DeviceContext* live = LookupDC(dc);
-  if (!live) return FALSE;
-  live->Target().Rectangle(live->Clip(), live->ToDevice(Normalized(left, top, right, bottom)), CurrentPen(*live),
-                           CurrentFill(*live), live->State().rop2);
-  return TRUE;
+  return DrawShape(dc, Normalized(left, top, right, bottom), &Painter::Rectangle);
 }
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
-  DeviceContext* live = LookupDC(dc);
-  if (!live) return FALSE;
-  live->Target().Ellipse(live->Clip(), live->ToDevice(Normalized(left, top, right, bottom)), CurrentPen(*live),
-                         CurrentFill(*live), live->State().rop2);
-  return TRUE;
+  return DrawShape(dc, Normalized(left, top, right, bottom), &Painter::Ellipse);
 }
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
