@@ -3,15 +3,11 @@
 #include "platform/controls/button.h"
 #include "platform/controls/static.h"
 #include "platform/controls/text_controls.h"
+#include "platform/core/style_name.h"
 
 namespace {
 
-struct ControlStyle {
-  std::string_view name;
-  DWORD value;
-};
-
-constexpr ControlStyle kStyles[] = {
+constexpr StyleName kStyles[] = {
     {"BS_PUSHBUTTON", BS_PUSHBUTTON},   {"BS_DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
     {"BS_CHECKBOX", BS_CHECKBOX},       {"BS_AUTOCHECKBOX", BS_AUTOCHECKBOX},
     {"BS_RADIOBUTTON", BS_RADIOBUTTON}, {"BS_3STATE", BS_3STATE},
@@ -45,8 +41,6 @@ void RegisterStandardControlClasses() {
 }
 
 std::optional<DWORD> ControlStyleValue(std::string_view name) {
-  for (const ControlStyle& style : kStyles) {
-    if (style.name == name) return style.value;
-  }
+  if (auto value = FindStyleName(kStyles, name)) return value;
   return TextControlStyle(name);
 }

@@ -1,8 +1,5 @@
 #include "platform/controls/text_controls.h"
 
-#include <array>
-#include <utility>
-
 #include "platform/controls/combo_box_control.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/list_box_control.h"
@@ -10,6 +7,7 @@
 #include "platform/controls/scroll_bar_control.h"
 #include "platform/core/cursor.h"
 #include "platform/core/message.h"
+#include "platform/core/style_name.h"
 #include "platform/core/window_class.h"
 
 namespace {
@@ -28,7 +26,7 @@ void RegisterControlClass(const char* name, WNDPROC proc, UINT style, const char
   RegisterClass(&info);
 }
 
-constexpr std::array<std::pair<std::string_view, DWORD>, 26> kStyles = {{
+constexpr StyleName kStyles[] = {
     {"ES_LEFT", ES_LEFT},
     {"ES_MULTILINE", ES_MULTILINE},
     {"ES_AUTOVSCROLL", ES_AUTOVSCROLL},
@@ -55,7 +53,7 @@ constexpr std::array<std::pair<std::string_view, DWORD>, 26> kStyles = {{
     {"CBS_DISABLENOSCROLL", CBS_DISABLENOSCROLL},
     {"SBS_HORZ", SBS_HORZ},
     {"SBS_VERT", SBS_VERT},
-}};
+};
 
 }  // namespace
 
@@ -69,9 +67,4 @@ void RegisterComboBoxClass() {
 }
 void RegisterScrollBarClass() { RegisterControlClass("ScrollBar", ScrollBarWindowProc, 0, IDC_ARROW); }
 
-std::optional<DWORD> TextControlStyle(std::string_view name) {
-  for (const auto& [style_name, value] : kStyles) {
-    if (style_name == name) return value;
-  }
-  return std::nullopt;
-}
+std::optional<DWORD> TextControlStyle(std::string_view name) { return FindStyleName(kStyles, name); }

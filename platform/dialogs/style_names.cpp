@@ -1,7 +1,6 @@
 #include "platform/dialogs/style_names.h"
 
 #include <cctype>
-#include <span>
 #include <string>
 
 #include "platform/controls/control_classes.h"
@@ -27,19 +26,12 @@ constexpr StyleName kWindowStyles[] = {
     {"DS_CENTER", DS_CENTER},
 };
 
-std::optional<DWORD> Find(std::span<const StyleName> names, std::string_view name) {
-  for (const StyleName& style : names) {
-    if (style.name == name) return style.value;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<DWORD> StyleValue(std::string_view name) {
   std::string key(name);
   for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (auto value = Find(kWindowStyles, key)) return value;
+  if (auto value = FindStyleName(kWindowStyles, key)) return value;
   return ControlStyleValue(key);
 }
 

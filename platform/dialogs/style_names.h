@@ -7,13 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/style_name.h"
 #include "platform/resources/dialog_template.h"
 #include "platform/types.h"
-
-struct StyleName {
-  std::string_view name;
-  DWORD value;
-};
 
 // Case does not matter.
 std::optional<DWORD> StyleValue(std::string_view name);
