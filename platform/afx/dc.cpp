@@ -1,16 +1,13 @@
 #include "platform/afx/dc.h"
 
 #include <memory>
-#include <unordered_map>
 
+#include "platform/afx/wrapper_maps.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
 
-struct DcMaps {
-  std::unordered_map<HDC, CDC*> attached;
-  std::unordered_map<HDC, std::unique_ptr<CDC>> temporary;
-};
+using DcMaps = WrapperMaps<HDC, CDC>;
 
 void ForgetDC(HDC dc);
 
@@ -23,14 +20,7 @@ DcMaps& Maps() {
   return *maps;
 }
 
-void ForgetDC(HDC dc) {
-  DcMaps& maps = Maps();
-  if (auto it = maps.attached.find(dc); it != maps.attached.end()) {
-    it->second->m_hDC = nullptr;
-    maps.attached.erase(it);
-  }
-  maps.temporary.erase(dc);
-}
+void ForgetDC(HDC dc) { Maps().Forget(dc, &CDC::m_hDC); }
 
 HGDIOBJ HandleOf(const CGdiObject* object) { return object ? object->m_hObject : nullptr; }
 

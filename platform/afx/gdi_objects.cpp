@@ -1,38 +1,28 @@
 #include "platform/afx/gdi_objects.h"
 
 #include <memory>
-#include <unordered_map>
 
 #include "platform/afx/dc.h"
+#include "platform/afx/wrapper_maps.h"
 #include "platform/gdi/objects.h"
 #include "platform/resources/bitmap_resources.h"
 
 namespace {
 
-struct WrapperMaps {
-  std::unordered_map<HGDIOBJ, CGdiObject*> attached;  // owning wrappers
-  std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>> temporary;
-};
+using ObjectMaps = WrapperMaps<HGDIOBJ, CGdiObject>;
 
 void ForgetObject(HGDIOBJ object);
 
 // Wrappers of each handle; both kinds are dropped when the object itself is deleted.
-WrapperMaps& Maps() {
+ObjectMaps& Maps() {
   static auto* maps = [] {
     SetGdiObjectDeletedHook(ForgetObject);
-    return new WrapperMaps;
+    return new ObjectMaps;
   }();
   return *maps;
 }
 
-void ForgetObject(HGDIOBJ object) {
-  WrapperMaps& maps = Maps();
-  if (auto it = maps.attached.find(object); it != maps.attached.end()) {
-    it->second->m_hObject = nullptr;
-    maps.attached.erase(it);
-  }
-  maps.temporary.erase(object);
-}
+void ForgetObject(HGDIOBJ object) { Maps().Forget(object, &CGdiObject::m_hObject); }
 
 std::unique_ptr<CGdiObject> MakeWrapper(HGDIOBJ object) {
   switch (GetObjectType(object)) {
@@ -48,7 +38,7 @@ std::unique_ptr<CGdiObject> MakeWrapper(HGDIOBJ object) {
 template <typename T>
 T* WrapperOf(HGDIOBJ object) {
   if (!LookupGdiObject(object)) return nullptr;
-  WrapperMaps& maps = Maps();
+  ObjectMaps& maps = Maps();
   if (auto it = maps.attached.find(object); it != maps.attached.end())
     if (auto* typed = dynamic_cast<T*>(it->second)) return typed;
   auto& temporary = maps.temporary[object];

@@ -1,20 +1,17 @@
 #include "platform/afx/wnd.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/afx/frame_wnd.h"
+#include "platform/afx/wrapper_maps.h"
 
 namespace {
 
-struct HandleMaps {
-  std::unordered_map<HWND, CWnd*> permanent;
-  std::unordered_map<HWND, std::unique_ptr<CWnd>> temporary;
-};
+using WindowMaps = WrapperMaps<HWND, CWnd>;
 
-HandleMaps& Maps() {
-  static HandleMaps maps;
+WindowMaps& Maps() {
+  static WindowMaps maps;
   return maps;
 }
 
@@ -30,14 +27,7 @@ std::vector<CurrentMessage>& MessageStack() {
 
 CWnd* g_window_being_created = nullptr;
 
-void ForgetDestroyedWindow(HWND window) {
-  HandleMaps& maps = Maps();
-  if (auto it = maps.permanent.find(window); it != maps.permanent.end()) {
-    it->second->m_hWnd = nullptr;
-    maps.permanent.erase(it);
-  }
-  maps.temporary.erase(window);
-}
+void ForgetDestroyedWindow(HWND window) { Maps().Forget(window, &CWnd::m_hWnd); }
 
 void AttachWindowBeingCreated(HWND window) {
   CWnd* object = g_window_being_created;
@@ -113,21 +103,21 @@ CWnd* CWnd::FromHandle(HWND window) {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND window) {
-  auto it = Maps().permanent.find(window);
-  return it == Maps().permanent.end() ? nullptr : it->second;
+  auto it = Maps().attached.find(window);
+  return it == Maps().attached.end() ? nullptr : it->second;
 }
 
 BOOL CWnd::Attach(HWND window) {
   if (!window || m_hWnd || FromHandlePermanent(window)) return FALSE;
   InstallHooks();
-  Maps().permanent[window] = this;
+  Maps().attached[window] = this;
   m_hWnd = window;
   return TRUE;
 }
 
 HWND CWnd::Detach() {
   HWND window = m_hWnd;
-  if (window) Maps().permanent.erase(window);
+  if (window) Maps().attached.erase(window);
   m_hWnd = nullptr;
   return window;
 }
