@@ -3,25 +3,23 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/list_edit_buttons.h"
 #include "framework/list_box_model.h"
+#include "framework/list_edit_buttons.h"
 
 namespace {
 
 constexpr int kList = 10120;
-constexpr int kBeforeButton = 10173, kAfterButton = 10174, kReplaceButton = 10179, kDeleteButton = 10144;
 constexpr int kEraseButton = 10176;
-constexpr ListEditButtons kEditButtons{kBeforeButton, kAfterButton, kReplaceButton, kDeleteButton};
 
 constexpr EnglishText kButtonTexts[] = {
-    {kBeforeButton, "Before"}, {kAfterButton, "After"},       {kReplaceButton, "Replace"},
-    {kDeleteButton, "Delete"}, {kEraseButton, "Erase text"}, {IDCANCEL, "Close"},
+    {kListBeforeButton, "Before"}, {kListAfterButton, "After"},   {kListReplaceButton, "Replace"},
+    {kListDeleteButton, "Delete"}, {kEraseButton, "Erase text"}, {IDCANCEL, "Close"},
 };
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CRecordEditorDlg, CSimModalDlg)
-  ON_LIST_EDIT_BUTTONS(kEditButtons, EditRecords)
+  ON_LIST_EDIT_BUTTONS(kListButtons, EditRecords)
   ON_LBN_DBLCLK(kList, ShowSelectedRecord)
   ON_BN_CLICKED(kEraseButton, EraseFields)
 END_MESSAGE_MAP()
@@ -83,7 +81,7 @@ void CRecordEditorDlg::EraseFields() {
 }
 
 void CRecordEditorDlg::EditRecords(UINT id) {
-  const ListEditorOperation operation = kEditButtons.OperationOf(id);
+  const ListEditorOperation operation = kListButtons.OperationOf(id);
   if (operation == ListEditorOperation::Delete)
     ApplyEditShowingMessage(operation, {});
   else

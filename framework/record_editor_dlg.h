@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/dialog_fields.h"
 #include "chemcore/record_list_editor.h"
+#include "framework/dialog_fields.h"
 #include "framework/sim_modal_dlg.h"
 
 struct FieldLimit {
