@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/with_plot_font.h"
+#include "framework/plot_font.h"
 #include "plots/curve_fit_logic.h"
 #include "plots/plot_pipeline_logic.h"
 #include "platform/gdi/gdi_constants.h"

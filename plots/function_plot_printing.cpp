@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/with_plot_font.h"
+#include "framework/plot_font.h"
 #include "plots/plot_pipeline_logic.h"
 #include "platform/afx/print_dialog.h"
 #include "platform/gdi/device_caps.h"

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "framework/with_plot_font.h"
+#include "framework/plot_font.h"
 #include "platform/afx/dc.h"
 #include "plots/ternary_picture_logic.h"
 
