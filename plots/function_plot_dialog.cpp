@@ -66,12 +66,6 @@ BEGIN_MESSAGE_MAP(Cwm_FUNCPLOTDlg, Cwm_FUNCPLOTBaseDlg)
 END_MESSAGE_MAP()
 
 int Cwm_FUNCPLOTDlg::InitUserDialog() {
-  if (FirstStartFlag) {
-    // The start-up press: the dialog ends before it is shown.
-    FirstStartFlag = 0;
-    ClickDialogButton(m_hWnd, IDCANCEL);
-    return 1;
-  }
   ListBoxModel names(GetDlgItem(kNameList)->m_hWnd);
   editor_.Load(names);
   for (const char* text : FitListTexts(LanguageCode)) SendDlgItemMessage(kFitList, LB_ADDSTRING, 0, LPARAM(text));
@@ -257,4 +251,11 @@ void Cwm_FUNCPLOTDlg::PrintPlot() { PrintFunctionPlot(this, FunctionPlot, DrawOp
 
 void Cwm_FUNCPLOTDlg::OnPrintOptions() { RunPrintOptionsDialog(this); }
 
-int RunFuncPlotDialog(CWnd* parent) { return RunModalDialog<Cwm_FUNCPLOTDlg>("FUNCPLOT", parent); }
+int RunFuncPlotDialog(CWnd* parent) {
+  // The start-up press ends as a run cancelled before it is shown would, without building the dialog.
+  if (FirstStartFlag) {
+    FirstStartFlag = 0;
+    return IDCANCEL;
+  }
+  return RunModalDialog<Cwm_FUNCPLOTDlg>("FUNCPLOT", parent);
+}

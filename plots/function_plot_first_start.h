@@ -3,5 +3,5 @@
 
 #include <cstdint>
 
-// 1 from the program's start until the function plot's first initialisation clears it; never saved.
+// 1 from the program's start until the function plot's first run clears it; never saved.
 extern std::int32_t FirstStartFlag;

@@ -4,5 +4,5 @@
 class CWnd;
 
 // Runs FUNCPLOT modally with `parent`; the modal result, -1 after message 4001 when it cannot be created.
-// While FirstStartFlag is set the dialog ends before it is shown and clears the flag.
+// While FirstStartFlag is set it clears the flag and returns IDCANCEL at once: no dialog is made.
 int RunFuncPlotDialog(CWnd* parent);

@@ -11,6 +11,7 @@
 #include "platform/core/window_state.h"
 #include "platform/core/window_store.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/surface_white.h"
 
 namespace {
 
@@ -260,7 +261,9 @@ BOOL RedrawWindow(HWND handle, const RECT* rect, const Region* region, UINT flag
 
 cairo_surface_t* GetWindowSurface(HWND handle) {
   Window* window = FindWindowRecord(handle);
-  return window && window->surface ? window->surface.get() : nullptr;
+  if (!window || !window->surface) return nullptr;
+  PayAllWhite(window->surface.get());
+  return window->surface.get();
 }
 
 HWND NextWindowToPaint(HWND within) {
@@ -275,6 +278,7 @@ void PresentDirtySurfaces() {
   for (HWND top : WindowStore::Get().top_levels()) {
     Window* window = FindWindowRecord(top);
     if (!window || window->dirty.Empty() || !window->surface) continue;
+    PayWhite(window->surface.get(), window->dirty);
     cairo_surface_flush(window->surface.get());
     CurrentBackend().Present(top, window->surface.get(), window->dirty);
     window->dirty.Clear();
@@ -303,12 +307,8 @@ void AllocateSurface(HWND handle) {
   Window* window = FindWindowRecord(handle);
   if (!window) return;
   window->surface = CreateImageSurface(window->rect.right - window->rect.left, window->rect.bottom - window->rect.top);
-  if (!window->surface) return;
   // White until painted: classes without a background brush leave their pixels as they are.
-  cairo_t* cr = cairo_create(window->surface.get());
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+  OweWhite(window->surface.get());
 }
 
 void ResizeSurface(HWND handle) {
@@ -317,8 +317,16 @@ void ResizeSurface(HWND handle) {
   SurfacePtr old = std::move(window->surface);
   AllocateSurface(handle);
   if (!old || !window->surface) return;
+  // The pixels the old surface holds carry over; what it still owed stays owed.
+  Region kept(RECT{0, 0, SurfaceWidth(old.get()), SurfaceHeight(old.get())});
+  kept.Subtract(OwedWhite(old.get()));
+  if (kept.Empty()) return;
+  CoverWhite(window->surface.get(), kept);
   cairo_t* cr = cairo_create(window->surface.get());
+  for (const RECT& r : kept.Rects()) cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  cairo_clip(cr);
   cairo_set_source_surface(cr, old.get(), 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_paint(cr);
   cairo_destroy(cr);
 }

@@ -4,6 +4,7 @@
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/rop.h"
+#include "platform/gdi/surface_white.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
     return TRUE;
   }
   if (!from || !from->Surface()) return FALSE;
+  PayAllWhite(from->Surface());
   const RECT origin = from->ToDevice(RECT{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight});
   to->Target().Blit(to->Clip(), target, from->Surface(), origin, rop, fill.color);
   return TRUE;

@@ -7,7 +7,23 @@
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/rop.h"
 #include "platform/gdi/surface.h"
+#include "platform/gdi/surface_white.h"
 #include "platform/gdi/text_render.h"
+
+namespace {
+
+RECT SpanBounds(const SpanList& spans) {
+  RECT bounds{spans.front().left, spans.front().y, spans.front().right, spans.front().y + 1};
+  for (const Span& span : spans) {
+    bounds.left = std::min(bounds.left, static_cast<LONG>(span.left));
+    bounds.right = std::max(bounds.right, static_cast<LONG>(span.right));
+    bounds.top = std::min(bounds.top, static_cast<LONG>(span.y));
+    bounds.bottom = std::max(bounds.bottom, static_cast<LONG>(span.y + 1));
+  }
+  return bounds;
+}
+
+}  // namespace
 
 PixelPainter::PixelPainter(cairo_surface_t* surface)
     : surface_(surface), width_(SurfaceWidth(surface)), height_(SurfaceHeight(surface)) {}
@@ -20,6 +36,7 @@ std::uint32_t* PixelPainter::Row(int y) {
 template <typename Op>
 void PixelPainter::ForEachPixel(const Region& clip, const SpanList& spans, Op op) {
   if (spans.empty()) return;
+  if (OwesWhite(surface_)) PayWhite(surface_, clip, SpanBounds(spans));
   cairo_surface_flush(surface_);
   for (const Span& span : spans) {
     if (span.y < 0 || span.y >= height_) continue;
@@ -76,6 +93,8 @@ void PixelPainter::Ellipse(const Region& clip, const RECT& rect, const PenSpec& 
 void PixelPainter::PatBlt(const Region& clip, const RECT& rect, COLORREF brush, DWORD rop3) {
   SpanList spans;
   for (int y = rect.top; y < rect.bottom; ++y) spans.push_back({y, static_cast<int>(rect.left), static_cast<int>(rect.right)});
+  // An operation that ignores what is there overwrites owed white without laying it down first.
+  if (!Rop3UsesDestination(rop3)) CoverWhite(surface_, clip, rect);
   const std::uint32_t pattern = ColorToPixel(brush);
   const BYTE table = Rop3Table(rop3);
   ForEachPixel(clip, spans,
@@ -105,6 +124,7 @@ void PixelPainter::InvertDottedFrame(const Region& clip, const RECT& rect) {
 
 void PixelPainter::Text(const Region& clip, const TextRun& run) {
   if (clip.Empty()) return;
+  PayWhite(surface_, clip);
   cairo_t* cr = cairo_create(surface_);
   ClipToRegion(cr, clip);
   DrawTextRun(cr, run);
@@ -195,6 +215,11 @@ void PixelPainter::Blit(const Region& clip, const RECT& to, cairo_surface_t* sou
   for (int i = 0; i < toWidth; ++i) columns[i] = nearest(i, from.left, fromWidth, toWidth, sourceWidth);
   const BYTE table = Rop3Table(rop3);
   const bool copy = table == Rop3Table(SRCCOPY);
+  const bool wholeSource = from.left >= 0 && from.top >= 0 && from.right <= sourceWidth && from.bottom <= sourceHeight;
+  if (wholeSource && !Rop3UsesDestination(rop3))
+    CoverWhite(surface_, clip, to);
+  else
+    PayWhite(surface_, clip, to);
   if (copy && (toWidth < fromWidth || toHeight < fromHeight)) {
     ShrinkCopy(clip, to, source, from);
     return;

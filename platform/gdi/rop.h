@@ -46,3 +46,8 @@ constexpr bool Rop3UsesSource(DWORD rop) {
   const BYTE t = Rop3Table(rop);
   return ((t >> 2) & 0x33) != (t & 0x33);
 }
+// Whether the operation reads the destination (its table differs where only the destination bit differs).
+constexpr bool Rop3UsesDestination(DWORD rop) {
+  const BYTE t = Rop3Table(rop);
+  return ((t >> 1) & 0x55) != (t & 0x55);
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/surface_white.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ SurfacePtr CreateImageSurface(int width, int height) {
 SurfacePtr CopyImageSurface(cairo_surface_t* source) {
   SurfacePtr copy = CreateImageSurface(SurfaceWidth(source), SurfaceHeight(source));
   if (!copy) return nullptr;
+  PayAllWhite(source);
   cairo_surface_flush(source);
   const int rowBytes = cairo_image_surface_get_width(source) * 4;
   for (int y = 0; y < SurfaceHeight(source); ++y)
@@ -57,6 +59,7 @@ bool SaveSurfacePng(cairo_surface_t* surface, const std::filesystem::path& path,
     if (error) *error = "no surface to save";
     return false;
   }
+  PayAllWhite(surface);
   cairo_surface_flush(surface);
   const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   if (status != CAIRO_STATUS_SUCCESS) {
@@ -99,6 +102,7 @@ int SurfaceHeight(cairo_surface_t* surface) { return surface ? cairo_image_surfa
 
 COLORREF ReadPixel(cairo_surface_t* surface, int x, int y) {
   if (!InSurface(surface, x, y)) return CLR_INVALID;
+  PayAllWhite(surface);
   cairo_surface_flush(surface);
   const std::uint32_t v = *PixelAddress(surface, x, y);
   return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
@@ -106,6 +110,7 @@ COLORREF ReadPixel(cairo_surface_t* surface, int x, int y) {
 
 void WritePixel(cairo_surface_t* surface, int x, int y, COLORREF color) {
   if (!InSurface(surface, x, y)) return;
+  CoverWhite(surface, Region(RECT{x, y, x + 1, y + 1}));
   cairo_surface_flush(surface);
   *PixelAddress(surface, x, y) = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
   cairo_surface_mark_dirty_rectangle(surface, x, y, 1, 1);

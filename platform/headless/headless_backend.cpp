@@ -2,6 +2,7 @@
 
 #include "platform/core/ui_tasks.h"
 #include "platform/core/window_store.h"
+#include "platform/gdi/surface_white.h"
 
 void HeadlessBackend::WaitForEvents() { WaitForUiTasks(); }
 
@@ -23,6 +24,7 @@ bool SaveWindowPng(HWND handle, const std::filesystem::path& path, std::string* 
     if (error) *error = "window has no pixels";
     return false;
   }
+  PayAllWhite(top->surface.get());
   cairo_t* cr = cairo_create(image.get());
   cairo_set_source_surface(cr, top->surface.get(), -x, -y);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
