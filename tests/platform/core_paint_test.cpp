@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
+#include "platform/core/window_store.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/surface_white.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/message_log.h"
 #include "tests/support/temp_dir.h"
@@ -118,6 +121,47 @@ TEST(CorePaint, DrawingIsClippedToTheChildAndUpdateRegion) {
   EXPECT_EQ(PixelOf(top, 38, 38), RGB(0, 0, 0));
   EXPECT_EQ(PixelOf(top, 41, 41), RGB(255, 255, 255));
   EXPECT_EQ(PixelOf(top, 5, 5), RGB(255, 255, 255));
+}
+
+// A new window is white wherever its first paint leaves it, and no white is laid under what that paint covers.
+TEST(CorePaint, FirstPaintCoversWhatItDrawsWithoutAWhiteFillFirst) {
+  MessageLog log;
+  HWND top = log.Create("top", WS_OVERLAPPED, {0, 0, 100, 80});
+  cairo_surface_t* surface = FindWindowRecord(top)->surface.get();
+  EXPECT_EQ(OwedWhite(surface), Region(RECT{0, 0, 100, 80}));
+  Region owed_after_erase;
+  log.On(top, WM_ERASEBKGND, [surface, &owed_after_erase](HWND, WPARAM wParam, LPARAM) {
+    const RECT left{0, 0, 50, 80};
+    FillRect(reinterpret_cast<HDC>(wParam), &left, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    owed_after_erase = OwedWhite(surface);
+    return LRESULT{1};
+  });
+  ShowWindow(top, SW_SHOW);
+  PumpPending();
+  EXPECT_EQ(owed_after_erase, Region(RECT{50, 0, 100, 80}));
+  EXPECT_EQ(PixelOf(top, 49, 40), RGB(0, 0, 0));
+  EXPECT_EQ(PixelOf(top, 50, 40), RGB(255, 255, 255));
+}
+
+TEST(CorePaint, AGrownWindowKeepsItsPixelsAndIsWhiteInTheNewPart) {
+  MessageLog log;
+  HWND top = log.Create("top", kTop, {0, 0, 40, 30});
+  bool first = true;
+  log.On(top, WM_ERASEBKGND, [](HWND, WPARAM, LPARAM) { return LRESULT{1}; });
+  log.On(top, WM_PAINT, [&first](HWND window, WPARAM, LPARAM) {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    const RECT all{0, 0, 40, 30};
+    if (std::exchange(first, false)) FillRect(paint.hdc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EndPaint(window, &paint);
+    return LRESULT{0};
+  });
+  PumpPending();
+  SetWindowPos(top, nullptr, 0, 0, 60, 50, SWP_NOMOVE | SWP_NOZORDER);
+  PumpPending();
+  EXPECT_EQ(PixelOf(top, 39, 29), RGB(0, 0, 0));
+  EXPECT_EQ(PixelOf(top, 40, 10), RGB(255, 255, 255));
+  EXPECT_EQ(PixelOf(top, 10, 30), RGB(255, 255, 255));
 }
 
 TEST(CorePaint, ScreenshotOfAnyWindow) {

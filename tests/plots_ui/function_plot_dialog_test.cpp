@@ -1,6 +1,7 @@
 // The function plot dialog through the driver: calculating, options and ranges, zoom with the mouse, named
 // data sets, warnings, printing, the first-start press and both languages.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -67,12 +68,29 @@ class FunctionPlotDialog : public ToolDialogTest {
   }
 };
 
-TEST_F(FunctionPlotDialog, FirstStartEndsBeforeItIsShown) {
+// The next window handle: handles are handed out in order and never reused.
+std::uintptr_t NextWindowHandle() {
+  WNDCLASS probe_class;
+  probe_class.lpfnWndProc = &DefWindowProc;
+  probe_class.lpszClassName = "HandleProbe";
+  RegisterClass(&probe_class);
+  HWND probe = CreateWindowEx(0, "HandleProbe", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  DestroyWindow(probe);
+  return reinterpret_cast<std::uintptr_t>(probe);
+}
+
+TEST_F(FunctionPlotDialog, FirstStartEndsBeforeItIsShownWithoutMakingAWindow) {
   HWND frame = Driver().ActiveWindow();
   Driver().Call([] { return FirstStartFlag = 1; });
   int result = 0;
-  STEP(Do([&result] { result = RunFuncPlotDialog(CWnd::GetActiveWindow()); }));
+  std::uintptr_t before = 0, after = 0;
+  STEP(Do([&] {
+    before = NextWindowHandle();
+    result = RunFuncPlotDialog(CWnd::GetActiveWindow());
+    after = NextWindowHandle();
+  }));
   EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(after, before + 1);
   EXPECT_EQ(Driver().ActiveWindow(), frame);
   EXPECT_EQ(Driver().TopLevels().size(), 1u);
   EXPECT_EQ(Driver().Call([] { return FirstStartFlag; }), 0);

@@ -1,7 +1,7 @@
-// Time from starting a program to its first top-level window being mapped on the X display, and the
-// program's resident memory once it has settled:
+// Time from starting a program to its first top-level window being mapped on the X display, the processor
+// time its main thread had used by then, and its resident memory once it has settled:
 //   startup-map-time [--settle MS] PROGRAM [ARGS...]
-// Prints "MICROSECONDS RSS-KB" and ends the program.
+// Prints "WALL-MICROSECONDS CPU-MICROSECONDS RSS-KB" and ends the program.
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,6 +30,14 @@ long ResidentKilobytes(pid_t pid) {
     if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   }
   return -1;
+}
+
+// Processor time of the process's main thread so far (scheduler statistics, in nanoseconds).
+long long CpuMicroseconds(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  long long nanoseconds = -1000;
+  schedstat >> nanoseconds;
+  return nanoseconds / 1000;
 }
 
 // Waits for a MapNotify of a window that is not override-redirect (menus and tips are); false when the
@@ -72,12 +80,14 @@ int main(int argc, char** argv) {
   }
   if (!WaitForMap(display, child)) return Fail(std::string(argv[first]) + " ended without mapping a window");
   const auto mapped = std::chrono::steady_clock::now();
+  const long long cpu = CpuMicroseconds(child);
   usleep(static_cast<useconds_t>(settle_ms * 1000));
   const long rss = ResidentKilobytes(child);
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
   XCloseDisplay(display);
-  std::printf("%lld %ld\n",
-              static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(mapped - start).count()), rss);
+  std::printf("%lld %lld %ld\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(mapped - start).count()), cpu,
+              rss);
   return 0;
 }
