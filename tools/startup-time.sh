@@ -1,14 +1,66 @@
 #!/bin/sh
-# Start-up time of the whole program headless: trebin-script runs the real program entry in a data folder
-# that is already filled, waits for the first idle and quits. Prints the median wall time of RUNS runs.
-# Usage: tools/startup-time.sh PATH/TO/trebin-script [RUNS]
+# Start-up time of the whole program, in one of two ways:
+#   tools/startup-time.sh PATH/TO/trebin-script [RUNS]
+#     headless: trebin-script runs the real program entry in a data folder that is already filled, waits for
+#     the first idle and quits. Prints the median wall time of RUNS runs.
+#   tools/startup-time.sh --mapped PATH/TO/startup-map-time PATH/TO/trebin [RUNS] [REFERENCE]
+#     on an X display ($DISPLAY, else a private Xvfb): start to the main window mapped, alternating runs of
+#     the program and of a reference program (default gperiodic), with the main thread's processor time by
+#     then and the resident memory 300 ms after the mapping. Prints the medians and the ratio of the times.
+# Pin it like the other benchmarks, e.g. taskset -c 2-7 tools/startup-time.sh ...
 set -eu
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/trebin-startup-XXXXXX")
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# The middle line of a file of numbers, one a line.
+median() { sort -n "$1" | sed -n "$((($(wc -l < "$1") + 1) / 2))p"; }
+
+if [ "${1:-}" = "--mapped" ]; then
+  map_time=${2:?usage: startup-time.sh --mapped PATH/TO/startup-map-time PATH/TO/trebin [RUNS] [REFERENCE]}
+  program=${3:?usage: startup-time.sh --mapped PATH/TO/startup-map-time PATH/TO/trebin [RUNS] [REFERENCE]}
+  runs=${4:-21}
+  reference=${5:-gperiodic}
+  if [ -z "${DISPLAY:-}" ]; then
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+    xvfb_pid=$!
+    while [ ! -s "$work/display" ]; do sleep 0.1; done
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+  fi
+  TREBIN_HOME=$work/home
+  export TREBIN_HOME
+  # The first run fills the data folder; the timed runs find it ready.
+  "$map_time" "$program" > /dev/null
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    "$map_time" "$program" >> "$work/program"
+    "$map_time" "$reference" >> "$work/reference"
+    i=$((i + 1))
+  done
+  for who in program reference; do
+    for column in 1 2 3; do cut -d ' ' -f "$column" "$work/$who" > "$work/$who.$column"; done
+  done
+  p=$(median "$work/program.1")
+  fastest=$(sort -n "$work/program.1" | head -n 1)
+  cpu=$(median "$work/program.2")
+  r=$(median "$work/reference.1")
+  printf 'start to the main window mapped, %d alternating runs each (median):\n' "$runs"
+  printf '  %s: %d.%03d ms (fastest %d.%03d ms), main thread %d.%03d ms of processor time, %d KB resident\n' \
+    "$program" $((p / 1000)) $((p % 1000)) $((fastest / 1000)) $((fastest % 1000)) $((cpu / 1000)) $((cpu % 1000)) \
+    "$(median "$work/program.3")"
+  printf '  %s: %d.%03d ms, %d KB resident\n' "$reference" $((r / 1000)) $((r % 1000)) "$(median "$work/reference.3")"
+  printf '  ratio of the medians: %d.%02d\n' $((p / r)) $((p * 100 / r % 100))
+  exit 0
+fi
 
 script_runner=${1:?usage: startup-time.sh PATH/TO/trebin-script [RUNS]}
 runs=${2:-21}
-work=$(mktemp -d "${TMPDIR:-/tmp}/trebin-startup-XXXXXX")
-trap 'rm -rf "$work"' EXIT INT TERM
-
 printf 'quit\n' > "$work/quit.script"
 # The first run fills the data folder; the timed runs find it ready.
 "$script_runner" --home "$work/home" "$work/quit.script" > /dev/null
@@ -20,8 +72,8 @@ while [ "$i" -lt "$runs" ]; do
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
   i=$((i + 1))
-done | sort -n > "$work/times"
+done > "$work/times"
 
-median=$(sed -n "$((runs / 2 + 1))p" "$work/times")
+median=$(median "$work/times")
 printf 'start to first idle and exit: median %d.%03d ms (min %d us, max %d us, %d runs)\n' \
-  $((median / 1000)) $((median % 1000)) "$(head -n 1 "$work/times")" "$(tail -n 1 "$work/times")" "$runs"
+  $((median / 1000)) $((median % 1000)) "$(sort -n "$work/times" | head -n 1)" "$(sort -n "$work/times" | tail -n 1)" "$runs"

@@ -1,6 +1,8 @@
 #include "platform/gdi/pixel_painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <cstring>
 #include <vector>
 
@@ -21,6 +23,28 @@ RECT SpanBounds(const SpanList& spans) {
     bounds.bottom = std::max(bounds.bottom, static_cast<LONG>(span.y + 1));
   }
   return bounds;
+}
+
+// The pixels a text run can reach: its turned cell, with room for glyphs that reach past the cell.
+RECT TextRunBounds(const TextRun& run) {
+  const double angle = -run.angleDegrees * std::numbers::pi / 180.0;
+  const double c = std::cos(angle), s = std::sin(angle);
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool first = true;
+  for (const int x : {0, run.cellWidth}) {
+    for (const int y : {0, run.cellHeight}) {
+      const double cx = run.cellOffset.x + x, cy = run.cellOffset.y + y;
+      const double px = run.reference.x + cx * c - cy * s, py = run.reference.y + cx * s + cy * c;
+      left = first ? px : std::min(left, px);
+      right = first ? px : std::max(right, px);
+      top = first ? py : std::min(top, py);
+      bottom = first ? py : std::max(bottom, py);
+      first = false;
+    }
+  }
+  const double margin = run.cellHeight + 2;
+  return {static_cast<LONG>(std::floor(left - margin)), static_cast<LONG>(std::floor(top - margin)),
+          static_cast<LONG>(std::ceil(right + margin)), static_cast<LONG>(std::ceil(bottom + margin))};
 }
 
 }  // namespace
@@ -124,7 +148,7 @@ void PixelPainter::InvertDottedFrame(const Region& clip, const RECT& rect) {
 
 void PixelPainter::Text(const Region& clip, const TextRun& run) {
   if (clip.Empty()) return;
-  PayWhite(surface_, clip);
+  PayWhite(surface_, clip, TextRunBounds(run));
   cairo_t* cr = cairo_create(surface_);
   ClipToRegion(cr, clip);
   DrawTextRun(cr, run);

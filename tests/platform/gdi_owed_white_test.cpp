@@ -2,6 +2,7 @@
 // white beforehand, and an opaque fill lays no white down under itself.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "platform/gdi/gdi.h"
@@ -44,6 +45,19 @@ TEST(OwedWhite, EveryDrawingComesOutAsOnASurfaceFilledWhite) {
       {"transparent text", [](HDC dc) {
          SetBkMode(dc, TRANSPARENT);
          TextOut(dc, 1, 2, "Wx");
+       }},
+      {"turned italic text", [](HDC dc) {
+         LOGFONT font;
+         font.lfHeight = -16;
+         font.lfEscapement = 450;
+         font.lfItalic = 1;
+         std::strcpy(font.lfFaceName, "Times New Roman");
+         HFONT turned = CreateFontIndirect(&font);
+         HGDIOBJ old = SelectObject(dc, turned);
+         SetBkMode(dc, TRANSPARENT);
+         TextOut(dc, 3, 20, "fWj");
+         SelectObject(dc, old);
+         DeleteObject(turned);
        }},
       {"focus frame", [](HDC dc) {
          const RECT frame{2, 2, 18, 12};
