@@ -10,14 +10,26 @@ Region* Owed(cairo_surface_t* surface) {
 
 void DeleteOwed(void* owed) { delete static_cast<Region*>(owed); }
 
+void FillWhite(cairo_surface_t* surface, const Region& area) {
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  for (const RECT& r : area.Rects()) cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+}
+
 }  // namespace
 
 void OweWhite(cairo_surface_t* surface) {
   if (!surface) return;
-  auto* owed = new Region(RECT{0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)});
+  const RECT all{0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+  auto* owed = new Region(all);
   if (cairo_surface_set_user_data(surface, &kOwedWhiteKey, owed, DeleteOwed) != CAIRO_STATUS_SUCCESS) {
+    // Nowhere to keep the debt: pay it at once.
     delete owed;
-    PayAllWhite(surface);
+    FillWhite(surface, Region(all));
   }
 }
 
@@ -33,13 +45,7 @@ void PayWhite(cairo_surface_t* surface, const Region& area) {
   due.Intersect(area);
   if (due.Empty()) return;
   owed->Subtract(due);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  for (const RECT& r : due.Rects()) cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_fill(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  FillWhite(surface, due);
 }
 
 void PayWhite(cairo_surface_t* surface, const Region& clip, const RECT& rect) {
