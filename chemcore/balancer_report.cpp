@@ -81,7 +81,7 @@ std::string ThermoColumn(const std::optional<ThermoDataRecord>& record, double a
     case 2:
     case 3:
     case 4: {
-      const std::optional<float> value = record ? record->Value(ThermoPropertyIndex + 5) : std::nullopt;
+      const std::optional<double> value = record ? record->Value(ThermoPropertyIndex + 5) : std::nullopt;
       return value ? FormatG(*value * amount) : "?";
     }
     default:
@@ -122,8 +122,8 @@ std::string SpeciesTable(const EquationSpecies& prepared, bool thermo, ThermoTot
     }
     const std::optional<ThermoDataRecord> record =
         FindThermoDataRecord(species.displayText + species.phaseTag);
-    const std::optional<float> enthalpy = record ? record->Value(ThermoDataRecord::kEnthalpyLine) : std::nullopt;
-    const std::optional<float> entropy = record ? record->Value(ThermoDataRecord::kEntropyLine) : std::nullopt;
+    const std::optional<double> enthalpy = record ? record->Value(ThermoDataRecord::kEnthalpyLine) : std::nullopt;
+    const std::optional<double> entropy = record ? record->Value(ThermoDataRecord::kEntropyLine) : std::nullopt;
     const double enthalpyTerm = enthalpy ? *enthalpy * amount : 0.0;
     const double entropyTerm = entropy ? *entropy * amount : 0.0;
     if (!enthalpy) totals.enthalpyMissing = true;

@@ -16,10 +16,10 @@ constexpr std::size_t kLineBufferSize = 120;
 
 }  // namespace
 
-std::optional<float> ThermoDataRecord::Value(int line) const {
+std::optional<double> ThermoDataRecord::Value(int line) const {
   if (line < 1 || line > static_cast<int>(lines.size()) || lines[line - 1].empty()) return std::nullopt;
-  const float value = static_cast<float>(AtoF(lines[line - 1]));
-  if (!std::isfinite(value)) return std::nullopt;
+  const double value = AtoF(lines[line - 1]);
+  if (!std::isfinite(static_cast<float>(value))) return std::nullopt;
   return value;
 }
 

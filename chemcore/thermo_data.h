@@ -26,8 +26,9 @@ struct ThermoDataRecord {
 
   std::vector<std::string> lines;  // from line 1, without line ends
 
-  // The number on a line (1-based); nothing when the line is missing or empty or its number is not finite.
-  std::optional<float> Value(int line) const;
+  // The number on a line (1-based), in double so that sums of values carry no single-precision noise; nothing
+  // when the line is missing or empty or its number is beyond single precision.
+  std::optional<double> Value(int line) const;
 };
 
 // The first record whose key line equals `key` exactly. Nothing when the file is absent or cannot be opened for

@@ -44,9 +44,9 @@ RangeFieldsToWrite ComputeFunctionPlot(const FunctionPlotInput& input, FunctionP
     std::swap(range.yMin, range.yMax);
     write[2] = write[3] = true;
   }
-  if (range.xMin == 0 && range.xMax == 0 && range.yMin == 0 && range.yMax == 0) {
-    state.plotRangeState = kPlotRangeAutoscale;
-  }
+  // An axis without width (fields that were no number read as 0) draws on the automatic range, which the
+  // fields then show.
+  if (range.xMin == range.xMax || range.yMin == range.yMax) state.plotRangeState = kPlotRangeAutoscale;
 
   FunctionPlotDrawing& drawing = state.drawing;
   drawing = FunctionPlotDrawing{};

@@ -174,12 +174,16 @@ void Cwm_REDOKSDlg::SolveGibbsEnergy() {
 void Cwm_REDOKSDlg::SolveEquilibriumConstant() {
   EquilibriumRow row{FieldText(*this, kTemperatureField), FieldText(*this, kMinusGibbsField),
                      FieldText(*this, kLnKField), FieldText(*this, kKField)};
-  const bool solved = SolveEquilibriumRow(row);
+  const EquilibriumRowResult result = SolveEquilibriumRow(row);
+  if (result == EquilibriumRowResult::kIllegalTemperature) {
+    ShowTrebinMessage(*this, IllegalNumberMessage());
+    return;
+  }
   SetFieldText(*this, kTemperatureField, row.temperature);
   SetFieldText(*this, kMinusGibbsField, row.minusGibbs);
   SetFieldText(*this, kLnKField, row.lnK);
   SetFieldText(*this, kKField, row.k);
-  if (!solved) ShowTrebinMessage(*this, CalculationErrorMessage());
+  if (result == EquilibriumRowResult::kCalculationError) ShowTrebinMessage(*this, CalculationErrorMessage());
 }
 
 void Cwm_REDOKSDlg::SetExample(UINT id) {

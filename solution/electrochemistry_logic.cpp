@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::size_t kLongestCellText = 253;
 constexpr int kShownDecimalsMax = 6;
+constexpr double kLargestFixedPotential = 1E6;  // where "%G" turns to an exponent
 constexpr std::uint8_t kBalancerMode = 2;
 constexpr ErrorTextCode kErrorSpeciesRemoved = 53;
 
@@ -107,6 +108,7 @@ std::optional<std::string> SumCellPotentials(std::string_view potential1, std::s
     sum += *value;
   }
   if (!std::isfinite(sum)) return std::nullopt;
+  if (std::fabs(sum) >= kLargestFixedPotential) return FormatG(sum);  // "%f" would spell out binary noise
   return CutDecimals(sum, std::max(DecimalsOf(first), DecimalsOf(second)));
 }
 
@@ -208,31 +210,33 @@ bool SolveGibbsRow(GibbsRow& row) {
   return true;
 }
 
-bool SolveEquilibriumRow(EquilibriumRow& row) {
+EquilibriumRowResult SolveEquilibriumRow(EquilibriumRow& row) {
+  using Result = EquilibriumRowResult;
   const auto values = ReadRow<3>({&row.temperature, &row.minusGibbs, &row.lnK});
-  if (!values) return false;
+  if (!values) return Result::kCalculationError;
   const int empty = EmptyCount(*values);
-  if (empty > 1) return false;
+  if (empty > 1) return Result::kCalculationError;
   auto [temperature, minusGibbs, lnK] = *values;
   EquilibriumRow solved = row;
   if (temperature == 0.0) {
     temperature = minusGibbs / (lnK * kGasConstant);
     solved.temperature = FormatG(temperature);
-    if (!std::isfinite(temperature)) return false;
+    if (!std::isfinite(temperature)) return Result::kCalculationError;
   } else if (minusGibbs == 0.0) {
     minusGibbs = temperature * kGasConstant * lnK;
     solved.minusGibbs = FormatG(minusGibbs);
-    if (!std::isfinite(minusGibbs)) return false;
+    if (!std::isfinite(minusGibbs)) return Result::kCalculationError;
   } else if (lnK == 0.0) {
     lnK = minusGibbs / (temperature * kGasConstant);
     solved.lnK = FormatG(lnK);
-    if (!std::isfinite(lnK)) return false;
+    if (!std::isfinite(lnK)) return Result::kCalculationError;
   }
+  if (temperature <= 0.0) return Result::kIllegalTemperature;
   const std::optional<std::string> k = FormatExpOf(lnK);
-  if (!k) return false;
+  if (!k) return Result::kCalculationError;
   solved.k = *k;
   row = solved;
-  return empty == 1;
+  return empty == 1 ? Result::kSolved : Result::kCalculationError;
 }
 
 std::optional<std::string> FormatExpOf(double lnK) {

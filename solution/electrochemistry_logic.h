@@ -37,8 +37,8 @@ struct CellResult {
 // the potentials. The potential is cut (not rounded) to the decimals its inputs have.
 CellResult CalculateCell(const HalfCellRows& rows, const CellBalanceOptions& options);
 
-// The cell potential of two potential texts (blanks ignored): empty when both are empty, nullopt when one is
-// not a number or the sum is not finite.
+// The cell potential of two potential texts (blanks ignored): "%f" cut to the inputs' decimals, "%G" from 1E6
+// up; empty when both are empty, nullopt when one is not a number or the sum is not finite.
 std::optional<std::string> SumCellPotentials(std::string_view potential1, std::string_view potential2);
 
 // "Br2 + 2e- > 2Br-" becomes "2Br- > Br2 + 2e-", the blanks around ">" kept as they were; nullopt unless the
@@ -60,9 +60,14 @@ struct EquilibriumRow {
 // False, with the fields untouched, unless exactly one field was empty and the others valid numbers and the
 // result finite: the calculation-error message is then due.
 bool SolveGibbsRow(GibbsRow& row);
-// Computes the empty field when at most one is empty, and K from ln K even when all three were given; false
-// (the calculation-error message due) unless exactly one field was empty.
-bool SolveEquilibriumRow(EquilibriumRow& row);
+enum class EquilibriumRowResult {
+  kSolved,
+  kCalculationError,    // not exactly one field empty, a field no number, or a result not finite
+  kIllegalTemperature,  // a temperature (given or computed) of 0 K or below: the fields stay untouched
+};
+// Computes the empty field when at most one is empty, and K from ln K even when all three were given (then with
+// the calculation error).
+EquilibriumRowResult SolveEquilibriumRow(EquilibriumRow& row);
 
 // e^lnK in "%G" form, also beyond double range ("1.97007E+434" for ln K 1000); nullopt when ln K is too large to
 // write K at all.

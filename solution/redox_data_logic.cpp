@@ -1,13 +1,31 @@
 #include "solution/redox_data_logic.h"
 
+#include "chemcore/language.h"
 #include "solution/electro_thermo_numbers_logic.h"
 
 namespace {
 
 constexpr std::size_t kNumberReadLength = 37;
+constexpr std::size_t kStoredEquationLength = 219;
+const std::vector<std::size_t> kStoredLengths = {kStoredEquationLength, kRedoxCommentLength, kRedoxCommentLength,
+                                                 0, 0, 0, 0, kRedoxNumberLength, kRedoxNumberLength};
 
-// E0 (line 8) and temperature (line 9) must be empty or numbers.
-std::string CheckNumbers(const std::vector<std::string>& lines) {
+std::string InLanguage(const char* english, const char* norwegian) {
+  return LanguageCode == kLanguageEnglish ? english : norwegian;
+}
+
+// A record must have an equation, every field must fit what is stored of it (no silent cut), and E0 (line 8)
+// and the temperature (line 9) must be empty or numbers.
+std::string CheckFields(const std::vector<std::string>& lines) {
+  const std::string& equation = lines[kRedoxEquationLine - 1];
+  if (equation.find_first_not_of(' ') == std::string::npos)
+    return InLanguage("EMPTY EQUATION\n\nThe equation field must hold a half reaction!",
+                      "TOM LIGNING\n\nLigningsfeltet m\xE5 inneholde en halvreaksjon!");
+  for (std::size_t i = 0; i < lines.size() && i < kStoredLengths.size(); ++i)
+    if (kStoredLengths[i] > 0 && lines[i].size() > kStoredLengths[i])
+      return InLanguage(
+          "TEXT TOO LONG\n\nAt most 219 characters in the equation,\n251 in a comment and 35 in a number field!",
+          "FOR LANG TEKST\n\nH\xF8yst 219 tegn i ligningen,\n251 i en kommentar og 35 i et tallfelt!");
   for (const int line : {kRedoxPotentialLine, kRedoxLastLine})
     if (!IsEmptyOrNumber(lines[static_cast<std::size_t>(line - 1)].substr(0, kNumberReadLength)))
       return IllegalNumberMessage();
@@ -23,13 +41,12 @@ RecordListEditorConfig RedoxDataEditorConfig() {
   config.keyLine = kRedoxEquationLine;
   config.recordLines = kRedoxLastLine;
   config.keyLength = 251;
-  config.storedLengths = {219, kRedoxCommentLength, kRedoxCommentLength, 0, 0, 0, 0, kRedoxNumberLength,
-                          kRedoxNumberLength};
+  config.storedLengths = kStoredLengths;
   config.backslash = BackslashPolicy::BlankInPlace;
   config.writeBackKey = true;
   config.setsListChangedFlag = true;
   config.messages = &kEquationListMessages;
-  config.check = CheckNumbers;
+  config.check = CheckFields;
   return config;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "base/numbers.h"
 #include "chemcore/formula_parser.h"
@@ -39,6 +40,15 @@ float ParseAmountText(const std::string& text) {
   return ParseFormula(counts, kParseNormal, formula, flags, 0, 3, kind, charge, value);
 }
 
+// The mass of one mol of a species, its leading number n > 0 divided out; none when the parser rejects it (an
+// empty species). Amounts are multiplied in double, so no amount a double holds overflows the mass.
+std::optional<double> MolarMass(const std::string& species) {
+  const float mass = ParseAmountText("1m" + species);
+  if (!(mass > -1.0f)) return std::nullopt;
+  const double coefficient = AtoF(species);
+  return coefficient > 0.0 ? mass / coefficient : mass;
+}
+
 // Amounts of the four species for the solubility s, then their masses. The crystal water's amount is written
 // only when it has a text.
 bool WriteAmounts(SolubilityTexts& texts, double s, double cationAmount, double anionAmount) {
@@ -46,12 +56,12 @@ bool WriteAmounts(SolubilityTexts& texts, double s, double cationAmount, double 
   const bool hasWater = !texts.species[3].empty();
   const double water = Coefficient(texts.species[3], true) * s * m;
   if (!AllFinite({s * m, cationAmount, anionAmount, water})) return false;
+  if (s > 0.0 && (s * m == 0.0 || cationAmount == 0.0 || anionAmount == 0.0)) return false;  // underflow
   texts.amounts[0] = FormatG(s * m);
   texts.amounts[1] = FormatG(cationAmount);
   texts.amounts[2] = FormatG(anionAmount);
   if (hasWater) texts.amounts[3] = FormatG(water);
-  ComputeSpeciesMasses(texts);
-  return true;
+  return ComputeSpeciesMasses(texts);
 }
 
 // Ksp of the salt at solubility x, with the common ion's concentration X added to the cation's (or anion's).
@@ -172,36 +182,42 @@ bool SolveCommonIonEffect(SolubilityTexts& texts) {
   return true;
 }
 
-void ConcFromAmount(SolubilityTexts& texts) {
+bool ConcFromAmount(SolubilityTexts& texts) {
   for (const std::string& concentration : texts.concentrations)
-    if (!concentration.empty()) return;
+    if (!concentration.empty()) return true;
   const double a = Coefficient(texts.species[1], false);
   const double m = AtoF(texts.solvent);
-  if (m <= 0.0) return;
+  if (m <= 0.0) return true;
   double c = 0.0;
   if (!texts.amounts[0].empty()) {
     c = AtoF(texts.amounts[0]) * a / m;
   } else if (!texts.masses[0].empty()) {
-    MolesFromMass(texts);
+    if (!MolesFromMass(texts)) return false;
     c = AtoF(texts.amounts[0]) * a / m;
   }
-  if (c > 0.0 && std::isfinite(c)) texts.concentrations[kCationConc] = FormatG(c);
+  if (!std::isfinite(c) || (c == 0.0 && !texts.amounts[0].empty() && AtoF(texts.amounts[0]) != 0.0)) return false;
+  if (c > 0.0) texts.concentrations[kCationConc] = FormatG(c);
+  return true;
 }
 
-void MolesFromMass(SolubilityTexts& texts) {
-  const float amount = ParseAmountText(texts.masses[0] + "g" + texts.species[0]);
-  texts.amounts[0] = amount > -1.0f ? FormatG(amount) : "";
+bool MolesFromMass(SolubilityTexts& texts) {
+  const std::optional<double> molarMass = MolarMass(texts.species[0]);
+  const double amount = molarMass && *molarMass > 0.0 ? AtoF(texts.masses[0]) / *molarMass : 0.0;
+  texts.amounts[0] = molarMass ? FormatG(amount) : "";
+  return std::isfinite(amount);
 }
 
-void ComputeSpeciesMasses(SolubilityTexts& texts) {
+bool ComputeSpeciesMasses(SolubilityTexts& texts) {
   for (std::size_t i = 0; i < texts.species.size(); ++i) {
-    const float mass = ParseAmountText(texts.amounts[i] + "m" + texts.species[i]);
-    if (mass > -1.0f) {
-      const double coefficient = AtoF(texts.species[i]);
-      texts.masses[i] = FormatG(coefficient > 0.0 ? mass / coefficient : mass);
-    } else {
+    const std::optional<double> molarMass = MolarMass(texts.species[i]);
+    if (!molarMass) {
       texts.amounts[i].clear();
       texts.masses[i].clear();
+      continue;
     }
+    const double mass = AtoF(texts.amounts[i]) * *molarMass;
+    if (!std::isfinite(mass)) return false;
+    texts.masses[i] = FormatG(mass);
   }
+  return true;
 }

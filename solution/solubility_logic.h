@@ -37,9 +37,12 @@ bool SolveFromAnionConc(SolubilityTexts& texts);
 bool SolveCommonIonEffect(SolubilityTexts& texts);
 
 // When no concentration is given: the compound's amount (or, without one, its mass, which MolesFromMass turns
-// into the amount text first) becomes the cation concentration a n / m.
-void ConcFromAmount(SolubilityTexts& texts);
-// The compound's amount in mol from its mass in g; empty when the formula does not parse.
-void MolesFromMass(SolubilityTexts& texts);
+// into the amount text first) becomes the cation concentration a n / m. False when that concentration is beyond
+// what a double holds.
+bool ConcFromAmount(SolubilityTexts& texts);
+// The compound's amount in mol from its mass in g; empty when the formula does not parse. False when the amount
+// is not finite.
+bool MolesFromMass(SolubilityTexts& texts);
 // Each species' mass from its amount; a species the formula parser rejects (an empty one) loses amount and mass.
-void ComputeSpeciesMasses(SolubilityTexts& texts);
+// False when a mass is not finite.
+bool ComputeSpeciesMasses(SolubilityTexts& texts);

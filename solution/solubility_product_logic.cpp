@@ -109,7 +109,7 @@ bool Solve(Form& form, bool numberEntered, const BalanceLimits& limits, std::vec
                         {form.ksp, form.cationConc, form.commonCationConc, form.anionConc, form.commonAnionConc},
                         form.solvent};
   if (!numberEntered) texts.amounts[0] = "1";  // so that the equation is still checked and its ions shown
-  ConcFromAmount(texts);
+  if (!ConcFromAmount(texts)) return false;
   if (std::string problem = CheckCombination(texts); !problem.empty()) {
     messages.push_back(std::move(problem));
     return true;

@@ -59,7 +59,7 @@ std::string MarkMessage(Mark mark) {
                         "MANGLENDE H3O+ ELLER OH- I DISSOSIASJONSFELT\n\n");
     case Mark::kRange:
       return InLanguage(
-          "ILLEGAL H3O+/OH- CONC. OR pH-VALUE \n\nLegal pH-values and [H3O+/OH-]:\n\nACID: pH<=7 og "
+          "ILLEGAL H3O+/OH- CONC. OR pH-VALUE \n\nLegal pH-values and [H3O+/OH-]:\n\nACID: pH<=7 and "
           "[H3O+]>=1E-7\nBASE: pH>=7 and [OH-]>=1E-7",
           "UGYLDIG H3O+/OH- KONS. ELLER pH-VERDI \n\nLovlige pH-verdier og [H3O+/OH-]:\n\nSYRE: pH<=7 og "
           "[H3O+]>=1E-7\nBASE: pH>=7 og [OH-]>=1E-7");

@@ -1,6 +1,7 @@
 #include "solution/weak_acid_base_logic.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "base/numbers.h"
@@ -10,6 +11,15 @@ namespace {
 constexpr double kWaterProduct = 1E-14;
 constexpr float kPWaterProduct = 14.0f;
 constexpr std::size_t kSumTextLength = 36;
+constexpr double kWaterIonAtNeutral = 1E-7;
+constexpr double kLowestIon = 1E-300;
+constexpr int kBisectionSteps = 200;  // ample: ~12 halvings of log h, then ~55 of h
+
+struct WeakAcidBaseEquilibrium {
+  double ion;             // [H3O+] ([OH-] for a base)
+  double conjugate;       // [A-] ([BH+])
+  double undissociated;   // [HA] ([B])
+};
 
 // Which texts are given, one bit each in the order H, A, C, K, pH, Q, R.
 constexpr unsigned kH = 1, kA = 2, kC = 4, kK = 8, kPh = 16, kQ = 32, kR = 64;
@@ -41,16 +51,19 @@ class Solver {
         Write(texts_.h, a + q), Write(texts_.c, (a + q) * a / k), Write(texts_.ph, PH(a + q));
         break;
       case kC | kK | kQ:
-        if (const double x = Root(k, q, c); x > 0.0)
-          Write(texts_.a, x), Write(texts_.h, x + q), Write(texts_.ph, PH(x + q)), Write(texts_.c, c - x);
+        if (const auto x = Equilibrium(k, c, 0.0, q))
+          Write(texts_.a, x->conjugate), Write(texts_.h, x->ion), Write(texts_.ph, PH(x->ion)),
+              Write(texts_.c, x->undissociated);
         break;
       case kC | kK | kR:
-        if (const double x = Root(k, r, c); x > 0.0)
-          Write(texts_.h, x), Write(texts_.a, x + r), Write(texts_.ph, PH(x)), Write(texts_.c, c - x);
+        if (const auto x = Equilibrium(k, c, r, 0.0))
+          Write(texts_.h, x->ion), Write(texts_.a, x->conjugate), Write(texts_.ph, PH(x->ion)),
+              Write(texts_.c, x->undissociated);
         break;
       case kC | kK:
-        if (const double x = Root(k, 0.0, c); x > 0.0)
-          Write(texts_.h, x), Write(texts_.a, x), Write(texts_.ph, PH(x)), Write(texts_.c, c - x);
+        if (const auto x = Equilibrium(k, c, 0.0, 0.0))
+          Write(texts_.h, x->ion), Write(texts_.a, x->conjugate), Write(texts_.ph, PH(x->ion)),
+              Write(texts_.c, x->undissociated);
         break;
       case kA | kK:
         Write(texts_.h, a), Write(texts_.c, a * a / k), Write(texts_.ph, PH(static_cast<float>(a)));
@@ -108,13 +121,23 @@ class Solver {
   double PH(double x) const { return base_ ? -std::log10(kWaterProduct / x) : -std::log10(x); }
   double FromPH(double ph) const { return std::pow(10.0, base_ ? -(kPWaterProduct - ph) : -ph); }
 
-  // The positive root of x^2 + (K + X) x - K C = 0; 0 (and the out-of-range code) when there is none.
-  double Root(double k, double added, double c) {
-    const double b = k + added;
-    const double x = 2.0 * k * c / (b + std::sqrt(b * b + 4.0 * k * c));
-    if (x > 0.0 && std::isfinite(x)) return x;
-    code_ = WeakAcidBaseCode::kOutOfRange;
-    return 0.0;
+  // The equilibrium of C acid (base) with R conjugate and Q H3O+ (OH-) added, water's own ions included: the
+  // charge balance h + R = Kw/h + Q + (C + R) K / (K + h). Its left side minus its right grows with h, so the
+  // root is bisected, first on log h, then on h; none (and the out-of-range code) when it cannot be bracketed.
+  std::optional<WeakAcidBaseEquilibrium> Equilibrium(double k, double c, double r, double q) {
+    const double total = c + r;
+    const auto excess = [&](double h) { return h + r - kWaterProduct / h - q - total * (k / (k + h)); };
+    double low = kLowestIon, high = total + q + kWaterIonAtNeutral;
+    if (!(excess(low) < 0.0 && excess(high) >= 0.0)) {
+      code_ = WeakAcidBaseCode::kOutOfRange;
+      return std::nullopt;
+    }
+    for (int i = 0; i < kBisectionSteps; ++i) {
+      const double middle = high / low > 2.0 ? std::sqrt(low) * std::sqrt(high) : low + (high - low) / 2;
+      if (middle <= low || middle >= high) break;
+      (excess(middle) < 0.0 ? low : high) = middle;
+    }
+    return WeakAcidBaseEquilibrium{high, total * (k / (k + high)), total * (high / (k + high))};
   }
 
   void Write(std::string& text, double value) {

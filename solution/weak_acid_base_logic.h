@@ -22,8 +22,8 @@ enum class WeakAcidBaseCode {
   kOutOfRange = 3,          // a computed concentration is zero or negative, or a result is not finite
 };
 
-// Acids: pH(x) = -log10 x; bases: pH(x) = -log10(1E-14 / x). The quadratic of the cases C, K (+ Q or R) is
-// solved in double as x = 2KC / ((K + X) + sqrt((K + X)^2 + 4KC)), which does not cancel (HCN 0.1 M with
-// CN- 0.1 M gives H 5.85E-10). Cases 12-14 write a sum text: the dissociated ion's concentration, " + ", and
-// what must be added from outside to reach the given values.
+// Acids: pH(x) = -log10 x; bases: pH(x) = -log10(1E-14 / x). The cases C, K (+ Q or R) solve the charge
+// balance with water's ion product, so a dilute acid tends to pH 7 from below and a dilute base from above
+// (acetic acid 1E-8 M: pH 6.97842). Cases 12-14 write a sum text: the dissociated ion's concentration, " + ",
+// and what must be added from outside to reach the given values.
 WeakAcidBaseCode SolveWeakAcidBase(WeakAcidBaseTexts& texts, bool base);

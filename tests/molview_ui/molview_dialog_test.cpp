@@ -16,7 +16,9 @@
 #include "platform/dialogs/message_box.h"
 #include "shell/settings.h"
 #include "tests/support/program_test.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/window_reads.h"
+#include "platform/gdi/surface.h"
 
 namespace {
 
@@ -149,6 +151,58 @@ TEST_F(MolViewTest, EnglishTextsAndTheStoredPaneChoice) {
   EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)).substr(0, 20), "COMPND    ALA-GLY-AL");
   STEP(ClickControl(112));
   EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)).substr(0, 16), "C = 8  (Carbon)\r");
+}
+
+// Pixels of the viewer's picture in each element colour (carbon, nitrogen, oxygen, sulfur) and in black.
+struct ColourCount {
+  int carbon = 0, nitrogen = 0, oxygen = 0, sulfur = 0, black = 0;
+};
+
+TEST_F(MolViewTest, AtTheOpeningScaleAProteinShowsItsElementColoursAndSmallMoleculesAsBefore) {
+  struct Case {
+    std::filesystem::path file;
+    ColourCount least;              // a protein: at least these
+    std::optional<ColourCount> is;  // a small molecule: exactly these, as drawn with outlines on every atom
+  };
+  // LT.pdb: heat-labile enterotoxin, 6053 atoms (Raster3D examples, Debian raster3d-doc).
+  const Case cases[] = {
+      {SourceDir() / "tests" / "molview_ui" / "data" / "LT.pdb", {3000, 700, 700, 40, 0}, std::nullopt},
+      {Sample("caffeine.pdb"), {}, ColourCount{4109, 1731, 754, 0, 3546}},
+      {Sample("peptide.pdb"), {}, ColourCount{2496, 984, 1132, 0, 3144}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.filename());
+    HWND viewer = OpenViewer();
+    OpenFile(c.file);
+    TakeTrebinMessageBox(Driver());  // LT.pdb: more atoms than are drawn
+    const ColourCount count = Driver().Call([viewer] {
+      ColourCount n;
+      cairo_surface_t* surface = GetWindowSurface(viewer);
+      for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(surface); ++x) {
+          const COLORREF p = ReadPixel(surface, x, y);
+          n.carbon += p == RGB(144, 144, 144);
+          n.nitrogen += p == RGB(48, 80, 248);
+          n.oxygen += p == RGB(255, 13, 13);
+          n.sulfur += p == RGB(255, 255, 48);
+          n.black += p == RGB(0, 0, 0);
+        }
+      return n;
+    });
+    if (c.is) {
+      EXPECT_EQ(count.carbon, c.is->carbon);
+      EXPECT_EQ(count.nitrogen, c.is->nitrogen);
+      EXPECT_EQ(count.oxygen, c.is->oxygen);
+      EXPECT_EQ(count.sulfur, c.is->sulfur);
+      EXPECT_EQ(count.black, c.is->black);
+    } else {
+      EXPECT_GE(count.carbon, c.least.carbon);
+      EXPECT_GE(count.nitrogen, c.least.nitrogen);
+      EXPECT_GE(count.oxygen, c.least.oxygen);
+      EXPECT_GE(count.sulfur, c.least.sulfur);
+    }
+    STEP(ClickControl(IDCANCEL));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
@@ -128,6 +131,57 @@ TEST_F(FunctionPlotDialog, CalculateFitsAndScales) {
   ClickListItem(kInterpolationList, 1);
   EXPECT_EQ(ListSelection(kFitList), -1);
   EXPECT_EQ(Driver().Call([] { return PlotFitModel; }), 1002);
+}
+
+TEST_F(FunctionPlotDialog, TheRangeFieldsAlwaysShowTheDrawnAxes) {
+  OpenPlot();
+  const std::string fourPairs = "1 3\r\n2 5\r\n3 7\r\n4 9";
+  std::string manyPairs;
+  for (int i = 0; i < 201; ++i) manyPairs += std::to_string(i - 100) + " " + std::to_string(i % 7) + "\r\n";
+  const std::array<std::string, 4> automatic{"0.625", "4.42188", "2.25", "9.84375"};
+  struct Case {
+    const char* what;
+    const std::string& data;
+    std::array<std::string, 4> typed;
+    std::array<std::string, 4> shown;  // empty: only checked against the drawn axes
+  };
+  const Case cases[] = {
+      {"X no number, X beyond double", fourPairs, {"zz", "1e999", "0", "20"}, automatic},
+      {"X empty", fourPairs, {"3", "3", "0", "20"}, automatic},
+      {"Y empty", fourPairs, {"0", "10", "5", "5"}, automatic},
+      {"nothing a number", fourPairs, {"zz", "zz", "zz", "zz"}, automatic},
+      {"reversed by a field that is no number", fourPairs, {"5", "zz", "0", "20"}, {"0", "5", "0", "20"}},
+      {"201 pairs, X no number", manyPairs, {"zz", "1e999", "-1", "7"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(kData, c.data);
+    Click(kCalculate);
+    TakeMessageBox();
+    TypeRanges(c.typed);
+    Click(kCalculate);
+    TakeMessageBox();
+    const std::array<std::string, 4> shown = Ranges();
+    if (!c.shown[0].empty()) {
+      EXPECT_EQ(shown, c.shown);
+    }
+    const double xMin = std::stod(shown[0]), xMax = std::stod(shown[1]);
+    const double yMin = std::stod(shown[2]), yMax = std::stod(shown[3]);
+    EXPECT_LT(xMin, xMax);
+    EXPECT_LT(yMin, yMax);
+    // The ticks of the drawn axes lie within the shown range and span most of it.
+    const auto [xTicks, yTicks] = Driver().Call([] {
+      return std::pair{FunctionPlot.drawing.pipeline.xTicks, FunctionPlot.drawing.pipeline.yTicks};
+    });
+    for (const auto& [ticks, low, high] : {std::tuple{xTicks, xMin, xMax}, std::tuple{yTicks, yMin, yMax}}) {
+      ASSERT_GE(ticks.lastSlot, 3);
+      const double first = std::stod(ticks.label[2]), last = std::stod(ticks.label[ticks.lastSlot]);
+      const double slack = (high - low) * 0.001;
+      EXPECT_GE(first, low - slack);
+      EXPECT_LE(last, high + slack);
+      EXPECT_GE(last - first, (high - low) / 2);
+    }
+  }
 }
 
 TEST_F(FunctionPlotDialog, ErrorTextsAndBadInput) {

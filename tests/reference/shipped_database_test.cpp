@@ -2,6 +2,7 @@
 // through the engine, and the index, symbol lists and pictures hold what the windows need.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -68,6 +69,31 @@ TEST(ShippedDatabase, HazardPicturesExistAtTheirSizes) {
     EXPECT_EQ(gif.substr(0, 3), "GIF") << p.name;
     EXPECT_EQ(static_cast<unsigned char>(gif[6]) | static_cast<unsigned char>(gif[7]) << 8, p.width) << p.name;
     EXPECT_EQ(static_cast<unsigned char>(gif[8]) | static_cast<unsigned char>(gif[9]) << 8, p.height) << p.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedDatabase, PhysicalDataFollowCurrentSources) {
+  struct Case {
+    const char *name, *meltingPoint, *boilingPoint;
+  };
+  const Case cases[] = {
+      {"SODIUM CHLORIDE", "801", "1465"},
+  };
+  for (const Case& c : cases) {
+    ChemDbContext context;
+    context.folder = SourceDir();
+    ChemDbCursor cursor;
+    ChemRecord record;
+    bool found = false;
+    while (!found && ShowNextChemRecord(context, cursor, record))
+      found = std::find(record.slots.begin(), record.slots.end(), c.name) != record.slots.end();
+    ASSERT_TRUE(found) << c.name;
+    EXPECT_NE(std::find(record.slots.begin(), record.slots.end(), c.meltingPoint), record.slots.end());
+    EXPECT_NE(std::find(record.slots.begin(), record.slots.end(), c.boilingPoint), record.slots.end()) << c.name;
   }
 }
 

@@ -161,6 +161,23 @@ TEST(SpectroscopyData, EachDemonstrationExplainsSomethingInEverySection) {
   }
 }
 
+TEST(SpectroscopyData, InfraredPeaksGetTheirTextbookAssignments) {
+  struct Case {
+    const char *what, *peaks, *assignment;
+  };
+  const Case cases[] = {
+      {"ethyl acetate's C-H stretch", "2980", "C-H alkane"},
+      {"the alkane band's upper end", "3000", "C-H alkane"},
+      {"the alkane band's lower end", "2850", "C-H alkane"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SpectrumRequest request{"", "", "", c.peaks, "", "", {1, 1, 1}};
+    const std::string report = AssignSpectrumPeaks(request, {false, false, 50, kLanguageEnglish}, SourceDir());
+    EXPECT_NE(report.find(c.assignment), std::string::npos) << report;
+  }
+}
+
 TEST(SpectroscopyData, DictionariesHoldUniqueWordsAndEveryDecayTerm) {
   struct Language {
     const char* file;

@@ -141,7 +141,7 @@ TEST(Electrochemistry, TheEquilibriumRowGivesKAlsoBeyondDoubleRange) {
   };
   for (const KCase& c : cases) {
     EquilibriumRow row = c.row;
-    EXPECT_EQ(SolveEquilibriumRow(row), c.solved) << c.row.temperature << " " << c.row.minusGibbs << " " << c.row.lnK;
+    EXPECT_EQ(SolveEquilibriumRow(row) == EquilibriumRowResult::kSolved, c.solved) << c.row.temperature << " " << c.row.minusGibbs << " " << c.row.lnK;
     EXPECT_EQ(row.temperature, c.expected.temperature);
     EXPECT_EQ(row.minusGibbs, c.expected.minusGibbs);
     EXPECT_EQ(row.lnK, c.expected.lnK);

@@ -141,6 +141,62 @@ TEST_F(ElectrochemistryDialog, BadNumbersShowTheirMessageAndNoResult) {
   }
 }
 
+TEST_F(ElectrochemistryDialog, CellPotentialsOfAnySizeShowAsEveryOtherResult) {
+  OpenWithHalfCells();
+  Type(kEquation1, "Zn > Zn+2 + 2e-");
+  Type(kEquation2, "Cu+2 + 2e- > Cu");
+  struct Case {
+    const char *potential1, *potential2, *cell;
+  };
+  const Case cases[] = {
+      {"0.76", "0.34", "1.10"},         {"1e38", "1e38", "2E+38"},    {"-1e38", "-1e38", "-2E+38"},
+      {"999999", "0.5", "999999.5"},   {"1E6", "0", "1E+06"},        {"1e-3", "2e-3", "0.003"},
+      {"1.5E300", "1.5E300", "3E+300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.potential1) + " + " + c.potential2);
+    Put(kPotential1, c.potential1);
+    Put(kPotential2, c.potential2);
+    Click(kCalculate);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(Text(kCellPotential), c.cell);
+    EXPECT_EQ(Text(kGibbsPotential), c.cell);
+  }
+}
+
+TEST_F(ElectrochemistryDialog, TheKRowRefusesATemperatureOfZeroKelvinOrBelow) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunElectrochemistryDialog);
+  const std::string illegalNumber = "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!";
+  struct Case {
+    const char *temperature, *minusGibbs, *lnK;
+    bool refused;
+    const char* k;
+  };
+  const Case cases[] = {
+      {"-298.15", "5000", "", true, ""},
+      {"-1E-300", "", "2", true, ""},
+      {"", "5000", "-2", true, ""},  // the temperature it would take is below 0 K
+      {"", "-5000", "2", true, ""},
+      {"0", "5000", "2.01697", false, "7.51552"},  // 0 counts as empty: the temperature is computed
+      {"298.15", "5000", "", false, "7.51549"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.temperature) + " " + c.minusGibbs + " " + c.lnK);
+    Put(kTemperature, c.temperature);
+    Put(kMinusGibbs, c.minusGibbs);
+    Put(kLnK, c.lnK);
+    Put(kK, "");
+    Click(kSolveK);
+    EXPECT_EQ(TakeMessageBox(), c.refused ? std::optional<std::string>(illegalNumber) : std::nullopt);
+    EXPECT_EQ(Text(kK), c.k);
+    if (!c.refused) continue;
+    EXPECT_EQ(Text(kTemperature), c.temperature);
+    EXPECT_EQ(Text(kMinusGibbs), c.minusGibbs);
+    EXPECT_EQ(Text(kLnK), c.lnK);
+  }
+}
+
 TEST_F(ElectrochemistryDialog, TheRemoveOptionRecalculatesAtOnce) {
   SetLanguage(kLanguageEnglish);
   Open(&RunElectrochemistryDialog);

@@ -80,6 +80,42 @@ TEST_F(RedoxDataDialog, RefusedAdditionsLeaveTheFileAlone) {
   EXPECT_EQ(ReadData(kFile), kTwoRecords);
 }
 
+TEST_F(RedoxDataDialog, AnEmptyOrOverlongEquationIsRefusedWithAMessage) {
+  const std::string longEquation = std::string(150, 'A') + " > " + std::string(147, 'B');  // 300 characters
+  const std::string longRecord = longEquation + "\nLong\nLang\n\n\n\n\n0.1\n25\n\\\n";
+  struct Case {
+    int language;
+    const char* equation;  // nullptr: the long equation of the file's third record, loaded by a double click
+    const char* message;
+  };
+  const Case cases[] = {
+      {kLanguageEnglish, "", "EMPTY EQUATION\n\nThe equation field must hold a half reaction!"},
+      {kLanguageNorwegian, "   ", "TOM LIGNING\n\nLigningsfeltet m\xE5 inneholde en halvreaksjon!"},
+      {kLanguageEnglish, nullptr,
+       "TEXT TOO LONG\n\nAt most 219 characters in the equation,\n251 in a comment and 35 in a number field!"},
+      {kLanguageNorwegian, nullptr,
+       "FOR LANG TEKST\n\nH\xF8yst 219 tegn i ligningen,\n251 i en kommentar og 35 i et tallfelt!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.equation ? c.equation : "long");
+    SetLanguage(c.language);
+    OpenWith(kTwoRecords + longRecord);
+    if (c.equation) {
+      Fill(c.equation, "0.1", "25");
+    } else {
+      DoubleClickListItem(kList, 2);
+      ASSERT_GT(Text(kEquation).size(), 219u);
+    }
+    for (const int operation : {kBefore, kAfter, kReplace}) {
+      Click(operation);
+      EXPECT_EQ(TakeMessageBox(), c.message) << operation;
+      EXPECT_EQ(ReadData(kFile), kTwoRecords + longRecord);
+      EXPECT_EQ(ListItems(kList).size(), 3u);
+    }
+    Click(2);
+  }
+}
+
 TEST_F(RedoxDataDialog, ReplaceLoadsEditsAndKeepsItsPlace) {
   OpenWith(kTwoRecords);
   DoubleClickListItem(kList, 0);

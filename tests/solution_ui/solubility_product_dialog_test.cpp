@@ -1,5 +1,8 @@
 // The solubility-product dialog and its data editor through the driver: the examples, typed cases with a
 // common ion, the input checks, the compound list and editing "solprod.dat".
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -184,6 +187,50 @@ TEST_F(SolubilityProductDialog, BadInputShowsItsMessageAndNoResult) {
   Calculate();
   EXPECT_EQ(Text(kResultKsp), "");
   EXPECT_EQ(Text(kResultCation), "");
+}
+
+TEST_F(SolubilityProductDialog, ExtremeValuesFillEveryResultFieldOrAreRefused) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunSolubilityProductDialog);
+  const std::string illegalNumber = "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!";
+  const int computed[] = {10231, 10232, 10236, 10237, kResultKsp, kResultCation, kResultAnion};
+  struct Case {
+    const char* what;
+    std::map<int, std::string> fields;
+    bool refused;
+    std::vector<int> alsoComputed;  // the fields the input left empty
+  };
+  const Case cases[] = {
+      {"Ksp 1E300", {{kKsp, "1E300"}}, false, {kAmount, kMass}},
+      {"Ksp 1E-300", {{kKsp, "1E-300"}}, false, {kAmount, kMass}},
+      {"solvent 1E-300", {{kKsp, "1.77E-10"}, {kSolvent, "1E-300"}}, false, {kAmount, kMass}},
+      {"solvent 1E300", {{kKsp, "1.77E-10"}, {kSolvent, "1E300"}}, false, {kAmount, kMass}},
+      {"compound mass 1e200 g", {{kMass, "1e200"}}, true, {}},
+      {"compound amount 1e300 mol in 1E-300 kg", {{kAmount, "1e300"}, {kSolvent, "1E-300"}}, true, {}},
+      {"Ksp 1E-300 in 1E-300 kg", {{kKsp, "1E-300"}, {kSolvent, "1E-300"}}, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Click(kFirstExample);
+    Calculate();
+    ASSERT_NE(Text(kMass), "");
+    Fill({{kCompound, "AgCl"}, {kCation, "Ag+"}, {kAnion, "Cl-"}, {kKsp, ""}, {kAmount, ""}, {kMass, ""},
+          {kSolvent, "1"}});
+    Fill(c.fields);
+    EXPECT_EQ(Calculate(), c.refused ? std::vector<std::string>{illegalNumber} : std::vector<std::string>{});
+    std::vector<int> results(std::begin(computed), std::end(computed));
+    results.insert(results.end(), c.alsoComputed.begin(), c.alsoComputed.end());
+    for (const int id : results) {
+      const std::string text = Text(id);
+      if (c.refused) {
+        EXPECT_EQ(text, "") << id;
+        continue;
+      }
+      char* end = nullptr;
+      const double value = std::strtod(text.c_str(), &end);
+      EXPECT_TRUE(!text.empty() && *end == 0 && std::isfinite(value) && value > 0.0) << id << ": " << text;
+    }
+  }
 }
 
 TEST_F(SolubilityProductDialog, WithoutNumbersOnlyTheIonsOfABalancedEquationRemain) {

@@ -30,7 +30,9 @@ const std::string kData = "\\\n" + Record("H2(g)", "0", "0", "130.68", "28.84") 
                           Record("CH4(g)", "-74.87", "-50.75", "186.26", "35.31") +
                           Record("CO2(g)", "-393.51", "-394.36", "213.79", "37.11") +
                           Record("CaCO3(s)", "-1206.92", "-1128.79", "92.9", "81.88") +
-                          Record("CaO(s)", "-635.09", "-604.03", "39.75", "42.80");
+                          Record("CaO(s)", "-635.09", "-604.03", "39.75", "42.80") +
+                          Record("NaCl(s)", "-411.153", "-384.138", "72.13", "50.5") +
+                          Record("NaCl(aq)", "-407.27", "-393.133", "115.5", "-90");
 
 class ThermochemistryDialog : public ToolDialogTest {
  protected:
@@ -65,6 +67,8 @@ TEST_F(ThermochemistryDialog, BalancedEquationsWithHeatTermEnthalpyAndEntropy) {
        "-242.87 J/K"},
       {"CH4(g) + O2(g) > CO2(g) + H2O(l)", "CH4(g) + 2O2(g) = CO2(g) + 2H2O(l) + 890.3kJ", "-890.3 kJ",
        "-242.87 J/K"},
+      {"NaCl(s) = NaCl(aq)", "NaCl(s) = NaCl(aq) - 3.883kJ", "3.883 kJ", "43.37 J/K"},
+      {"NaCl(aq) = NaCl(s)", "NaCl(aq) = NaCl(s) + 3.883kJ", "-3.883 kJ", "-43.37 J/K"},
       {"CaCO3(s)>\tCaO(s)+CO2(g)", "CaCO3(s) = CaO(s) + CO2(g) - 178.32kJ", "178.32 kJ", "160.64 J/K"},
   };
   for (const ThermoCase& c : cases) {

@@ -90,12 +90,12 @@ TEST_F(WeakAcidBaseDialog, TypedAcidsBasesAndBuffers) {
   const Case cases[] = {
       {"acetic acid 0.1 M", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "1.8E-5"}}, "0.00133267", "2.87528"},
       {"ammonia 0.1 M", "NH3", "OH-", "NH4+", {{kC, "0.1"}, {kK, "1.8E-5"}}, "0.00133267", "11.1247"},
-      {"pyridine 0.1 M", "C5H5N", "OH-", "C5H5NH+", {{kC, "0.1"}, {kK, "1.7E-9"}}, "1.30376E-05", "9.1152"},
-      {"HCN 0.1 M", "HCN", "H3O+", "CN-", {{kC, "0.1"}, {kK, "6.2E-10"}}, "7.8737E-06", "5.10382"},
+      {"pyridine 0.1 M", "C5H5N", "OH-", "C5H5NH+", {{kC, "0.1"}, {kK, "1.7E-9"}}, "1.30379E-05", "9.11521"},
+      {"HCN 0.1 M", "HCN", "H3O+", "CN-", {{kC, "0.1"}, {kK, "6.2E-10"}}, "7.87433E-06", "5.10379"},
       {"acetate buffer", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kR, "0.1"}, {kK, "1.75E-5"}}, "1.74939E-05",
        "4.75711"},
-      {"HCN with 0.05 M CN-", "HCN", "H3O+", "CN-", {{kC, "0.1"}, {kR, "0.05"}, {kK, "5.85E-10"}}, "1.17E-09",
-       "8.93181"},
+      {"HCN with 0.05 M CN-", "HCN", "H3O+", "CN-", {{kC, "0.1"}, {kR, "0.05"}, {kK, "5.85E-10"}}, "1.1703E-09",
+       "8.9317"},
       {"H3O+ typed in the conjugate's place", "CH3COOH", "CH3COO-", "H3O+", {{kC, "0.1"}, {kK, "1.75E-5"}},
        "0.00131415", "2.88135"},
       {"[H3O+] of exactly 1E-7", "CH3COOH", "H3O+", "CH3COO-", {{kH, "1E-7"}, {kK, "1.75E-5"}}, "1E-7", "7"},
@@ -109,6 +109,68 @@ TEST_F(WeakAcidBaseDialog, TypedAcidsBasesAndBuffers) {
   }
   EXPECT_EQ(Text(kIon), "H3O+");  // the swapped fields stay swapped
   EXPECT_EQ(Text(kConjugate), "CH3COO-");
+}
+
+TEST_F(WeakAcidBaseDialog, DiluteAcidsTendToPH7FromBelowAndBasesFromAbove) {
+  Open(&RunWeakAcidBaseDialog);
+  struct Case {
+    const char *what, *formula, *ion, *conjugate;
+    std::map<int, std::string> values;
+    const char *h, *a, *c, *ph;
+  };
+  const Case cases[] = {
+      {"acetic acid 1E-8 M", "CH3COOH", "H3O+", "CH3COO-", {{kC, "1E-8"}, {kK, "1.75E-5"}}, "1.05094E-07",
+       "9.94031E-09", "5.9695E-11", "6.97842"},
+      {"HCN 1E-6 M", "HCN", "H3O+", "CN-", {{kC, "1E-6"}, {kK, "6.2E-10"}}, "1.03035E-07", "5.98136E-09",
+       "9.94019E-07", "6.98701"},
+      {"NH4+ 1E-5 M", "NH4+", "H3O+", "NH3", {{kC, "1E-5"}, {kK, "5.6E-10"}}, "1.248E-07", "4.46714E-08",
+       "9.95533E-06", "6.90379"},
+      {"HCN 1E-4 M", "HCN", "H3O+", "CN-", {{kC, "1E-4"}, {kK, "6.2E-10"}}, "2.68061E-07", "2.30757E-07",
+       "9.97692E-05", "6.57177"},
+      {"NH3 1E-8 M", "NH3", "OH-", "NH4+", {{kC, "1E-8"}, {kK, "1.8E-5"}}, "1.05094E-07", "9.94195E-09",
+       "5.80469E-11", "7.02158"},
+      {"acetic acid 1E-8 M with 1E-8 M H3O+", "CH3COOH", "H3O+", "CH3COO-",
+       {{kC, "1E-8"}, {kQ, "1E-8"}, {kK, "1.75E-5"}}, "1.10464E-07", "9.93727E-09", "6.27265E-11", "6.95678"},
+      {"NH3 1E-8 M with 1E-8 M NH4+", "NH3", "OH-", "NH4+", {{kC, "1E-8"}, {kR, "1E-8"}, {kK, "1.8E-5"}},
+       "1.05064E-07", "1.98839E-08", "1.1606E-10", "7.02145"},
+      {"acetic acid 0.1 M with 0.01 M H3O+", "CH3COOH", "H3O+", "CH3COO-",
+       {{kC, "0.1"}, {kQ, "0.01"}, {kK, "1.75E-5"}}, "0.0101717", "0.00017175", "0.0998283", "1.9926"},
+      {"acetic acid 0.1 M", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "1.75E-5"}}, "0.00131415",
+       "0.00131415", "0.0986858", "2.88135"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(c.formula, c.ion, c.conjugate, c.values);
+    EXPECT_EQ(Calculate(), std::vector<std::string>{});
+    EXPECT_EQ(Text(kResultH), c.h);
+    EXPECT_EQ(Text(kResultA), c.a);
+    EXPECT_EQ(Text(kResultC), c.c);
+    EXPECT_EQ(Text(kResultPH), c.ph);
+  }
+}
+
+TEST_F(WeakAcidBaseDialog, TheRangeMessageIsInTheDialogsLanguage) {
+  struct Case {
+    int language;
+    const char* message;
+  };
+  const Case cases[] = {
+      {kLanguageEnglish,
+       "ILLEGAL H3O+/OH- CONC. OR pH-VALUE \n\nLegal pH-values and [H3O+/OH-]:\n\nACID: pH<=7 and [H3O+]>=1E-7\n"
+       "BASE: pH>=7 and [OH-]>=1E-7"},
+      {kLanguageNorwegian,
+       "UGYLDIG H3O+/OH- KONS. ELLER pH-VERDI \n\nLovlige pH-verdier og [H3O+/OH-]:\n\nSYRE: pH<=7 og [H3O+]>=1E-7\n"
+       "BASE: pH>=7 og [OH-]>=1E-7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    SetLanguage(c.language);
+    Open(&RunWeakAcidBaseDialog);
+    Fill("CH3COOH", "H3O+", "CH3COO-", {{kPH, "8"}, {kK, "1.75E-5"}});
+    Click(kCalculate);
+    EXPECT_EQ(TakeMessageBox(), c.message);
+    Click(2);
+  }
 }
 
 TEST_F(WeakAcidBaseDialog, BadInputShowsItsMessagesAndNoResult) {

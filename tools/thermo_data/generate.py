@@ -6,7 +6,7 @@ Deterministic; uses only the standard library. Output is Windows-1252 with LF li
   equations.txt  -> thermequ.dat  (line list of unbalanced equations with phase tags)
 
 Before writing, every record is checked: key with a phase tag, numbers, line lengths, unique keys and names,
-a standard-state record for each element used, S > 0 outside solution, and dGf = dHf - T dSf within 2 kJ/mol,
+a standard-state record for each element used, S > 0 outside solution, and dGf = dHf - T dSf within 0.5 kJ/mol,
 with dSf from the element records (ions on the H+(aq) = 0 scale). Every equation must balance with its
 coefficients and use only species that have a record.
 
@@ -22,7 +22,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 RECORD_LINE_LIMIT = 117  # the balancer reads 119 characters of a line, CR LF included
 LIST_LINE_LIMIT = 251    # the equation list's readers take 253
 TEMPERATURE = 298.15
-GIBBS_TOLERANCE = 2.0    # kJ/mol
+GIBBS_TOLERANCE = 0.5    # kJ/mol
 NUMBER = re.compile(r"-?\d+(\.\d*)?")
 
 # The shared generator steps, and the calculators' generator for atom counting and equation checks.
