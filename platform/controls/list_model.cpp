@@ -49,6 +49,42 @@ int ListModel::Add(std::string_view text) {
   return index;
 }
 
+int ListModel::AddMany(std::vector<std::string> texts) {
+  Flush();
+  if (!sorted_) {
+    for (std::string& text : texts) items_.push_back({std::move(text), 0, false});
+    return Count();
+  }
+  struct Keyed {
+    std::string key;
+    std::size_t index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    keyed.push_back({ToLower1252(texts[i]), i});
+  }
+  // Byte order of the folded texts is the list's order; equal ones keep the order they came in.
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  std::vector<ListItem> merged;
+  merged.reserve(items_.size() + texts.size());
+  std::size_t old = 0;
+  for (const Keyed& item : keyed) {
+    // Items in place that sort before or equal to it stay before it.
+    while (old < items_.size() && !ListTextLess(texts[item.index], items_[old].text)) {
+      if (static_cast<int>(old) == current_) current_ = static_cast<int>(merged.size());
+      merged.push_back(std::move(items_[old++]));
+    }
+    merged.push_back({std::move(texts[item.index]), 0, false});
+  }
+  for (; old < items_.size(); ++old) {
+    if (static_cast<int>(old) == current_) current_ = static_cast<int>(merged.size());
+    merged.push_back(std::move(items_[old]));
+  }
+  items_ = std::move(merged);
+  return Count();
+}
+
 int ListModel::Insert(int index, std::string_view text) {
   Flush();
   if (index < 0) index = Count();
