@@ -343,6 +343,7 @@ std::vector<std::string> ChemRecordNames(const ChemDbContext& context) {
       if (count != chem_slot::kName) continue;
       const std::string_view name = LineText(line).substr(0, 255);
       if (!name.empty()) names.emplace_back(name);
+      lines.SkipToSeparator();
     }
   }
   return names;

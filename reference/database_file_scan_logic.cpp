@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -73,6 +74,32 @@ bool DataFileLines::NextSearched(std::string_view& line) {
     lineOffset_ = blockOffset_ + begin_;
     begin_ += length;
     return true;
+  }
+}
+
+void DataFileLines::SkipToSeparator() {
+  std::string_view line;
+  for (;;) {
+    if (begin_ == end_ && !Fill()) return;
+    const char* start = block_.get() + begin_;
+    if (*start == '\\') return;  // begin_ is always where a line or a piece starts
+    const std::size_t available = end_ - begin_;
+    const void* found = std::memchr(start, '\\', available);
+    const char* stop = found ? static_cast<const char*>(found) : start + available;
+    // Whole lines before `stop`, each shorter than a piece (so they come whole), are passed at once.
+    const char* next = start;
+    while (next < stop) {
+      const std::size_t window = std::min<std::size_t>(static_cast<std::size_t>(stop - next), kMaxDataLineLength);
+      const void* feed = ::memrchr(next, '\n', window);
+      if (!feed) break;
+      next = static_cast<const char*>(feed) + 1;
+    }
+    if (next > start) {
+      begin_ += static_cast<std::size_t>(next - start);
+      continue;
+    }
+    // A '\' inside a line, a long line or the block's last line: one line (or piece) as Next takes it.
+    if (!NextSearched(line)) return;
   }
 }
 

@@ -34,6 +34,9 @@ class DataFileLines {
     }
     return NextSearched(line);
   }
+  // Passes over the lines before the next one that starts a record (or the end) at memory speed; the next call
+  // of Next returns the same line as after as many calls of Next as there were lines passed.
+  void SkipToSeparator();
   // File offset of the line Next returned last.
   std::uint64_t LineOffset() const { return lineOffset_; }
 

@@ -1,9 +1,13 @@
-// The chemical database on generated databases of 10,000 and 100,000 records in four data files: one search
-// pass that finds nothing, ">>" to the last record, overwriting a record in the middle, and opening and closing
-// the dialog (which lists every name) through the headless driver.
+// The chemical database on generated databases of 10,000, 100,000 and 1,000,000 records in four data files: one
+// search pass that finds nothing, ">>" to the last record and overwriting a record in the middle, each once on the
+// engine alone and once through the dialog (the button pressed through the headless driver to the record shown
+// and painted), and opening the dialog (which lists every name). Each row reports the peak resident memory of
+// the whole process ("peak_rss_mb"); run a row alone (--benchmark_filter) for its own figure.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -103,6 +107,10 @@ void LastRecord(benchmark::State& state) {
 }
 
 int MiddleRecord(int records) { return records / kFiles / 2; }
+// The number in the name of the middle record, which the overwrite rows change.
+int MiddleNumber(int records) { return (kFiles / 2 - 1) * (records / kFiles) + MiddleRecord(records) - 1; }
+
+std::string StoffName(int number) { return "STOFF " + std::to_string(number); }
 
 void OverwriteMiddle(benchmark::State& state) {
   const auto records = static_cast<int>(state.range(0));
@@ -112,8 +120,9 @@ void OverwriteMiddle(benchmark::State& state) {
     ChemDbCursor cursor;
     cursor.dataFile = kFiles / 2;
     cursor.record = MiddleRecord(records);
+    // The record keeps its name, so the dialog-path twin finds it however the rows run.
     record.Clear();
-    record.slots[3] = "OVERSKREVET";
+    record.slots[3] = StoffName(MiddleNumber(records));
     record.slots[8] = "H2O";
     if (!RunChemDbOperation(database.context(), cursor, ChemDbOperation::kOverwrite, record).ok) {
       state.SkipWithError("overwrite failed");
@@ -170,8 +179,6 @@ void PressToRecordShown(benchmark::State& state, OpenDatabaseDialog& dialog, int
   ReportPeakMemory(state);
 }
 
-std::string StoffName(int number) { return "STOFF " + std::to_string(number); }
-
 void DialogSearchPass(benchmark::State& state) {
   OpenDatabaseDialog dialog(Database(static_cast<int>(state.range(0))));
   // Nothing qualifies, so the pass runs to the end and the first record is shown.
@@ -188,7 +195,7 @@ void DialogLastRecord(benchmark::State& state) {
 void DialogOverwriteMiddle(benchmark::State& state) {
   const auto records = static_cast<int>(state.range(0));
   OpenDatabaseDialog dialog(Database(records));
-  const int middle = (kFiles / 2 - 1) * (records / kFiles) + MiddleRecord(records) - 1;
+  const int middle = MiddleNumber(records);
   dialog.SetText(kNameCombo, StoffName(middle));
   dialog.driver().ClickControl(kSearch);
   if (dialog.Text(kName) != StoffName(middle)) return state.SkipWithError("the middle record was not found");

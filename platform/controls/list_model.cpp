@@ -55,27 +55,30 @@ int ListModel::AddMany(std::vector<std::string> texts) {
     for (std::string& text : texts) items_.push_back({std::move(text), 0, false});
     return Count();
   }
-  struct Keyed {
-    std::string key;
-    std::size_t index;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    keyed.push_back({ToLower1252(texts[i]), i});
+  std::vector<std::uint32_t> order;
+  {
+    struct Keyed {
+      std::string key;
+      std::uint32_t index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) keyed.push_back({ToLower1252(texts[i]), static_cast<std::uint32_t>(i)});
+    // Byte order of the folded texts is the list's order; equal ones keep the order they came in.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    order.reserve(keyed.size());
+    for (const Keyed& item : keyed) order.push_back(item.index);
   }
-  // Byte order of the folded texts is the list's order; equal ones keep the order they came in.
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   std::vector<ListItem> merged;
   merged.reserve(items_.size() + texts.size());
   std::size_t old = 0;
-  for (const Keyed& item : keyed) {
+  for (const std::uint32_t index : order) {
     // Items in place that sort before or equal to it stay before it.
-    while (old < items_.size() && !ListTextLess(texts[item.index], items_[old].text)) {
+    while (old < items_.size() && !ListTextLess(texts[index], items_[old].text)) {
       if (static_cast<int>(old) == current_) current_ = static_cast<int>(merged.size());
       merged.push_back(std::move(items_[old++]));
     }
-    merged.push_back({std::move(texts[item.index]), 0, false});
+    merged.push_back({std::move(texts[index]), 0, false});
   }
   for (; old < items_.size(); ++old) {
     if (static_cast<int>(old) == current_) current_ = static_cast<int>(merged.size());
