@@ -33,7 +33,7 @@ TEST(DatabaseNames, PassingOverRecordsFindsTheNamesEveryLineGives) {
       "\\\n\nA\nx" + piece + "\\\n\nNOT A PIECE\n\\\n\nC\n",
       "\\\n\nA\nin \\ a line\n\\x\n\nB\r\n" + std::string(200000, '\n') + "\\\n\nLATE\n",
       "\\\n\nA\n" + std::string(70000, 'y') + "\n\\\n\nAFTER A LONG LINE\n",
-      "\\\n\nNO LINE END",
+      "\\\n\nA\n\\\n\nNO LINE END",
       "\\\n\nA\n" + std::string(65536 - 7, '\n') + "\\\n\nAT A BLOCK EDGE\n",
   };
   TempDir home;
