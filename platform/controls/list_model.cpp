@@ -55,19 +55,23 @@ int ListModel::AddMany(std::vector<std::string> texts) {
     for (std::string& text : texts) items_.push_back({std::move(text), 0, false});
     return Count();
   }
-  std::vector<std::uint32_t> order;
+  // The folded texts one after another in one buffer; the sort moves only indexes.
+  std::vector<std::uint32_t> order(texts.size());
   {
-    struct Keyed {
-      std::string key;
-      std::uint32_t index;
+    std::string folded;
+    std::vector<std::size_t> starts;
+    starts.reserve(texts.size() + 1);
+    for (const std::string& text : texts) {
+      starts.push_back(folded.size());
+      for (const char c : text) folded += ToLower1252(c);
+    }
+    starts.push_back(folded.size());
+    const auto key = [&](std::uint32_t i) {
+      return std::string_view(folded).substr(starts[i], starts[i + 1] - starts[i]);
     };
-    std::vector<Keyed> keyed;
-    keyed.reserve(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) keyed.push_back({ToLower1252(texts[i]), static_cast<std::uint32_t>(i)});
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
     // Byte order of the folded texts is the list's order; equal ones keep the order they came in.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    order.reserve(keyed.size());
-    for (const Keyed& item : keyed) order.push_back(item.index);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
   }
   std::vector<ListItem> merged;
   merged.reserve(items_.size() + texts.size());
