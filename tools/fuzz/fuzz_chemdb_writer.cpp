@@ -2,6 +2,7 @@
 // file. The records the operation does not touch keep their bytes, and the new file reads back with the record
 // count the operation gives. The first byte picks the operation and the record, the rest is the file.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -68,7 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!onlyRecordDeleted) {
     Require(after.size() >= tail && after.compare(after.size() - tail, tail, text, tailFrom, tail) == 0);
   }
-  const int expected = insert ? records + 1 : operation == ChemDbOperation::kDelete ? std::max(records - 1, 1) : records;
+  int expected = insert ? records + 1 : operation == ChemDbOperation::kDelete ? std::max(records - 1, 1) : records;
+  // Deleting the last record of a file without its closing separator leaves the record before it last: when that
+  // one has no lines, its separator now closes the file.
+  if (operation == ChemDbOperation::kDelete && place == records && records > 1 && !before.closed &&
+      before.records[static_cast<std::size_t>(place) - 2].lineCount == 0) {
+    --expected;
+  }
   Require(static_cast<int>(ScanDataFileLayout(file).records.size()) == expected);
   return 0;
 }
