@@ -1,7 +1,9 @@
 // Rewrites of a data file that another program changes too: the record the user was shown is the one changed,
 // found by its bytes when it moved; when it is gone nothing is written. A rewrite waits for the other's lock and
 // copies what it left. Entries that are no regular file, or files that may only be read, never hang or abort.
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -101,6 +103,35 @@ TEST_F(DatabaseRewrite, ARewriteWaitsForTheOtherProgramsLockAndKeepsItsChange) {
   }
   EXPECT_TRUE(overwrite.get().ok);
   EXPECT_EQ(AllNames(), (Names{"FORAN", "METANOL", "NY", "EDDIKSYRE", "METAN", "ETANAL"}));
+}
+
+TEST_F(DatabaseRewrite, AProgramKilledDuringItsSavesLeavesTheOldOrTheNewFile) {
+  // The second record overwritten again and again, alternately with two names: the file is always one of two.
+  const auto overwriteSecond = [this](int round) {
+    ChemDbCursor cursor;
+    cursor.record = 2;
+    ChemRecord record;
+    record.slots[chem_slot::kName] = round % 2 ? "ETANOL 96" : "ETANOL";
+    return RunChemDbOperation(context_, cursor, ChemDbOperation::kOverwrite, record).ok;
+  };
+  ASSERT_TRUE(overwriteSecond(0));
+  const std::string even = Read(kFileA);
+  ASSERT_TRUE(overwriteSecond(1));
+  const std::string odd = Read(kFileA);
+  for (int kill = 0; kill < 30; ++kill) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (int round = 0;; ++round) overwriteSecond(round);
+    }
+    ::usleep(static_cast<useconds_t>(2000 + kill * 977 % 15000));
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    const std::string now = Read(kFileA);
+    EXPECT_TRUE(now == even || now == odd) << "kill " << kill;
+  }
+  // No lock is left behind.
+  EXPECT_TRUE(overwriteSecond(0));
 }
 
 TEST_F(DatabaseRewrite, EntriesThatAreNoRegularFileAreSkippedAndRefusedWithTheirReason) {
