@@ -128,8 +128,7 @@ void SetCursor(ChemDbCursor& cursor, int dataFile, int recordNumber, int base, c
   cursor.record = recordNumber;
   cursor.base = base;
   cursor.fileName = DataFileDisplayName(indexPath);
-  cursor.recordBytes = std::move(bytes.kept);
-  cursor.recordLength = bytes.length;
+  cursor.loaded = {dataFile, recordNumber, std::move(bytes.kept), bytes.length};
 }
 
 void RunPastEnd(ChemDbCursor& cursor) {
@@ -216,8 +215,8 @@ std::string EmptyRecordText() { return "\\\n" + std::string(199, '\n') + "\\\n";
 
 // Whether the record `span` of the open file holds the bytes the cursor's record had when it was loaded.
 bool HoldsShownRecord(int fd, const RecordSpan& span, const ChemDbCursor& cursor) {
-  if (span.end - span.begin != cursor.recordLength) return false;
-  std::string bytes(cursor.recordBytes.size(), '\0');
+  if (span.end - span.begin != cursor.loaded.length) return false;
+  std::string bytes(cursor.loaded.bytes.size(), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(span.begin + done));
@@ -225,7 +224,7 @@ bool HoldsShownRecord(int fd, const RecordSpan& span, const ChemDbCursor& cursor
     if (got <= 0) return false;
     done += static_cast<std::size_t>(got);
   }
-  return bytes == cursor.recordBytes;
+  return bytes == cursor.loaded.bytes;
 }
 
 // The number of the record holding the cursor's record's bytes, the one nearest its old place when several
@@ -431,7 +430,9 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   const bool changesRecord = operation == ChemDbOperation::kDelete || operation == ChemDbOperation::kOverwrite;
 
   int place = cursor.record;
-  if (place >= 1 && cursor.recordLength > 0) {
+  const bool shown = cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile &&
+                     cursor.loaded.record == cursor.record;
+  if (place >= 1 && shown) {
     const int found = lock.Locked() ? FindShownRecord(lock.Fd(), layout, cursor) : 0;
     if (found == 0 && changesRecord) {
       result.changedElsewhere = true;
@@ -463,8 +464,7 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   result.placeInFile = plan.placeInFile;
   result.placeOffset = plan.placeOffset;
   cursor.record = place - 1;
-  cursor.recordBytes.clear();
-  cursor.recordLength = 0;
+  cursor.loaded = {};
   return result;
 }
 
@@ -474,7 +474,6 @@ bool ShowChemRecordAfterOperation(const ChemDbContext& context, ChemDbCursor& cu
   const fs::path path = RealPath(context, result.file);
   LoadedBytes bytes = LoadRecordAt(path, result.placeOffset, record);
   cursor.record += 1;
-  cursor.recordBytes = std::move(bytes.kept);
-  cursor.recordLength = bytes.length;
+  cursor.loaded = {cursor.dataFile, cursor.record, std::move(bytes.kept), bytes.length};
   return true;
 }

@@ -33,10 +33,15 @@ struct ChemDbCursor {
   std::int32_t record = 0;
   std::int32_t base = 0;
   std::string fileName;  // display name of the current data file
-  // The current record's bytes as read when it was loaded (its separator line up to the next one); empty when
-  // none was loaded there. A rewrite changes the record holding these bytes.
-  std::string recordBytes;
-  std::uint64_t recordLength = 0;  // all its bytes; recordBytes keeps the first kKeptRecordBytes of a longer one
+  // The record loaded last: where it stood and its bytes as read (its separator line up to the next one;
+  // `bytes` keeps the first kKeptRecordBytes of a longer one). A rewrite of the record at that place changes
+  // the record that holds these bytes now.
+  struct Loaded {
+    std::int32_t dataFile = 0;
+    std::int32_t record = 0;
+    std::string bytes;
+    std::uint64_t length = 0;  // 0: none
+  } loaded;
 
   std::int32_t Absolute() const { return base + record; }
 };
