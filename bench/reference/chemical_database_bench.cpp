@@ -135,9 +135,7 @@ void OverwriteMiddle(benchmark::State& state) {
 class OpenDatabaseDialog {
  public:
   explicit OpenDatabaseDialog(const GeneratedDatabase& database)
-      : start_(std::filesystem::current_path()),
-        moved_((std::filesystem::current_path(database.folder()), true)),
-        driver_(&RunEmptyFrameApp) {
+      : start_(EnterFolder(database.folder())), driver_(&RunEmptyFrameApp) {
     ready_ = driver_.Do([] { RunChemicalDatabaseDialog(CWnd::GetActiveWindow()); });
   }
   ~OpenDatabaseDialog() {
@@ -156,8 +154,14 @@ class OpenDatabaseDialog {
   }
 
  private:
+  // Makes `folder` the working folder; returns the one before.
+  static std::filesystem::path EnterFolder(const std::filesystem::path& folder) {
+    std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    return before;
+  }
+
   std::filesystem::path start_;
-  bool moved_;
   UiDriver driver_;
   bool ready_ = false;
 };
