@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "base/regular_file.h"
@@ -42,6 +44,34 @@ bool WriteAll(int fd, std::string_view content, WriteFunction write) {
   return true;
 }
 
+// Copies `length` bytes of `source` from `offset` to the end of `fd`: by the kernel when nothing stands in for
+// write(), else through a block buffer.
+bool CopyRange(int source, std::uint64_t offset, std::uint64_t length, int fd, WriteFunction write) {
+  auto from = static_cast<off_t>(offset);
+  if (write == ::write) {
+    while (length > 0) {
+      const ssize_t copied = ::copy_file_range(source, &from, fd, nullptr, length, 0);
+      if (copied < 0 && errno == EINTR) continue;
+      if (copied <= 0) break;  // not supported here, or the source ended: the block copy goes on or says why
+      length -= static_cast<std::uint64_t>(copied);
+    }
+  }
+  constexpr std::size_t kBlock = 256 * 1024;
+  std::vector<char> block(length > 0 ? std::min<std::uint64_t>(length, kBlock) : 0);
+  while (length > 0) {
+    const ssize_t got = ::pread(source, block.data(), std::min<std::uint64_t>(length, block.size()), from);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got == 0) errno = EIO;
+      return false;
+    }
+    if (!WriteAll(fd, std::string_view(block.data(), static_cast<std::size_t>(got)), write)) return false;
+    from += got;
+    length -= static_cast<std::uint64_t>(got);
+  }
+  return true;
+}
+
 // The file a write to `target` must replace: `target` itself, or what a symbolic link at `target` points to.
 bool ResolveLink(const fs::path& target, fs::path& resolved) {
   struct stat info;
@@ -63,18 +93,11 @@ void FlushFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-}  // namespace
+using ContentWriter = std::function<bool(int fd)>;
 
-bool RewriteFileAtomically(const fs::path& target, std::string_view content, std::string* error,
-                           WriteFunction write) {
-  return RewriteFileAtomically(target, content, error, nullptr, write);
-}
-
-bool RewriteFileAtomically(const fs::path& link, std::string_view content, std::string* error, int* errorCode,
-                           WriteFunction write) {
+bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::string* error, int* errorCode) {
   const Failure fail{error, errorCode};
   if (errorCode) *errorCode = 0;
-  if (!write) write = ::write;
   fs::path target;
   if (!ResolveLink(link, target)) return fail("cannot follow the link " + link.string());
   mode_t mode = 0644;
@@ -98,13 +121,40 @@ bool RewriteFileAtomically(const fs::path& link, std::string_view content, std::
     errno = saved;
     return fail(what);
   };
-  if (!WriteAll(fd, content, write)) return abandon("cannot write " + target.string(), true);
+  if (!writeContent(fd)) return abandon("cannot write " + target.string(), true);
   if (::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + target.string(), true);
   if (::fsync(fd) != 0) return abandon("cannot flush " + target.string(), true);
   if (::close(fd) != 0) return abandon("cannot close " + target.string(), false);
   if (::rename(name.data(), target.c_str()) != 0) return abandon("cannot replace " + target.string(), false);
   FlushFolder(folder);
   return true;
+}
+
+}  // namespace
+
+bool RewriteFileAtomically(const fs::path& target, std::string_view content, std::string* error,
+                           WriteFunction write) {
+  return RewriteFileAtomically(target, content, error, nullptr, write);
+}
+
+bool RewriteFileAtomically(const fs::path& target, std::string_view content, std::string* error, int* errorCode,
+                           WriteFunction write) {
+  if (!write) write = ::write;
+  return Rewrite(target, [&](int fd) { return WriteAll(fd, content, write); }, error, errorCode);
+}
+
+bool RewriteFileFromPieces(const fs::path& target, int source, const std::vector<RewritePiece>& pieces,
+                           std::string* error, int* errorCode, WriteFunction write) {
+  if (!write) write = ::write;
+  const auto writeContent = [&](int fd) {
+    for (const RewritePiece& piece : pieces) {
+      const bool written = piece.length > 0 ? CopyRange(source, piece.offset, piece.length, fd, write)
+                                            : WriteAll(fd, piece.text, write);
+      if (!written) return false;
+    }
+    return true;
+  };
+  return Rewrite(target, writeContent, error, errorCode);
 }
 
 bool IsScratchFileName(std::string_view name) {

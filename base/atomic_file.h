@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 
@@ -20,6 +22,20 @@ bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view
 // The same, with the errno value that says why it failed in *errorCode (0 on success).
 bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,
                            int* errorCode, WriteFunction write);
+
+// One piece of a streamed rewrite: `length` bytes of the source file from `offset`, or, when `length` is 0,
+// the bytes of `text`.
+struct RewritePiece {
+  std::uint64_t offset = 0;
+  std::uint64_t length = 0;
+  std::string_view text;
+};
+
+// The same replacement with the new content streamed: the pieces in order, the byte ranges copied from the open
+// file `source` in blocks (or by the kernel), so memory stays bounded whatever the file's size. A range that
+// reaches past the source's end fails with EIO.
+bool RewriteFileFromPieces(const std::filesystem::path& target, int source, const std::vector<RewritePiece>& pieces,
+                           std::string* error, int* errorCode, WriteFunction write = nullptr);
 
 // True for the names the scratch files get: ".name.XXXXXX", the X's six letters or digits.
 bool IsScratchFileName(std::string_view name);

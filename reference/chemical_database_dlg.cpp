@@ -16,6 +16,7 @@
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
 #include "reference/data_sheet_dlg.h"
+#include "reference/database_write_message_logic.h"
 #include "reference/html_export_logic.h"
 #include "shell/settings.h"
 
@@ -149,10 +150,11 @@ int Cwm_KjemikaliedatabaseDlg::InitUserDialog() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::FillNameCombo() {
-  HWND combo = ::GetDlgItem(m_hWnd, kNameCombo);
-  for (const std::string& name : ChemRecordNames(CurrentChemDbContext())) {
-    ::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-  }
+  const std::string typed = FieldText(*this, kNameCombo);
+  std::vector<std::string> names = ChemRecordNames(CurrentChemDbContext());
+  SendDlgItemMessage(kNameCombo, CB_RESETCONTENT, 0, 0);
+  SendDlgItemMessage(kNameCombo, CB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&names));
+  SetFieldText(*this, kNameCombo, typed);
 }
 
 void Cwm_KjemikaliedatabaseDlg::FillNumericSearchCombos() {
@@ -239,13 +241,13 @@ void Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
   ShowRecord(ShowFirstChemRecord(context, ChemDatabaseCursor, record_));
 }
 
-void Cwm_KjemikaliedatabaseDlg::ShowAfterOperation() {
+void Cwm_KjemikaliedatabaseDlg::ShowAfterOperation(const ChemDbWriteResult& written) {
   const ChemDbContext context = CurrentChemDbContext();
-  if (ShowNextChemRecord(context, ChemDatabaseCursor, record_)) return ShowRecord(true);
+  if (ShowChemRecordAfterOperation(context, ChemDatabaseCursor, written, record_)) return ShowRecord(true);
   ShowRecord(ShowFirstChemRecord(context, ChemDatabaseCursor, record_));
 }
 
-bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& record) {
+bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& record, ChemDbWriteResult* written) {
   WaitCursor wait;
   if (operation != Operation::kDelete) StoreOpenDataSheet();
   record = ReadRecordFields();
@@ -272,8 +274,11 @@ bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& re
   if (operation == Operation::kDelete) DataSheetBuffer.clear();
   const ChemDbWriteResult result =
       RunChemDbOperation(CurrentChemDbContext(), ChemDatabaseCursor, engineOperation, record);
-  if (!result.ok) Message(kWriteError + result.file);
-  return result.ok;
+  if (written) *written = result;
+  if (result.ok) return true;
+  Message(ChemDbWriteFailureMessage(result));
+  if (result.changedElsewhere) FillNameCombo();
+  return false;
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnSearch() {
@@ -327,17 +332,19 @@ void Cwm_KjemikaliedatabaseDlg::OnPrepareNew() {
 
 void Cwm_KjemikaliedatabaseDlg::OnSave() {
   ChemRecord record;
-  if (!RunOperation(Operation::kSave, record)) return;
-  ShowAfterOperation();
+  ChemDbWriteResult written;
+  if (!RunOperation(Operation::kSave, record, &written)) return;
+  ShowAfterOperation(written);
   AddName(record_.slots[chem_slot::kName]);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
   const std::string oldName = record_.slots[chem_slot::kName];
   ChemRecord record;
-  if (!RunOperation(Operation::kOverwrite, record)) return;
+  ChemDbWriteResult written;
+  if (!RunOperation(Operation::kOverwrite, record, &written)) return;
   RemoveName(oldName);
-  ShowAfterOperation();
+  ShowAfterOperation(written);
   AddName(record_.slots[chem_slot::kName]);
 }
 
@@ -347,9 +354,10 @@ void Cwm_KjemikaliedatabaseDlg::OnDelete() {
   }
   const std::string oldName = record_.slots[chem_slot::kName];
   ChemRecord record;
-  if (!RunOperation(Operation::kDelete, record)) return;
+  ChemDbWriteResult written;
+  if (!RunOperation(Operation::kDelete, record, &written)) return;
   RemoveName(oldName);
-  ShowAfterOperation();
+  ShowAfterOperation(written);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnMakeHtml() {

@@ -52,10 +52,11 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   void RefreshOpenDataSheet();
   // Runs the query of the search fields from the cursor; the first record when none qualifies.
   void SearchAndShow();
-  // The record at the cursor's place after an operation.
-  void ShowAfterOperation();
-  // Checks, questions and the write; false when the user or a check stopped it or the write failed.
-  bool RunOperation(Operation operation, ChemRecord& record);
+  // The record at the cursor's place after an operation: where `written` put it, else the next one.
+  void ShowAfterOperation(const ChemDbWriteResult& written = {});
+  // Checks, questions and the write; false when the user or a check stopped it or the write failed (and said
+  // why). `written` gets the write's result.
+  bool RunOperation(Operation operation, ChemRecord& record, ChemDbWriteResult* written = nullptr);
   void UpdateFormulaMass();
   void ValidateNumberField(int id);
   void RemoveName(const std::string& name);

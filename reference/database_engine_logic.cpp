@@ -1,12 +1,16 @@
 #include "reference/database_engine_logic.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/file_lock.h"
 #include "base/paths.h"
 #include "chemcore/error_texts.h"
 #include "reference/database_file_scan_logic.h"
@@ -27,14 +31,29 @@ std::vector<std::string> DataFiles(const ChemDbContext& context) {
   return ReadDatabaseIndex(context.folder, context.languageCode);
 }
 
+// The bytes of the record loaded last, for the cursor.
+struct LoadedBytes {
+  std::string kept;
+  std::uint64_t length = 0;
+
+  void Add(std::string_view line) {
+    length += line.size();
+    if (kept.size() < kKeptRecordBytes) kept.append(line.substr(0, kKeptRecordBytes - kept.size()));
+  }
+};
+
 // Fills the record from the separator line at `offset`: lines 1-197 into slots 2-198, line 198 the sheet.
-void LoadRecordAt(const fs::path& path, std::uint64_t offset, ChemRecord& record) {
+LoadedBytes LoadRecordAt(const fs::path& path, std::uint64_t offset, ChemRecord& record) {
   record.Clear();
+  LoadedBytes bytes;
   DataFileLines lines(path, offset);
   std::string_view line;
-  if (!lines.Next(line)) return;
-  for (int count = 2; count <= kLastFieldSlot + 1 && lines.Next(line); ++count) {
+  if (!lines.Next(line)) return bytes;
+  bytes.Add(line);
+  for (int count = 2; lines.Next(line); ++count) {
     if (IsRecordSeparator(line)) break;
+    bytes.Add(line);
+    if (count > kLastFieldSlot + 1) continue;
     const std::string_view text = LineText(line);
     if (count <= kLastFieldSlot) {
       record.slots[count] = std::string(text.substr(0, kSlotReadLimit));
@@ -42,6 +61,7 @@ void LoadRecordAt(const fs::path& path, std::uint64_t offset, ChemRecord& record
       record.dataSheet = DecodeDataSheet(text);
     }
   }
+  return bytes;
 }
 
 // Whether one record qualifies, fed line by line.
@@ -102,11 +122,13 @@ class RecordMatcher {
   std::uint32_t matched_ = 0;
 };
 
-void SetCursor(ChemDbCursor& cursor, int dataFile, int recordNumber, int base, const std::string& indexPath) {
+void SetCursor(ChemDbCursor& cursor, int dataFile, int recordNumber, int base, const std::string& indexPath,
+               LoadedBytes bytes) {
   cursor.dataFile = dataFile;
   cursor.record = recordNumber;
   cursor.base = base;
   cursor.fileName = DataFileDisplayName(indexPath);
+  cursor.loaded = {dataFile, recordNumber, std::move(bytes.kept), bytes.length};
 }
 
 void RunPastEnd(ChemDbCursor& cursor) {
@@ -141,8 +163,7 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
         if (!done && matcher.MatchesEveryRecord()) {
           // A closing separator opens no record.
           if (!lines.Next(line)) break;
-          LoadRecordAt(path, recordOffset, record);
-          SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i]);
+          SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(path, recordOffset, record));
           return true;
         }
         continue;
@@ -150,8 +171,7 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
       ++count;
       if (recordNumber == 0 || done) continue;
       if (matcher.Line(count, line)) {
-        LoadRecordAt(path, recordOffset, record);
-        SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i]);
+        SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(path, recordOffset, record));
         return true;
       }
     }
@@ -182,8 +202,8 @@ bool LoadAbsolute(const ChemDbContext& context, ChemDbCursor& cursor, int absolu
     const int count = static_cast<int>(layout.records.size());
     if (absolute <= base + count) {
       const int number = absolute - base;
-      LoadRecordAt(path, layout.records[static_cast<std::size_t>(number) - 1].begin, record);
-      SetCursor(cursor, static_cast<int>(i) + 1, number, base, files[i]);
+      SetCursor(cursor, static_cast<int>(i) + 1, number, base, files[i],
+                LoadRecordAt(path, layout.records[static_cast<std::size_t>(number) - 1].begin, record));
       return true;
     }
     base += count;
@@ -191,12 +211,44 @@ bool LoadAbsolute(const ChemDbContext& context, ChemDbCursor& cursor, int absolu
   return false;
 }
 
-std::string ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string EmptyRecordText() { return "\\\n" + std::string(199, '\n') + "\\\n"; }
+
+// Whether the record `span` of the open file holds the bytes the cursor's record had when it was loaded.
+bool HoldsShownRecord(int fd, const RecordSpan& span, const ChemDbCursor& cursor) {
+  if (span.end - span.begin != cursor.loaded.length) return false;
+  std::string bytes(cursor.loaded.bytes.size(), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(span.begin + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return bytes == cursor.loaded.bytes;
 }
 
-std::string EmptyRecordText() { return "\\\n" + std::string(199, '\n') + "\\\n"; }
+// The number of the record holding the cursor's record's bytes, the one nearest its old place when several
+// do; 0 when none does.
+int FindShownRecord(int fd, const DataFileLayout& layout, const ChemDbCursor& cursor) {
+  const auto records = static_cast<int>(layout.records.size());
+  if (cursor.record >= 1 && cursor.record <= records &&
+      HoldsShownRecord(fd, layout.records[static_cast<std::size_t>(cursor.record) - 1], cursor)) {
+    return cursor.record;
+  }
+  int found = 0;
+  for (int number = 1; number <= records; ++number) {
+    if (found != 0 && std::abs(number - cursor.record) >= std::abs(found - cursor.record)) break;
+    if (HoldsShownRecord(fd, layout.records[static_cast<std::size_t>(number) - 1], cursor)) found = number;
+  }
+  return found;
+}
+
+// The last byte of the open file of `size` bytes.
+char LastByte(int fd, std::uint64_t size) {
+  char last = '\n';
+  if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
+  return last;
+}
 
 }  // namespace
 
@@ -249,8 +301,9 @@ bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
     base += count;
   }
   if (lastFile < 0) return false;
-  LoadRecordAt(RealPath(context, files[static_cast<std::size_t>(lastFile)]), last.records.back().begin, record);
-  SetCursor(cursor, lastFile + 1, static_cast<int>(last.records.size()), lastBase, files[static_cast<std::size_t>(lastFile)]);
+  const std::string& file = files[static_cast<std::size_t>(lastFile)];
+  SetCursor(cursor, lastFile + 1, static_cast<int>(last.records.size()), lastBase, file,
+            LoadRecordAt(RealPath(context, file), last.records.back().begin, record));
   return true;
 }
 
@@ -289,10 +342,67 @@ std::vector<std::string> ChemRecordNames(const ChemDbContext& context) {
       if (count != chem_slot::kName) continue;
       const std::string_view name = LineText(line).substr(0, 255);
       if (!name.empty()) names.emplace_back(name);
+      lines.SkipToSeparator();
     }
   }
   return names;
 }
+
+namespace {
+
+// The new file as pieces of the locked one and new text; `place` becomes the number of the record at the
+// operation's place.
+struct RewritePlan {
+  std::vector<RewritePiece> pieces;
+  std::string text;  // the new record (or the empty one), which the pieces point into
+  std::uint64_t placeOffset = 0;
+  bool placeInFile = false;
+};
+
+void PlanRewrite(int fd, const DataFileLayout& layout, ChemDbOperation operation, int& place,
+                 const std::string& newRecord, RewritePlan& plan) {
+  const auto records = static_cast<int>(layout.records.size());
+  const auto span = [&](int number) { return layout.records[static_cast<std::size_t>(number) - 1]; };
+  // The new file: the old one up to headEnd, the text, the old one from tailBegin.
+  std::uint64_t headEnd = layout.size;
+  std::uint64_t tailBegin = layout.size;
+  plan.text = newRecord;
+  plan.placeInFile = true;
+  if (operation == ChemDbOperation::kDelete) {
+    headEnd = span(place).begin;
+    plan.text.clear();
+    if (records == 1) {
+      plan.text = EmptyRecordText();
+    } else {
+      tailBegin = span(place).end;
+      plan.placeInFile = place < records;
+    }
+  } else if (operation == ChemDbOperation::kOverwrite) {
+    for (int extra = span(place).lineCount; extra > 199; --extra) plan.text += '\n';
+    headEnd = span(place).begin;
+    tailBegin = span(place).end;
+  } else if (place <= records) {
+    headEnd = tailBegin = span(place).begin;
+  } else if (layout.closed) {
+    headEnd = tailBegin = layout.closingOffset;
+    place = records + 1;
+  } else {
+    // A file without its closing separator, empty or absent: the record and a closing separator at the end.
+    if (layout.size > 0 && LastByte(fd, layout.size) != '\n') {
+      plan.text.insert(0, 1, '\n');
+      ++headEnd;
+    }
+    plan.text += "\\\n";
+    place = records + 1;
+  }
+  plan.placeOffset = headEnd;
+  const std::uint64_t copiedHead = std::min(headEnd, layout.size);
+  if (copiedHead > 0) plan.pieces.push_back({0, copiedHead, {}});
+  if (!plan.text.empty()) plan.pieces.push_back({0, 0, plan.text});
+  if (tailBegin < layout.size) plan.pieces.push_back({tailBegin, layout.size - tailBegin, {}});
+}
+
+}  // namespace
 
 ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor& cursor, ChemDbOperation operation,
                                      ChemRecord& record) {
@@ -305,54 +415,65 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   }
   result.file = files[static_cast<std::size_t>(cursor.dataFile) - 1];
   const fs::path path = RealPath(context, result.file);
-  const DataFileLayout layout = ScanDataFileLayout(path);
-  const std::string content = layout.readable ? ReadWholeFile(path) : std::string();
+  const auto refuse = [&](int reason, const std::string& what) {
+    result.reason = reason;
+    result.error = what;
+    return result;
+  };
+  // Held from the read to the rename: another program's rewrite of the file waits, and this one sees its result.
+  const FileLock lock(path);
+  if (!lock.Locked() && lock.Error() != ENOENT) return refuse(lock.Error(), "cannot read " + path.string());
+  DataFileLines lines(lock.Fd(), 0);
+  const DataFileLayout layout = lock.Locked() ? ScanDataFileLayout(lines) : DataFileLayout{};
+  if (layout.error != 0) return refuse(layout.error, "cannot read " + path.string());
   const auto records = static_cast<int>(layout.records.size());
-  const auto begin = [&](int number) { return layout.records[static_cast<std::size_t>(number) - 1].begin; };
-  const auto end = [&](int number) { return layout.records[static_cast<std::size_t>(number) - 1].end; };
+  const bool changesRecord = operation == ChemDbOperation::kDelete || operation == ChemDbOperation::kOverwrite;
 
   int place = cursor.record;
-  std::string text;
-  if (operation == ChemDbOperation::kDelete) {
-    if (place < 1 || place > records) {
-      result.error = "no record to delete";
-      return result;
+  const bool shown = cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile &&
+                     cursor.loaded.record == cursor.record;
+  if (place >= 1 && shown) {
+    const int found = lock.Locked() ? FindShownRecord(lock.Fd(), layout, cursor) : 0;
+    if (found == 0 && changesRecord) {
+      result.changedElsewhere = true;
+      return refuse(0, "the record is no longer in " + path.string());
     }
-    text = content.substr(0, begin(place)) + content.substr(end(place));
-    if (records == 1) text = content.substr(0, begin(place)) + EmptyRecordText();
-  } else if (operation == ChemDbOperation::kOverwrite) {
-    if (place < 1 || place > records) {
-      result.error = "no record to overwrite";
-      return result;
-    }
-    PrepareRecordForWrite(record, context.write);
-    std::string replacement = RecordText(record);
-    for (int extra = layout.records[static_cast<std::size_t>(place) - 1].lineCount; extra > 199; --extra) {
-      replacement += '\n';
-    }
-    text = content.substr(0, begin(place)) + replacement + content.substr(end(place));
-  } else {
+    // An insert next to a record that is gone goes to the same number.
+    if (found != 0) place = found;
+  }
+  if (changesRecord && (place < 1 || place > records)) {
+    return refuse(0, operation == ChemDbOperation::kDelete ? "no record to delete" : "no record to overwrite");
+  }
+  if (!changesRecord) {
     if (operation == ChemDbOperation::kInsertAfter) ++place;
     place = std::max(place, 1);
-    PrepareRecordForWrite(record, context.write);
-    const std::string added = RecordText(record);
-    if (place <= records) {
-      text = content.substr(0, begin(place)) + added + content.substr(begin(place));
-    } else if (layout.closed) {
-      text = content.substr(0, layout.closingOffset) + added + content.substr(layout.closingOffset);
-      place = records + 1;
-    } else {
-      // A file without its closing separator, empty or absent: the record and a closing separator at the end.
-      text = content;
-      if (!text.empty() && text.back() != '\n') text += '\n';
-      text += added + "\\\n";
-      place = records + 1;
-    }
   }
+  std::string newRecord;
+  if (operation != ChemDbOperation::kDelete) {
+    PrepareRecordForWrite(record, context.write);
+    newRecord = RecordText(record);
+  }
+  RewritePlan plan;
+  PlanRewrite(lock.Fd(), layout, operation, place, newRecord, plan);
   std::error_code ignored;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
-  if (!RewriteFileAtomically(path, text, &result.error, context.writeSeam)) return result;
+  if (!lock.Locked() && path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
+  if (!RewriteFileFromPieces(path, lock.Fd(), plan.pieces, &result.error, &result.reason, context.writeSeam)) {
+    return result;
+  }
   result.ok = true;
+  result.placeInFile = plan.placeInFile;
+  result.placeOffset = plan.placeOffset;
   cursor.record = place - 1;
+  cursor.loaded = {};
   return result;
+}
+
+bool ShowChemRecordAfterOperation(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbWriteResult& result,
+                                  ChemRecord& record) {
+  if (!result.ok || !result.placeInFile) return ShowNextChemRecord(context, cursor, record);
+  const fs::path path = RealPath(context, result.file);
+  LoadedBytes bytes = LoadRecordAt(path, result.placeOffset, record);
+  cursor.record += 1;
+  cursor.loaded = {cursor.dataFile, cursor.record, std::move(bytes.kept), bytes.length};
+  return true;
 }

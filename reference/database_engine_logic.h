@@ -1,6 +1,8 @@
 // The chemical database engine: one cursor over the data files of the index, searches and steps that load
 // the first record that qualifies, and insert, overwrite and delete by rewriting one data file atomically.
 // Every call reads the index and the files afresh; records that an operation does not touch keep their bytes.
+// A rewrite holds the data file's lock from its read to the rename and changes the record the user was shown,
+// found by its bytes when another program moved it.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +26,22 @@ struct ChemDbContext {
 
 // Where the engine stands: data file number (1 = first of the index; 0 after a pass ran past the end of the
 // list), record number within it (0 = before the first), and the records in the data files before it.
+inline constexpr std::size_t kKeptRecordBytes = std::size_t{1} << 20;
+
 struct ChemDbCursor {
   std::int32_t dataFile = 1;
   std::int32_t record = 0;
   std::int32_t base = 0;
   std::string fileName;  // display name of the current data file
+  // The record loaded last: where it stood and its bytes as read (its separator line up to the next one;
+  // `bytes` keeps the first kKeptRecordBytes of a longer one). A rewrite of the record at that place changes
+  // the record that holds these bytes now.
+  struct Loaded {
+    std::int32_t dataFile = 0;
+    std::int32_t record = 0;
+    std::string bytes;
+    std::uint64_t length = 0;  // 0: none
+  } loaded;
 
   std::int32_t Absolute() const { return base + record; }
 };
@@ -62,8 +75,19 @@ std::vector<std::string> ChemRecordNames(const ChemDbContext& context);
 enum class ChemDbOperation { kInsertAfter, kInsertBefore, kOverwrite, kDelete };
 struct ChemDbWriteResult {
   bool ok = false;
-  std::string file;   // the data file's path as the index names it
+  std::string file;   // the data file's path as the index names it; empty when the index lists none to use
   std::string error;  // why the rewrite failed; the file is unchanged
+  int reason = 0;     // the same as an errno value, 0 when the file system gave none
+  // The record shown is no longer in the file (another program changed it): nothing was written.
+  bool changedElsewhere = false;
+  // Where the record at the operation's place starts in the new file; none after the file's last record.
+  bool placeInFile = false;
+  std::uint64_t placeOffset = 0;
 };
 ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor& cursor, ChemDbOperation operation,
                                      ChemRecord& record);
+
+// After a successful operation, the record at its place, read straight from where the rewrite put it; the next
+// plain step otherwise. The cursor stands on the record shown.
+bool ShowChemRecordAfterOperation(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbWriteResult& result,
+                                  ChemRecord& record);

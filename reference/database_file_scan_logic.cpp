@@ -1,9 +1,13 @@
 #include "reference/database_file_scan_logic.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "base/regular_file.h"
 #include "reference/database_record_logic.h"
 
 namespace {
@@ -14,18 +18,16 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 }  // namespace
 
 DataFileLines::DataFileLines(const std::filesystem::path& path, std::uint64_t offset)
-    : block_(new char[kBlockSize]) {
-  if (::access(path.c_str(), R_OK | W_OK) != 0) return;
-  file_ = std::fopen(path.c_str(), "rb");
-  if (file_ && offset > 0 && ::fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
-  blockOffset_ = offset;
+    : DataFileLines(OpenRegularFile(path, O_RDONLY), offset) {
+  if (fd_ < 0) error_ = errno;
+  owned_ = true;
 }
 
+DataFileLines::DataFileLines(int fd, std::uint64_t offset)
+    : fd_(fd), readOffset_(offset), block_(new char[kBlockSize]), blockOffset_(offset) {}
+
 DataFileLines::~DataFileLines() {
-  if (file_) std::fclose(file_);
+  if (owned_ && fd_ >= 0) ::close(fd_);
 }
 
 bool DataFileLines::Fill() {
@@ -36,14 +38,22 @@ bool DataFileLines::Fill() {
     end_ -= begin_;
     begin_ = 0;
   }
-  const std::size_t got = std::fread(block_.get() + end_, 1, kBlockSize - end_, file_);
-  if (got == 0) atEnd_ = true;
-  end_ += got;
-  return got > 0;
+  ssize_t got = 0;
+  do {
+    got = ::pread(fd_, block_.get() + end_, kBlockSize - end_, static_cast<off_t>(readOffset_));
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) {
+    if (got < 0) error_ = errno;
+    atEnd_ = true;
+    return false;
+  }
+  end_ += static_cast<std::size_t>(got);
+  readOffset_ += static_cast<std::uint64_t>(got);
+  return true;
 }
 
 bool DataFileLines::NextSearched(std::string_view& line) {
-  if (!file_) return false;
+  if (fd_ < 0) return false;
   for (;;) {
     const std::size_t available = end_ - begin_;
     const std::size_t window = std::min(available, kMaxDataLineLength);
@@ -67,6 +77,32 @@ bool DataFileLines::NextSearched(std::string_view& line) {
   }
 }
 
+void DataFileLines::SkipToSeparator() {
+  std::string_view line;
+  for (;;) {
+    if (begin_ == end_ && !Fill()) return;
+    const char* start = block_.get() + begin_;
+    if (*start == '\\') return;  // begin_ is always where a line or a piece starts
+    const std::size_t available = end_ - begin_;
+    const void* found = std::memchr(start, '\\', available);
+    const char* stop = found ? static_cast<const char*>(found) : start + available;
+    // Whole lines before `stop`, each shorter than a piece (so they come whole), are passed at once.
+    const char* next = start;
+    while (next < stop) {
+      const std::size_t window = std::min<std::size_t>(static_cast<std::size_t>(stop - next), kMaxDataLineLength);
+      const void* feed = ::memrchr(next, '\n', window);
+      if (!feed) break;
+      next = static_cast<const char*>(feed) + 1;
+    }
+    if (next > start) {
+      begin_ += static_cast<std::size_t>(next - start);
+      continue;
+    }
+    // A '\' inside a line, a long line or the block's last line: one line (or piece) as Next takes it.
+    if (!NextSearched(line)) return;
+  }
+}
+
 std::string_view LineText(std::string_view line) {
   if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -74,8 +110,13 @@ std::string_view LineText(std::string_view line) {
 }
 
 DataFileLayout ScanDataFileLayout(const std::filesystem::path& path) {
-  DataFileLayout layout;
   DataFileLines lines(path);
+  return ScanDataFileLayout(lines);
+}
+
+DataFileLayout ScanDataFileLayout(DataFileLines& lines) {
+  DataFileLayout layout;
+  layout.error = lines.Error();
   if (!lines.IsOpen()) return layout;
   layout.readable = true;
   std::string_view line;
@@ -99,5 +140,6 @@ DataFileLayout ScanDataFileLayout(const std::filesystem::path& path) {
     layout.records.pop_back();
   }
   if (!layout.records.empty() && !layout.closed) layout.records.back().end = end;
+  layout.error = lines.Error();
   return layout;
 }

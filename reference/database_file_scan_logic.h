@@ -1,10 +1,10 @@
 // Reading a database data file line by line as the program's fixed buffer does: a line of more than 3997
 // bytes (its line feed included) comes as several pieces, each counting as a line. The file is read in large
-// blocks, so memory stays one block whatever the file's size.
+// blocks, so memory stays one block whatever the file's size. Only regular files are read, opened so that a
+// FIFO or device in a data file's place can never block.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -12,13 +12,17 @@
 
 class DataFileLines {
  public:
-  // Opens the file for reading from `offset`; a file that cannot be opened for update counts as absent.
+  // Opens the regular file for reading from `offset`; one that cannot be opened counts as absent.
   explicit DataFileLines(const std::filesystem::path& path, std::uint64_t offset = 0);
+  // Reads the open file `fd` from `offset`; the descriptor stays the caller's.
+  DataFileLines(int fd, std::uint64_t offset);
   ~DataFileLines();
   DataFileLines(const DataFileLines&) = delete;
   DataFileLines& operator=(const DataFileLines&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
+  // Why the file could not be opened or read to its end (an errno value), 0 when nothing went wrong.
+  int Error() const { return error_; }
   // The next line or piece with its line feed (and any CR before it) when it has one; false at the end.
   // The view stays valid until the next call.
   bool Next(std::string_view& line) {
@@ -30,6 +34,9 @@ class DataFileLines {
     }
     return NextSearched(line);
   }
+  // Passes over the lines before the next one that starts a record (or the end) at memory speed; the next call
+  // of Next returns the same line as after as many calls of Next as there were lines passed.
+  void SkipToSeparator();
   // File offset of the line Next returned last.
   std::uint64_t LineOffset() const { return lineOffset_; }
 
@@ -37,7 +44,10 @@ class DataFileLines {
   bool NextSearched(std::string_view& line);
   bool Fill();
 
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  bool owned_ = false;
+  int error_ = 0;
+  std::uint64_t readOffset_ = 0;
   std::unique_ptr<char[]> block_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
@@ -60,9 +70,11 @@ struct RecordSpan {
 };
 struct DataFileLayout {
   bool readable = false;
+  int error = 0;  // why it is not readable, or why reading stopped early
   std::vector<RecordSpan> records;
   std::uint64_t size = 0;
   bool closed = false;  // ends with a closing separator
   std::uint64_t closingOffset = 0;
 };
 DataFileLayout ScanDataFileLayout(const std::filesystem::path& path);
+DataFileLayout ScanDataFileLayout(DataFileLines& lines);

@@ -1,7 +1,5 @@
 #include "reference/database_index_logic.h"
 
-#include <unistd.h>
-
 #include "base/line_reader.h"
 #include "base/paths.h"
 
@@ -32,7 +30,6 @@ std::vector<std::string> ReadDatabaseIndex(const std::filesystem::path& folder, 
   std::vector<std::string> paths;
   const auto index = MapDataPath(kDatabaseIndexName, folder);
   const auto full = folder.empty() ? index : folder / index;
-  if (::access(full.c_str(), R_OK | W_OK) != 0) return paths;
   LineReader reader(full);
   if (!reader.IsOpen()) return paths;
   const std::string digits = LanguageDigits(languageCode);

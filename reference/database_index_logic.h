@@ -23,6 +23,6 @@ bool ExpandDataFileTemplate(std::string& line, std::string_view languageDigits);
 std::string DataFileDisplayName(std::string_view path);
 
 // The expanded data-file paths of the index in `folder`, in file order, read with the given line buffer
-// (a longer line comes as several pieces). An index that counts as absent gives no paths.
+// (a longer line comes as several pieces). An index that cannot be read gives no paths.
 std::vector<std::string> ReadDatabaseIndex(const std::filesystem::path& folder, int languageCode,
                                            std::size_t bufferSize = kIndexLineBufferEngine);

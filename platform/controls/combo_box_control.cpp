@@ -12,7 +12,7 @@ namespace {
 constexpr int kBorder = 2;
 
 // Combo box messages that are the list's own.
-constexpr std::array<std::pair<UINT, UINT>, 11> kListMessages = {{
+constexpr std::array<std::pair<UINT, UINT>, 12> kListMessages = {{
     {CB_ADDSTRING, LB_ADDSTRING},
     {CB_DELETESTRING, LB_DELETESTRING},
     {CB_GETCOUNT, LB_GETCOUNT},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<UINT, UINT>, 11> kListMessages = {{
     {CB_GETITEMDATA, LB_GETITEMDATA},
     {CB_SETITEMDATA, LB_SETITEMDATA},
     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
+    {CB_ADDSTRINGS, LB_ADDSTRINGS},
 }};
 
 void Fill(HDC dc, int left, int top, int right, int bottom, int color) {
@@ -336,7 +337,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                                         : 0;
         return answer ? answer : DefWindowProc(window(), message, wParam, lParam);
       }
-      if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) return HandleComboMessage(message, wParam, lParam);
+      if ((message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) || message == CB_ADDSTRINGS) return HandleComboMessage(message, wParam, lParam);
       break;
   }
   return DefWindowProc(window(), message, wParam, lParam);

@@ -132,6 +132,9 @@ constexpr UINT LB_SETCARETINDEX = 0x019E;
 constexpr UINT LB_GETCARETINDEX = 0x019F;
 constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;   // as LB_FINDSTRING, whole text
+// Our own: lParam std::vector<std::string>* (its texts are taken), all added at once in the order one
+// LB_ADDSTRING each would give; returns the count.
+constexpr UINT LB_ADDSTRINGS = 0x01B8;
 
 // Combo box styles.
 constexpr DWORD CBS_SIMPLE = 0x0001;
@@ -169,6 +172,7 @@ constexpr UINT CB_SETITEMDATA = 0x0151;
 constexpr UINT CB_GETDROPPEDCONTROLRECT = 0x0152;  // lParam RECT* on screen
 constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
 constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
+constexpr UINT CB_ADDSTRINGS = 0x0170;          // as LB_ADDSTRINGS
 
 // Id of a combo box's edit part and list part.
 constexpr int kComboEditId = 1001;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -213,7 +216,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnChar(static_cast<unsigned char>(wParam));
       return 0;
     default:
-      if (message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT) return HandleListMessage(message, wParam, lParam);
+      if ((message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT) || message == LB_ADDSTRINGS) return HandleListMessage(message, wParam, lParam);
       break;
   }
   return DefWindowProc(window(), message, wParam, lParam);
@@ -230,6 +233,11 @@ LRESULT ListBoxControl::HandleListMessage(UINT message, WPARAM wParam, LPARAM lP
   switch (message) {
     case LB_ADDSTRING: return AddedAt(model_.Add(TextArgument(lParam)));
     case LB_INSERTSTRING: return AddedAt(model_.Insert(index, TextArgument(lParam)));
+    case LB_ADDSTRINGS: {
+      const int count = model_.AddMany(std::move(*reinterpret_cast<std::vector<std::string>*>(lParam)));
+      ContentChanged();
+      return count;
+    }
     case LB_DELETESTRING: {
       const int left = model_.Delete(index);
       if (left < 0) return LB_ERR;

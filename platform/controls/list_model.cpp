@@ -49,6 +49,49 @@ int ListModel::Add(std::string_view text) {
   return index;
 }
 
+int ListModel::AddMany(std::vector<std::string> texts) {
+  Flush();
+  if (!sorted_) {
+    for (std::string& text : texts) items_.push_back({std::move(text), 0, false});
+    return Count();
+  }
+  // The folded texts one after another in one buffer; the sort moves only indexes.
+  std::vector<std::uint32_t> order(texts.size());
+  {
+    std::string folded;
+    std::vector<std::size_t> starts;
+    starts.reserve(texts.size() + 1);
+    for (const std::string& text : texts) {
+      starts.push_back(folded.size());
+      for (const char c : text) folded += ToLower1252(c);
+    }
+    starts.push_back(folded.size());
+    const auto key = [&](std::uint32_t i) {
+      return std::string_view(folded).substr(starts[i], starts[i + 1] - starts[i]);
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    // Byte order of the folded texts is the list's order; equal ones keep the order they came in.
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+  }
+  std::vector<ListItem> merged;
+  merged.reserve(items_.size() + texts.size());
+  std::size_t old = 0;
+  for (const std::uint32_t index : order) {
+    // Items in place that sort before or equal to it stay before it.
+    while (old < items_.size() && !ListTextLess(texts[index], items_[old].text)) {
+      if (static_cast<int>(old) == current_) current_ = static_cast<int>(merged.size());
+      merged.push_back(std::move(items_[old++]));
+    }
+    merged.push_back({std::move(texts[index]), 0, false});
+  }
+  for (; old < items_.size(); ++old) {
+    if (static_cast<int>(old) == current_) current_ = static_cast<int>(merged.size());
+    merged.push_back(std::move(items_[old]));
+  }
+  items_ = std::move(merged);
+  return Count();
+}
+
 int ListModel::Insert(int index, std::string_view text) {
   Flush();
   if (index < 0) index = Count();

@@ -31,6 +31,9 @@ class ListModel {
 
   // In order for a sorted list (after equal texts), else at the end. Returns the index.
   int Add(std::string_view text);
+  // Many at once, as one Add each would place them: a sorted list folds each text once, sorts them and merges
+  // them in. Returns the count.
+  int AddMany(std::vector<std::string> texts);
   // At `index` (-1: the end) whether sorted or not; -1 for an index past the end.
   int Insert(int index, std::string_view text);
   // Returns the count left, -1 for a bad index.

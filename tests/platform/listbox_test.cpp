@@ -156,3 +156,31 @@ TEST_F(ListBoxTest, ScrollsWithKeysAndTheScrollBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// Items added in one batch come in the order one sorted add each gives, into a list that holds items already.
+TEST_F(ListBoxTest, ABatchAddKeepsTheOrderOfOneAddEach) {
+  const std::vector<std::string> held = {"metan", "\xC6rfugl", "B"};
+  const std::vector<std::string> added = {"abc", "\xE6rfugl", "Abc", "b", "\xD8rret", "z", "METAN", "\xF8rret",
+                                          "a", "", "\xC5ker", "ab", "\xE5ker", "\xD7", "\xF7"};
+  for (const DWORD style : {static_cast<DWORD>(LBS_SORT), static_cast<DWORD>(0)}) {
+    SCOPED_TRACE(style);
+    HWND oneByOne = List(style, {});
+    HWND batch = List(style, {});
+    for (const std::string& item : held) {
+      SendMessage(oneByOne, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+      SendMessage(batch, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    SendMessage(batch, LB_SETCURSEL, 1, 0);
+    const std::string chosen = ItemText(batch, 1);
+    for (const std::string& item : added) SendMessage(oneByOne, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    std::vector<std::string> texts = added;
+    EXPECT_EQ(SendMessage(batch, LB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&texts)),
+              static_cast<LRESULT>(held.size() + added.size()));
+    EXPECT_EQ(Items(batch), Items(oneByOne));
+    EXPECT_EQ(ItemText(batch, static_cast<int>(SendMessage(batch, LB_GETCURSEL, 0, 0))), chosen);
+  }
+}
+
+}  // namespace

@@ -1,8 +1,12 @@
 // The chemical database dialog, its data-sheet window and quick-edit window through the driver, on a small
 // two-file database: steps, searches, saving and deleting, the modeless chain and the HTML export.
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "base/cp1252_literal.h"
+#include "platform/controls/control_messages.h"
 #include "platform/dialogs/message_box.h"
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
@@ -15,7 +19,7 @@ constexpr int kNameSearch = 10143, kFormulaSearch = 10011, kQualitativeQuantitat
 constexpr int kFirst = 170, kPrevious = 10075, kNext = 10076, kLast = 10080, kNextFile = 10127, kPreviousFile = 10128;
 constexpr int kAbsolute = 10056, kRecordNumber = 10129, kFileName = 10126;
 constexpr int kName = 10017, kFormula = 10034, kFormulaMass = 10020, kMeltingPoint = 10021, kDensity = 10109;
-constexpr int kTolerance = 10012, kSave = 10046, kDelete = 10049, kPageName = 10118, kMakeHtml = 10117;
+constexpr int kTolerance = 10012, kSave = 10046, kOverwrite = 10050, kDelete = 10049, kPageName = 10118, kMakeHtml = 10117;
 constexpr int kShowSheet = 10058, kQuickEdit = 10088, kDeleteWarning = 10055;
 constexpr int kRiskSection = 10061, kPhraseList = 10091, kComposed = 10090, kTransfer = 10098;
 constexpr char kFileA[] = "dats/db/a.dat";
@@ -79,6 +83,20 @@ class ChemicalDatabaseDialog : public ToolDialogTest {
       if (Driver().Text(window) == caption) return window;
     }
     return nullptr;
+  }
+
+  // Runs `script` in trebin-script on this data folder: a second program on the same files.
+  void OtherProgram(const std::string& script) {
+    const std::string command = std::string(TREBIN_SCRIPT) + " --home '" + Home().path().string() + "' - >/dev/null";
+    FILE* pipe = popen(command.c_str(), "w");
+    ASSERT_NE(pipe, nullptr);
+    std::fputs(("click 106\nexpect-window KJEMIKALIEDATABASE\n" + script + "key Escape\n").c_str(), pipe);
+    EXPECT_EQ(pclose(pipe), 0) << script;
+  }
+  std::vector<std::string> FileNames() {
+    ChemDbContext context;
+    context.folder = Home().path();
+    return ChemRecordNames(context);
   }
 
   HWND database_ = nullptr;
@@ -264,6 +282,92 @@ TEST_F(ChemicalDatabaseDialog, HtmlExportNeedsAShortPlainPageName) {
   EXPECT_NE(ReadData("dats/htmfiles/metanol.htm").find("METANOL"), std::string::npos);
   EXPECT_NE(ReadData("dats/htmfiles/metanol.htm").find("htmutil/Tx.GIF"), std::string::npos);
   EXPECT_TRUE(DataExists("dats/htmfiles/metanol1.htm"));
+}
+
+}  // namespace
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST_F(ChemicalDatabaseDialog, OverwriteChangesTheRecordShownAfterAnotherProgramMovedIt) {
+  Click(kNext);
+  ASSERT_EQ(Shown(), "ETANOL 2/2 a");
+  // The other program saves a record before the first one.
+  OtherProgram("click 10048\nsettext 10017 \"ANNEN\"\nclick 10046\nexpect 10017 \"ANNEN\"\n");
+  Type(kName, "ETANOL 96");
+  Click(kOverwrite);
+  EXPECT_FALSE(Answer(IDOK));
+  EXPECT_EQ(FileNames(), (Names{"ANNEN", "METANOL", "ETANOL 96", "EDDIKSYRE", "METAN", "ETANAL"}));
+  EXPECT_EQ(Shown(), "ETANOL 96 3/3 a");
+}
+
+TEST_F(ChemicalDatabaseDialog, ARecordAnotherProgramDeletedIsNeitherOverwrittenNorDeletedHere) {
+  for (const int button : {kOverwrite, kDelete}) {
+    Click(kFirst);
+    Click(kNext);
+    ASSERT_EQ(Shown(), "ETANOL 2/2 a");
+    OtherProgram("click 10076\nexpect 10017 \"ETANOL\"\nclick 10049\nanswer \"Yes\"\nexpect 10017 \"EDDIKSYRE\"\n");
+    const std::string before = ReadData(kFileA);
+    Type(kName, "NY");
+    Click(button);
+    if (button == kDelete) {
+      EXPECT_TRUE(Answer(IDYES));
+    }
+    EXPECT_EQ(Answer(IDOK), "FILEN ER ENDRET\n\nEt annet program har endret filen:\ndats\\db\\a.dat\n\n"
+                            "Posten du valgte, finnes ikke lenger, og ingenting er skrevet.\nNavnelisten er lest på nytt."_cp);
+    EXPECT_EQ(ReadData(kFileA), before);
+    // The name list was read again: the name the other program removed is gone from it.
+    HWND combo = Driver().Control(kNameSearch, database_);
+    const auto names = Driver().Call([combo] { return ::SendMessage(combo, CB_GETCOUNT, 0, 0); });
+    EXPECT_EQ(names, static_cast<LRESULT>(FileNames().size()));
+    // Put the record back for the next round.
+    ChemDbContext context;
+    context.folder = Home().path();
+    ChemDbCursor cursor;
+    cursor.record = 1;
+    ChemRecord record;
+    record.slots[3] = "ETANOL";
+    ASSERT_TRUE(RunChemDbOperation(context, cursor, ChemDbOperation::kInsertAfter, record).ok);
+  }
+}
+
+TEST_F(ChemicalDatabaseDialog, ADataFileThatIsNoRegularFileNeitherHangsNorAbortsAndSaysWhy) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "Det er en mappe."},
+      {"FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); }, "Det er ikke en vanlig fil."},
+      {"/dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "Det er ikke en vanlig fil."},
+  };
+  const std::filesystem::path file = Home().path() / kFileA;
+  const std::string content = ReadData(kFileA);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file);
+    WriteData(kFileA, content);
+    Click(kFirst);
+    ASSERT_EQ(Shown(), "METANOL 1/1 a");
+    std::filesystem::remove(file);
+    c.make(file);
+    Type(kName, "NY");
+    Click(kSave);
+    EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\db\\a.dat\n\n" + std::string(c.reason));
+    Click(kFirst);
+    EXPECT_EQ(Shown(), "METAN 1/1 b");
+  }
+}
+
+TEST_F(ChemicalDatabaseDialog, WithoutADataFileTheSaveSaysWhichListHasNone) {
+  WriteData("dats/opendats.dat", "* no data files\n");
+  Type(kName, "NY");
+  Click(kSave);
+  EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\opendats.dat\n\n"
+                          "Registeret viser ingen datafil for posten."_cp);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "reference/database_write_message_logic.h"
+
+#include "base/cp1252_literal.h"
+#include "chemcore/record_list_messages.h"
+#include "reference/database_index_logic.h"
+
+std::string ChemDbWriteFailureMessage(const ChemDbWriteResult& result) {
+  if (result.changedElsewhere) {
+    return "FILEN ER ENDRET\n\nEt annet program har endret filen:\n"_cp + result.file +
+           "\n\nPosten du valgte, finnes ikke lenger, og ingenting er skrevet.\nNavnelisten er lest på nytt."_cp;
+  }
+  if (result.file.empty()) {
+    return "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n"_cp + std::string(kDatabaseIndexName) +
+           "\n\nRegisteret viser ingen datafil for posten."_cp;
+  }
+  std::string text = "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n" + result.file;
+  if (result.reason != 0) text += "\n\n" + FileErrorReason(result.reason);
+  return text;
+}
