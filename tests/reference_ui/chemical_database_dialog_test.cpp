@@ -195,6 +195,18 @@ TEST_F(ChemicalDatabaseDialog, ANumberFieldThatDoesNotParseIsEmptied) {
   EXPECT_EQ(Field(kDensity), "");
 }
 
+TEST_F(ChemicalDatabaseDialog, AfterTheNumberErrorTheNextClickAndTypingGoWhereThePointerIs) {
+  constexpr int kColour = 10028;
+  Type(kDensity, "abc");
+  Click(kName);
+  ASSERT_EQ(Driver().Call([] { return OpenMessageBoxes(); }).size(), 1u);
+  Click(IDOK);
+  Type(kColour, "rod");
+  EXPECT_EQ(Field(kColour), "rod");
+  EXPECT_EQ(Field(kName), "METANOL");
+  EXPECT_EQ(Driver().Capture(), nullptr);
+}
+
 TEST_F(ChemicalDatabaseDialog, TheDataSheetFollowsTheRecordAndIsStoredBeforeSaving) {
   Click(kShowSheet);
   HWND sheet = Window("RISIKO/SIKKERHET");
