@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/cp1252_literal.h"
+#include "chemcore/language.h"
 #include "platform/dialogs/message_box.h"
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
@@ -193,6 +194,20 @@ TEST_F(ChemicalDatabaseDialog, ANumberFieldThatDoesNotParseIsEmptied) {
   Click(kName);
   EXPECT_EQ(Answer(IDOK), "TALLFEIL\n\nTREBIN har registrert feilaktig bruk av tallfelt!");
   EXPECT_EQ(Field(kDensity), "");
+}
+
+TEST_F(ChemicalDatabaseDialog, MessageBoxButtonsSpeakTheProgramsLanguage) {
+  const std::pair<int, std::vector<std::string>> cases[] = {{kLanguageNorwegian, {"Ja", "Nei"}},
+                                                            {kLanguageEnglish, {"Yes", "No"}}};
+  for (const auto& [language, labels] : cases) {
+    SCOPED_TRACE(language);
+    SetLanguage(language);
+    Click(kDelete);
+    const auto boxes = Driver().Call([] { return OpenMessageBoxes(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().buttons, labels);
+    EXPECT_EQ(Answer(IDNO), boxes.front().text);
+  }
 }
 
 TEST_F(ChemicalDatabaseDialog, AfterTheNumberErrorTheNextClickAndTypingGoWhereThePointerIs) {

@@ -216,8 +216,16 @@ std::string ScriptRunner::Answer(const std::string& label) {
   if (!GetDriverInspectors().open_message_box) return std::string("answer") + kNotYet;
   auto box = driver_.Call([] { return GetDriverInspectors().open_message_box(); });
   if (!box) return "no message box is open";
+  // The answer names the button's result, whatever language its label is in.
+  static const std::pair<const char*, int> kResults[] = {{"OK", IDOK},       {"Cancel", IDCANCEL}, {"Abort", IDABORT},
+                                                         {"Retry", IDRETRY}, {"Ignore", IDIGNORE}, {"Yes", IDYES},
+                                                         {"No", IDNO}};
+  int wanted = 0;
+  for (const auto& [name, result] : kResults) {
+    if (label == name) wanted = result;
+  }
   for (const auto& [button, id] : box->buttons) {
-    if (button == label) return driver_.ClickControl(id) ? "" : Failed();
+    if (id == wanted) return driver_.ClickControl(id) ? "" : Failed();
   }
   return "the message box has no " + label + " button";
 }
