@@ -64,7 +64,7 @@ TEST_F(CalculatorDialog, OpensWithTheXFieldsSetAndTheFocusInTheExpression) {
   Open(&RunCalculatorDialog);
   EXPECT_EQ(Driver().Text(Dialog()), "CALCULATOR");
   EXPECT_EQ(Text(kDegrees), "DEG");
-  EXPECT_EQ(Text(117), "X-value        Result");
+  EXPECT_EQ(Text(117), "X-value          Result");
   EXPECT_EQ(Text(kCalculate), "Calculate");
   EXPECT_TRUE(Checked(kRadians));
 }
