@@ -1,6 +1,7 @@
 // The chemical database dialog, its data-sheet window and quick-edit window through the driver, on a small
 // two-file database: steps, searches, saving and deleting, the modeless chain and the HTML export.
 #include <filesystem>
+#include <utility>
 
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
@@ -8,6 +9,7 @@
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
 #include "reference/database_engine_logic.h"
+#include "shell/settings.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {
@@ -199,6 +201,7 @@ TEST_F(ChemicalDatabaseDialog, ANumberFieldThatDoesNotParseIsEmptied) {
 TEST_F(ChemicalDatabaseDialog, MessageBoxButtonsSpeakTheProgramsLanguage) {
   const std::pair<int, std::vector<std::string>> cases[] = {{kLanguageNorwegian, {"Ja", "Nei"}},
                                                             {kLanguageEnglish, {"Yes", "No"}}};
+  const std::int32_t kept = Driver().Call([] { return std::exchange(DbNoDeleteWarning, 0); });  // asks first
   for (const auto& [language, labels] : cases) {
     SCOPED_TRACE(language);
     SetLanguage(language);
@@ -208,6 +211,7 @@ TEST_F(ChemicalDatabaseDialog, MessageBoxButtonsSpeakTheProgramsLanguage) {
     EXPECT_EQ(boxes.front().buttons, labels);
     EXPECT_EQ(Answer(IDNO), boxes.front().text);
   }
+  Driver().Call([kept] { return DbNoDeleteWarning = kept; });
 }
 
 TEST_F(ChemicalDatabaseDialog, AfterTheNumberErrorTheNextClickAndTypingGoWhereThePointerIs) {
