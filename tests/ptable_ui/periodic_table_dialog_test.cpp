@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kIron = 26;
+constexpr int kGold = 79;
 
 // Per pixel row of `area` (window pixels of `window`), the runs of columns holding dark pixels; columns at
 // most `gap` apart join.
@@ -34,7 +35,6 @@ RECT RectInWindow(UiDriver& driver, HWND window, int id) {
   const RECT r = driver.ScreenRect(driver.Control(id, window));
   return {r.left - outer.left, r.top - outer.top, r.right - outer.left, r.bottom - outer.top};
 }
-constexpr int kGold = 79;
 
 TEST_F(PtableUiTest, OpensOnAtomicNumbersWithTheElementSymbols) {
   HWND table = OpenTable();
