@@ -23,7 +23,7 @@ constexpr int kDegreesRadio = 10448;
 constexpr int kXFieldLength = 39;
 
 const EnglishText kEnglishTexts[] = {
-    {115, "X-start value"}, {116, "X-step value"},    {117, "X-value        Result"},
+    {115, "X-start value"}, {116, "X-step value"},    {117, "X-value          Result"},
     {123, "X-stepped calculation"}, {125, "Constants"}, {kDegreesRadio, "DEG"},
     {kCalculateButton, "Calculate"}, {2, "Close"},
 };

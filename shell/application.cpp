@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "framework/system_texts_language.h"
 #include "platform/driver/app_entry.h"
 #include "shell/main_frame.h"
 #include "shell/menu_commands.h"
@@ -27,4 +28,7 @@ void Cwm_BaseApplication::RunMenuCommand(UINT id) {
 
 int RunTrebin() { return AfxWinMain(); }
 
-void RegisterTrebinProgram() { SetAppEntry(&RunTrebin); }
+void RegisterTrebinProgram() {
+  SetAppEntry(&RunTrebin);
+  FollowProgramLanguageInSystemTexts();
+}

@@ -91,7 +91,9 @@ BEGIN_MESSAGE_MAP(Cwm_SOLUPRODDlg, Cwm_SOLUPRODBaseDlg)
   ON_CBN_SELCHANGE(kCompound, LoadSelectedCompound)
   ON_CBN_DROPDOWN(kCompound, RefillCompoundList)
   ON_BN_CLICKED(kCalculate, Calculate)
-  ON_CONTROL_RANGE(EN_SETFOCUS, 10198, 10235, ClearForNumberField)
+  ON_CONTROL_RANGE(EN_SETFOCUS, 10198, 10235, ArmClearing)
+  ON_CONTROL_RANGE(EN_KILLFOCUS, 10198, 10235, DisarmClearing)
+  ON_CONTROL_RANGE(EN_CHANGE, 10198, 10235, ClearForNumberField)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstExample, kLastExample, LoadExample)
   ON_BN_CLICKED(kSolubilityData, OpenSolubilityData)
 END_MESSAGE_MAP()
@@ -109,7 +111,9 @@ SolubilityProductForm Cwm_SOLUPRODDlg::Read() const {
 }
 
 void Cwm_SOLUPRODDlg::Write(const SolubilityProductForm& before, const SolubilityProductForm& after) {
+  writing_ = true;
   WriteChangedFields<Form>(*this, kFields, before, after);
+  writing_ = false;
 }
 
 void Cwm_SOLUPRODDlg::Calculate() {
@@ -144,7 +148,15 @@ void Cwm_SOLUPRODDlg::RefillCompoundList() {
   SetFieldText(*this, kCompound, kept);
 }
 
+void Cwm_SOLUPRODDlg::ArmClearing(UINT id) { armed_field_ = static_cast<int>(id); }
+
+void Cwm_SOLUPRODDlg::DisarmClearing(UINT id) {
+  if (armed_field_ == static_cast<int>(id)) armed_field_ = 0;
+}
+
 void Cwm_SOLUPRODDlg::ClearForNumberField(UINT id) {
+  if (writing_ || armed_field_ != static_cast<int>(id)) return;
+  armed_field_ = 0;
   for (const FocusClearing& clearing : kFocusClearings) {
     if (clearing.id != static_cast<int>(id)) continue;
     const Form before = Read();

@@ -17,9 +17,16 @@ class Cwm_SOLUPRODDlg : public Cwm_SOLUPRODBaseDlg {
   void Calculate();
   void LoadSelectedCompound();
   void RefillCompoundList();
+  // A number field that got the focus clears what it cannot be combined with at the user's first change of
+  // its text, so Tab passes through the fields without emptying any.
+  void ArmClearing(UINT id);
+  void DisarmClearing(UINT id);
   void ClearForNumberField(UINT id);
   void LoadExample(UINT id);
   void OpenSolubilityData();
+
+  int armed_field_ = 0;   // the focused number field whose clearing is still due
+  bool writing_ = false;  // our own writes are no user changes
 
   DECLARE_MESSAGE_MAP()
 };

@@ -71,11 +71,14 @@ bool PointInside(HWND button, LPARAM lParam) {
 }
 
 void PressWithMouse(HWND button) {
+  // The capture comes first, so a box raised by the focus change cancels the press.
+  SetCapture(button);
   ChangeState(button, 0, kButtonClicking);
   SetFocus(button);
   if (!IsWindow(button)) return;
-  ChangeState(button, kButtonClicking, kButtonTracking);
-  SetCapture(button);
+  ChangeState(button, kButtonClicking, 0);
+  if (GetCapture() != button) return;
+  ChangeState(button, 0, kButtonTracking);
   SetPushed(button, true);
 }
 

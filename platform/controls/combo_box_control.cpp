@@ -71,11 +71,13 @@ void ComboBoxControl::CreateParts(const CREATESTRUCT& create) {
   }
   const DWORD list_style = kind() == CBS_SIMPLE ? WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY
                                                 : WS_POPUP | WS_BORDER | WS_VSCROLL;
+  // The combo box sizes its list itself.
+  const DWORD list_height = LBS_NOINTEGRALHEIGHT;
   // A popup's menu argument would be a menu bar: only the child list gets an id.
   HMENU id = kind() == CBS_SIMPLE ? reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kComboListId)) : nullptr;
   // The drop-down list tracks the pointer like a menu: a tool window, which the display grabs the pointer for.
   const DWORD ex_style = kind() == CBS_SIMPLE ? 0 : WS_EX_TOOLWINDOW;
-  list_ = CreateWindowEx(ex_style, "ListBox", "", list_style | sort, 0, 0, 0, 0, window(), id, nullptr, nullptr);
+  list_ = CreateWindowEx(ex_style, "ListBox", "", list_style | list_height | sort, 0, 0, 0, 0, window(), id, nullptr, nullptr);
   if (auto* part = ListBoxControl::From(list_)) {
     part->set_owner_control(window());
     part->set_tracks_pointer(kind() != CBS_SIMPLE);
@@ -375,6 +377,7 @@ LRESULT ComboBoxControl::HandleComboMessage(UINT message, WPARAM wParam, LPARAM 
       SendMessage(edit_, EM_SETSEL, static_cast<WPARAM>(end_of(LOWORD(packed))), end_of(HIWORD(packed)));
       return TRUE;
     }
+    case CB_GETITEMHEIGHT: return List().ItemHeight();
     case CB_GETDROPPEDCONTROLRECT:
       if (lParam) {
         PlaceList();

@@ -9,7 +9,8 @@ void ComboBoxControl::PlaceList() {
   RECT field;
   GetWindowRect(window(), &field);
   const int row = List().ItemHeight();
-  const int wanted = std::max(row + 2, created_height_ - FieldHeight());
+  int wanted = std::max(row + 2, created_height_ - FieldHeight());
+  if (!(style() & CBS_NOINTEGRALHEIGHT)) wanted = (wanted - 2) / row * row + 2;  // whole rows only
   const int height = std::clamp(List().model().Count() * row + 2, row + 2, wanted);
   int top = field.bottom;
   if (top + height > kScreenHeight && field.top - height >= 0) top = field.top - height;

@@ -170,6 +170,7 @@ constexpr UINT CB_SHOWDROPDOWN = 0x014F;        // wParam TRUE opens (running th
 constexpr UINT CB_GETITEMDATA = 0x0150;
 constexpr UINT CB_SETITEMDATA = 0x0151;
 constexpr UINT CB_GETDROPPEDCONTROLRECT = 0x0152;  // lParam RECT* on screen
+constexpr UINT CB_GETITEMHEIGHT = 0x0154;          // the list's row height
 constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
 constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
 constexpr UINT CB_ADDSTRINGS = 0x0170;          // as LB_ADDSTRINGS

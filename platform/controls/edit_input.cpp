@@ -97,14 +97,15 @@ void EditControl::OnChar(unsigned char character) {
 }
 
 void EditControl::OnMouseDown(POINT point) {
+  // The capture comes first, so a box raised by the focus change cancels the press.
+  SetCapture(window());
   if (GetFocus() != window()) {
     SetFocus(window());
-    if (!alive()) return;
+    if (!alive() || GetCapture() != window()) return;
   }
   desired_x_ = -1;
   MoveCaret(PositionAtPoint(point), GetKeyState(VK_SHIFT) < 0);
   selecting_ = true;
-  SetCapture(window());
 }
 
 void EditControl::OnMouseMove(POINT point) {

@@ -101,7 +101,20 @@ void ListBoxControl::FontChanged() {
   SelectObject(dc, font());
   metrics_.Measure(dc);
   ReleaseDC(window(), dc);
+  FitWholeRows();
   ContentChanged();
+}
+
+void ListBoxControl::FitWholeRows() {
+  if ((style() & LBS_NOINTEGRALHEIGHT) || created_client_height_ <= 0) return;
+  RECT client, outer;
+  GetClientRect(window(), &client);
+  GetWindowRect(window(), &outer);
+  const int rows = std::max(1, created_client_height_ / ItemHeight());
+  const int height = (outer.bottom - outer.top) - client.bottom + rows * ItemHeight();
+  if (height == outer.bottom - outer.top) return;
+  SetWindowPos(window(), nullptr, 0, 0, outer.right - outer.left, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool ListBoxControl::SelectByUser(int index) {
@@ -145,9 +158,13 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (HandleFontOrPaintMessage(message, wParam, lParam, &result)) return result;
   switch (message) {
-    case WM_CREATE:
+    case WM_CREATE: {
+      RECT client;
+      GetClientRect(window(), &client);
+      created_client_height_ = client.bottom;
       FontChanged();
       return 0;
+    }
     case WM_SIZE:
       ContentChanged();
       return 0;

@@ -45,6 +45,8 @@ class ListBoxControl : public ControlBase, private ScrollTarget {
   void SetTop(int top);
   void UpdateScrollBar();
   void FontChanged() override;
+  // Without LBS_NOINTEGRALHEIGHT the height asked for at creation shrinks to whole item rows (at least one).
+  void FitWholeRows();
   void Invalidate();
 
   void Paint(HDC dc) override;
@@ -71,6 +73,7 @@ class ListBoxControl : public ControlBase, private ScrollTarget {
   bool redraw_ = true;
   bool focused_ = false;
   bool tracks_pointer_ = false;
+  int created_client_height_ = 0;
   int top_ = 0;
   int caret_ = 0;  // the item with the focus rectangle
   std::vector<int> tab_stops_;  // dialog units; empty: every 32

@@ -6,9 +6,11 @@
 void ListBoxControl::OnMouseDown(POINT point, bool double_click) {
   // The list of a simple combo box leaves the focus in the combo box.
   HWND focus_target = has_owner_control() ? NotifyTarget() : window();
+  // The capture comes first, so a box raised by the focus change cancels the press.
+  SetCapture(window());
   if (GetFocus() != window() && !IsChild(focus_target, GetFocus())) {
     SetFocus(focus_target);
-    if (!alive()) return;
+    if (!alive() || GetCapture() != window()) return;
   }
   const int index = ItemAt(point);
   pressing_ = true;
@@ -24,7 +26,6 @@ void ListBoxControl::OnMouseDown(POINT point, bool double_click) {
       Invalidate();
     }
   }
-  SetCapture(window());
 }
 
 void ListBoxControl::OnMouseMove(POINT point) {

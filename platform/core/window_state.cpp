@@ -15,6 +15,15 @@
 
 namespace {
 
+// A disabled window ends the modes of the capture holder among itself and its descendants: WM_CANCELMODE,
+// then the capture goes (WM_CAPTURECHANGED) even when the holder kept it.
+void CancelModeUnder(HWND disabled) {
+  HWND holder = GetCapture();
+  if (!IsSelfOrDescendant(disabled, holder)) return;
+  SendMessage(holder, WM_CANCELMODE, 0, 0);
+  if (GetCapture() == holder) ReleaseCapture();
+}
+
 bool PointerWithin(const RECT& screen_rect) {
   POINT pointer;
   GetCursorPos(&pointer);
@@ -99,7 +108,7 @@ BOOL EnableWindow(HWND handle, BOOL enable) {
   } else {
     window->style |= WS_DISABLED;
     if (IsSelfOrDescendant(handle, GetFocus())) SetFocus(nullptr);
-    if (IsSelfOrDescendant(handle, GetCapture())) ReleaseCapture();
+    CancelModeUnder(handle);
   }
   SendMessage(handle, WM_ENABLE, enable ? TRUE : FALSE, 0);
   return was_disabled;

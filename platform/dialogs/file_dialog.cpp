@@ -9,6 +9,7 @@
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/file_dialog_listing.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/dialogs/system_texts.h"
 
 namespace fs = std::filesystem;
 
@@ -75,7 +76,7 @@ void Refill(HWND dialog, FileDialogRun& run) {
 }
 
 void Complain(HWND dialog, const std::string& text) {
-  MessageBox(dialog, text.c_str(), "Open", MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(dialog, text.c_str(), SystemText("Open"), MB_OK | MB_ICONEXCLAMATION);
   HWND edit = GetDlgItem(dialog, kNameEdit);
   SetFocus(edit);
   SendMessage(edit, EM_SETSEL, 0, -1);
@@ -101,9 +102,9 @@ void Accept(HWND dialog, FileDialogRun& run) {
   switch (choice.check) {
     case OpenCheck::kEmpty: return;
     case OpenCheck::kFolder: OpenFolder(dialog, run, choice.path); return;
-    case OpenCheck::kNoFile: Complain(dialog, typed + "\nFile not found.\nCheck the file name and try again."); return;
-    case OpenCheck::kNoPath: Complain(dialog, typed + "\nPath not found.\nCheck the path and try again."); return;
-    case OpenCheck::kTooLong: Complain(dialog, typed + "\nThe path is too long."); return;
+    case OpenCheck::kNoFile: Complain(dialog, typed + SystemText("\nFile not found.\nCheck the file name and try again.")); return;
+    case OpenCheck::kNoPath: Complain(dialog, typed + SystemText("\nPath not found.\nCheck the path and try again.")); return;
+    case OpenCheck::kTooLong: Complain(dialog, typed + SystemText("\nThe path is too long.")); return;
     case OpenCheck::kOk:
       Deliver(*run.ofn, choice.path, run.filter);
       EndDialog(dialog, IDOK);
@@ -113,6 +114,7 @@ void Accept(HWND dialog, FileDialogRun& run) {
 
 void InitDialog(HWND dialog, FileDialogRun& run) {
   const OPENFILENAME& ofn = *run.ofn;
+  ShowSystemDialogTexts(dialog);
   if (ofn.lpstrTitle) SetWindowText(dialog, ofn.lpstrTitle);
   HWND types = GetDlgItem(dialog, kTypeCombo);
   for (const FileFilter& filter : run.filters) {

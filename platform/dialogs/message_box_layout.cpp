@@ -4,6 +4,7 @@
 
 #include "platform/core/messages.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/dialogs/system_texts.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
@@ -48,10 +49,12 @@ SIZE MeasureText(const std::string& text, HFONT font) {
 
 std::vector<MessageBoxButton> MessageBoxButtons(UINT flags) {
   UINT type = flags & MB_TYPEMASK;
+  std::vector<MessageBoxButton> buttons = ButtonSets().front().buttons;
   for (const ButtonSet& set : ButtonSets()) {
-    if (set.type == type) return set.buttons;
+    if (set.type == type) buttons = set.buttons;
   }
-  return ButtonSets().front().buttons;
+  for (MessageBoxButton& button : buttons) button.label = SystemText(button.label);
+  return buttons;
 }
 
 int MessageBoxDefaultResult(UINT flags) {

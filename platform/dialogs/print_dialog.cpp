@@ -10,6 +10,7 @@
 #include "platform/core/api.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/dialogs/system_texts.h"
 #include "platform/dialogs/print_dialog_destination.h"
 #include "platform/dialogs/print_dialog_printers.h"
 #include "platform/gdi/gdi.h"
@@ -72,7 +73,7 @@ void ShowDestination(HWND dialog) {
 }
 
 bool Complain(HWND dialog, int control, const std::string& text) {
-  MessageBox(dialog, text.c_str(), "Print", MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(dialog, text.c_str(), SystemText("Print"), MB_OK | MB_ICONEXCLAMATION);
   HWND edit = GetDlgItem(dialog, control);
   SetFocus(edit);
   SendMessage(edit, EM_SETSEL, 0, -1);
@@ -88,29 +89,30 @@ bool ReadChoice(HWND dialog, PrintDialogRun& run) {
     const std::string copies = GetWindowTextString(GetDlgItem(dialog, kCopiesEdit));
     const std::optional<int> value = ParseInt(copies);
     if (!value || *value < 1 || *value > kMaxCopies) {
-      return Complain(dialog, kCopiesEdit, "The number of copies must be from 1 to 999.");
+      return Complain(dialog, kCopiesEdit, SystemText("The number of copies must be from 1 to 999."));
     }
     run.chosen.copies = *value;
     return true;
   }
   const std::string typed = GetWindowTextString(GetDlgItem(dialog, kFileEdit));
-  if (typed.empty()) return Complain(dialog, kFileEdit, "Type the name of the PDF file.");
+  if (typed.empty()) return Complain(dialog, kFileEdit, SystemText("Type the name of the PDF file."));
   const fs::path path = fs::absolute(Cp1252ToUtf8(typed)).lexically_normal();
   std::error_code error;
   if (fs::is_directory(path, error) || !fs::is_directory(path.parent_path(), error)) {
-    return Complain(dialog, kFileEdit, typed + "\nThis folder does not exist.");
+    return Complain(dialog, kFileEdit, typed + SystemText("\nThis folder does not exist."));
   }
   if (fs::exists(path, error)) {
-    const std::string question = typed + " already exists.\nDo you want to replace it?";
-    if (MessageBox(dialog, question.c_str(), "Print", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
+    const std::string question = typed + SystemText(" already exists.\nDo you want to replace it?");
+    if (MessageBox(dialog, question.c_str(), SystemText("Print"), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
   }
   run.chosen.pdf_path = path;
   return true;
 }
 
 void InitDialog(HWND dialog, PrintDialogRun& run) {
+  ShowSystemDialogTexts(dialog);
   HWND combo = GetDlgItem(dialog, kDestinationCombo);
-  SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kSaveAsPdf));
+  SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(SystemText(kSaveAsPdf)));
   for (const std::string& printer : run.printers) {
     SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToCp1252(printer).c_str()));
   }
@@ -169,7 +171,7 @@ BOOL PrintDlg(PRINTDLG* pd) {
   if (pd->Flags & PD_RETURNDC) {
     dc = CreateDestinationDC(run.chosen);
     if (!dc) {
-      MessageBox(pd->hwndOwner, "The printer cannot be used.", "Print", MB_OK | MB_ICONEXCLAMATION);
+      MessageBox(pd->hwndOwner, SystemText("The printer cannot be used."), SystemText("Print"), MB_OK | MB_ICONEXCLAMATION);
       return FALSE;
     }
   }

@@ -64,9 +64,26 @@ TEST_F(CalculatorDialog, OpensWithTheXFieldsSetAndTheFocusInTheExpression) {
   Open(&RunCalculatorDialog);
   EXPECT_EQ(Driver().Text(Dialog()), "CALCULATOR");
   EXPECT_EQ(Text(kDegrees), "DEG");
-  EXPECT_EQ(Text(117), "X-value        Result");
+  EXPECT_EQ(Text(117), "X-value          Result");
   EXPECT_EQ(Text(kCalculate), "Calculate");
   EXPECT_TRUE(Checked(kRadians));
+}
+
+// The x-table heading's result word starts over the result column, in both languages.
+TEST_F(CalculatorDialog, TheXTableHeadingStandsOverItsResultColumn) {
+  for (int language : {kLanguageNorwegian, kLanguageEnglish}) {
+    SetLanguage(language);
+    Open(&RunCalculatorDialog);
+    Put(kXStep, "1");
+    Calculate("X*2");
+    const RECT table = RectInWindow(kTable);
+    const std::vector<InkRun> heading = InkRuns(RectInWindow(117), 8);
+    const std::vector<InkRun> row = InkRuns({table.left + 2, table.top + 3, table.right - 20, table.top + 14}, 8);
+    ASSERT_EQ(heading.size(), 2u) << language;
+    ASSERT_EQ(row.size(), 2u) << language;  // "0", "0"
+    EXPECT_NEAR(heading[1].first, row[1].first, 4) << "language " << language;
+    Click(2);
+  }
 }
 
 TEST_F(CalculatorDialog, KeyButtonsBuildTheExpressionAndCalculateShowsTheResult) {

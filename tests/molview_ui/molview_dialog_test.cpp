@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chemcore/language.h"
+#include "framework/system_texts_language.h"
 #include "molview/run_functions.h"
 #include "molview/viewer_state.h"
 #include "platform/afx/wnd.h"
@@ -88,6 +89,32 @@ TEST_F(MolViewTest, OpensASampleAndShowsItsTexts) {
   STEP(ClickControl(112));
   EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)).substr(0, 18), "H = 10  (Hydrogen)");
   EXPECT_FALSE(OpenBox());
+}
+
+TEST_F(MolViewTest, TheFileDialogSpeaksTheProgramsLanguage) {
+  FollowProgramLanguageInSystemTexts();
+  struct Case {
+    std::int32_t language;
+    std::vector<std::string> texts;  // caption, folder, file name, folders, types, cancel
+  };
+  const Case cases[] = {
+      {kLanguageNorwegian, {"\xC5pne", "Mappe:", "Filnavn:", "Mapper:", "Filtype:", "Avbryt"}},
+      {kLanguageEnglish, {"Open", "Folder:", "File name:", "Folders:", "List files of type:", "Cancel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ASSERT_TRUE(Driver().Do([language = c.language] { LanguageCode = language; }));
+    HWND viewer = OpenViewer();
+    STEP(ClickControl(100));
+    HWND chooser = Driver().ActiveWindow();
+    ASSERT_NE(chooser, viewer);
+    std::vector<std::string> texts{Driver().Text(chooser)};
+    for (int id : {1090, 1089, 1091, 1092, 2}) texts.push_back(Driver().Text(Driver().Control(id, chooser)));
+    EXPECT_EQ(texts, c.texts);
+    STEP(PressKey("Escape"));
+    STEP(PressKey("Escape"));
+    ASSERT_NE(Driver().ActiveWindow(), viewer);
+  }
 }
 
 TEST_F(MolViewTest, DraggingTurnsTheMoleculeAndDraggingBackRestoresIt) {

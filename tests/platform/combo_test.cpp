@@ -55,6 +55,29 @@ TEST_F(ComboTest, ClickChoiceInADropDownListNotifiesInOrder) {
   EXPECT_EQ(GetFocus(), combo);
 }
 
+TEST_F(ComboTest, TheDroppedListShowsWholeRowsUnlessTheStyleSaysNot) {
+  constexpr int kAsked = 140;  // the combo box's height as created: field and list
+  for (DWORD style : {DWORD{0}, CBS_NOINTEGRALHEIGHT}) {
+    SCOPED_TRACE(style);
+    HWND combo = Create("ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | style, {10, 10, 160, 10 + kAsked}, 5);
+    for (int i = 0; i < 30; ++i) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("item"));
+    RECT field, dropped;
+    GetWindowRect(combo, &field);
+    SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    const int asked_list = kAsked - (field.bottom - field.top) - 2;  // inside the list's border
+    const auto row = static_cast<int>(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0));
+    ASSERT_NE(asked_list % row, 0);
+    const int shown = dropped.bottom - dropped.top - 2;
+    if (style) {
+      EXPECT_EQ(shown, asked_list);
+    } else {
+      EXPECT_EQ(shown % row, 0) << shown;
+      EXPECT_GT(shown + row, asked_list);
+    }
+    DestroyWindow(combo);
+  }
+}
+
 TEST_F(ComboTest, TheEditPartShowsTheChoiceAfterTheSelectionNotice) {
   HWND combo = Combo(CBS_DROPDOWN, {"alpha", "beta"});
   SetWindowText(combo, "typed");

@@ -13,6 +13,7 @@
 
 #include "platform/controls/button.h"
 #include "platform/controls/button_paint.h"
+#include "platform/controls/control_messages.h"
 #include "platform/controls/static.h"
 #include "platform/core/api.h"
 #include "platform/dialogs/dialog.h"
@@ -155,6 +156,26 @@ TEST_F(LayoutTemplatesTest, EveryTextFitsItsControl) {
     for (const std::string& problem : TemplateProblems(name, &known)) ADD_FAILURE() << problem;
   }
   for (const std::string& line : known) std::printf("known overflow: %s\n", line.c_str());
+}
+
+// A list box without LBS_NOINTEGRALHEIGHT shows no half-cut line at the bottom.
+TEST_F(LayoutTemplatesTest, EveryListShowsWholeRows) {
+  std::vector<std::string> names = RegisterShippedTemplates();
+  int lists = 0;
+  for (const std::string& name : names) {
+    HWND dialog = CreateDialogParam(nullptr, name.c_str(), nullptr, &PassiveDialogProc, 0);
+    ASSERT_NE(dialog, nullptr) << name;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+      if (GetClassNameOf(control) != "ListBox" || (GetWindowLong(control, GWL_STYLE) & LBS_NOINTEGRALHEIGHT)) continue;
+      ++lists;
+      RECT client;
+      GetClientRect(control, &client);
+      const auto row = static_cast<int>(SendMessage(control, LB_GETITEMHEIGHT, 0, 0));
+      EXPECT_EQ(client.bottom % row, 0) << name << " " << GetDlgCtrlID(control) << ": " << client.bottom << " px";
+    }
+    DestroyWindow(dialog);
+  }
+  EXPECT_GE(lists, 10);
 }
 
 // The measurement itself: mnemonics, doubled ampersands, leading blanks, the check box and wrapping.

@@ -33,6 +33,20 @@ class ListBoxTest : public ControlsTest {
   }
 };
 
+TEST_F(ListBoxTest, TheHeightShrinksToWholeRowsUnlessTheStyleSaysNot) {
+  constexpr int kAsked = 100;  // outer height, border included
+  for (DWORD style : {DWORD{0}, LBS_NOINTEGRALHEIGHT}) {
+    SCOPED_TRACE(style);
+    HWND list = List(style, {"a", "b"}, {10, 10, 160, 10 + kAsked});
+    const auto row = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_NE((kAsked - 2) % row, 0);
+    RECT client;
+    GetClientRect(list, &client);
+    EXPECT_EQ(client.bottom, style ? kAsked - 2 : (kAsked - 2) / row * row);
+    DestroyWindow(list);
+  }
+}
+
 TEST_F(ListBoxTest, SearchIgnoresCaseWithNorwegianLettersFolded) {
   HWND list = List(0, {"\xC6rfugl", "\xF8rret", "\xC5ker", "abc", "Abc"});
   struct Case {

@@ -10,6 +10,7 @@
 
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
+#include "platform/controls/control_messages.h"
 #include "platform/dialogs/print_dialog.h"
 #include "platform/gdi/recording.h"
 #include "plots/function_plot_first_start.h"
@@ -301,6 +302,37 @@ TEST_F(FunctionPlotDialog, EnglishTextsAndFile) {
   EXPECT_EQ(ListSelection(kFitList), -1);
   EXPECT_TRUE(Checked(kGrid));
   EXPECT_EQ(Text(kFunction), "x");
+}
+
+TEST_F(FunctionPlotDialog, ThePrintDialogSpeaksTheProgramsLanguage) {
+  struct Case {
+    int language;
+    std::vector<std::string> texts;  // caption, printer, file name, copies, cancel, the PDF destination
+  };
+  const Case cases[] = {
+      {kLanguageNorwegian, {"Skriv ut", "Skriver:", "Filnavn:", "Kopier:", "Avbryt", "Lagre som PDF"}},
+      {kLanguageEnglish, {"Print", "Printer:", "File name:", "Copies:", "Cancel", "Save as PDF"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    SetLanguage(c.language);
+    OpenPlot();
+    HWND plot = Dialog();
+    Click(130);
+    HWND printing = Driver().ActiveWindow();
+    ASSERT_NE(printing, plot);
+    std::vector<std::string> texts{Driver().Text(printing)};
+    for (int id : {1093, 1094, 1095, 2}) texts.push_back(Driver().Text(Driver().Control(id, printing)));
+    HWND destinations = Driver().Control(1136, printing);
+    texts.push_back(Driver().Call([destinations] {
+      char first[64] = {};
+      SendMessage(destinations, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
+      return std::string(first);
+    }));
+    EXPECT_EQ(texts, c.texts);
+    STEP(PressKey("Escape"));
+    STEP(PressKey("Escape"));
+  }
 }
 
 TEST_F(FunctionPlotDialog, PrintsTheLastDrawing) {

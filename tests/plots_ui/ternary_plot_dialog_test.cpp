@@ -27,8 +27,8 @@ TEST_F(TernaryUiTest, OpensEmptyInEitherLanguage) {
     const char* grid;
     std::vector<std::string> experiments;
   } cases[] = {
-      {kLanguageNorwegian, "TERNÆRT PLOTT"_cp, "Lukk", "Gitter", {"Eksempel: eddiksyre, kloroform og vann"}},
-      {kLanguageEnglish, "TERNARY PLOT", "Close", "Grid", {"Example: acetic acid, chloroform and water"}},
+      {kLanguageNorwegian, "TERNÆRT PLOTT"_cp, "Lukk", "Gitter", {"Eksempel: eddiksyre/kloroform/vann"}},
+      {kLanguageEnglish, "TERNARY PLOT", "Close", "Grid", {"Example: HOAc, CHCl3, water"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
@@ -159,7 +159,7 @@ TEST_F(TernaryUiTest, AnExperimentIsSavedAndLoadedBack) {
   Click(10174);  // After the selected example
   EXPECT_FALSE(TakeMessageBox());
   EXPECT_EQ(ListItems(kExperimentList),
-            (std::vector<std::string>{"Eksempel: eddiksyre, kloroform og vann", "Mitt plott"}));
+            (std::vector<std::string>{"Eksempel: eddiksyre/kloroform/vann", "Mitt plott"}));
   const std::string saved = Home().Read("dats/datfiles/atomdata/notrplot.dat");
   EXPECT_EQ(saved.substr(0, shipped.size() - 2), shipped.substr(0, shipped.size() - 2));
   EXPECT_NE(saved.find("\nMitt plott\n1 " + std::to_string(Units(200))), std::string::npos);

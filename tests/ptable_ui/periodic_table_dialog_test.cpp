@@ -1,6 +1,8 @@
 // The periodic table dialog driven as a user would: the chosen property in all 103 boxes, both languages,
 // the stored choice, and the element that clicks hand to the properties window.
 #include "chemcore/element_tables.h"
+#include "platform/core/paint.h"
+#include "platform/gdi/surface.h"
 #include "ptable/periodic_table_logic.h"
 #include "tests/ptable_ui/ptable_ui_fixture.h"
 
@@ -8,6 +10,31 @@ namespace {
 
 constexpr int kIron = 26;
 constexpr int kGold = 79;
+
+// Per pixel row of `area` (window pixels of `window`), the runs of columns holding dark pixels; columns at
+// most `gap` apart join.
+std::vector<std::vector<std::pair<int, int>>> InkRowsOf(UiDriver& driver, HWND window, RECT area, int gap) {
+  return driver.Call([=] {
+    cairo_surface_t* surface = GetWindowSurface(window);
+    std::vector<std::vector<std::pair<int, int>>> rows;
+    for (int y = area.top; y < area.bottom; ++y) {
+      auto& runs = rows.emplace_back();
+      for (int x = area.left; x < area.right; ++x) {
+        const COLORREF c = ReadPixel(surface, x, y);
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 3 * 96) continue;
+        if (!runs.empty() && x - runs.back().second <= gap + 1) runs.back().second = x;
+        else runs.emplace_back(x, x);
+      }
+    }
+    return rows;
+  });
+}
+
+RECT RectInWindow(UiDriver& driver, HWND window, int id) {
+  const RECT outer = driver.ScreenRect(window);
+  const RECT r = driver.ScreenRect(driver.Control(id, window));
+  return {r.left - outer.left, r.top - outer.top, r.right - outer.left, r.bottom - outer.top};
+}
 
 TEST_F(PtableUiTest, OpensOnAtomicNumbersWithTheElementSymbols) {
   HWND table = OpenTable();
@@ -75,7 +102,7 @@ TEST_F(PtableUiTest, EnglishTextsLeaveTheGroupHeadings) {
   EXPECT_EQ(TextOf(table, 697), "Graphics");
   EXPECT_EQ(TextOf(table, 2), "Close");
   EXPECT_EQ(TextOf(table, 629), "  1/IA");
-  EXPECT_EQ(TextOf(table, 693), "13/IIIA 14/IVA 15/VA 16/VIA17/VIIA");
+  EXPECT_EQ(TextOf(table, 693), "13/IIIA 14/IVA 15/VA 16/VIA 17/VIIA");
   EXPECT_EQ(TextOf(table, 613), "First ionization potential V");
   EXPECT_EQ(TextOf(table, 501), "Hydrogen");
   EXPECT_EQ(TextOf(table, 503), "Lithium");
@@ -101,6 +128,46 @@ TEST_F(PtableUiTest, SuperscriptsStandOverTheirCaptions) {
     EXPECT_GT(kelvin.left, joule.right) << language;
     ASSERT_TRUE(Driver().PressKey("Escape"));
   }
+}
+
+// The group headings 13 to 17 are five words, each starting over its column's left edge.
+TEST_F(PtableUiTest, TheMainGroupHeadingsStandApartOverTheirColumns) {
+  for (int language : {kLanguageNorwegian, kLanguageEnglish}) {
+    SetOnUiThread(LanguageCode, language);
+    HWND table = OpenTable();
+    std::vector<std::pair<int, int>> words;
+    for (const auto& row : InkRowsOf(Driver(), table, RectInWindow(Driver(), table, 693), 0)) {
+      for (const auto& run : row) words.push_back(run);
+    }
+    // Columns inked in any row, joined across gaps narrower than a blank.
+    std::sort(words.begin(), words.end());
+    std::vector<std::pair<int, int>> joined;
+    for (const auto& run : words) {
+      if (!joined.empty() && run.first - joined.back().second <= 3) joined.back().second = std::max(joined.back().second, run.second);
+      else joined.push_back(run);
+    }
+    ASSERT_EQ(joined.size(), 5u) << language;
+    for (int group = 13; group <= 17; ++group) {
+      const RECT column = RectInWindow(Driver(), table, kElementButtonBaseId + group - 8);  // B, C, N, O, F
+      EXPECT_NEAR(joined[static_cast<std::size_t>(group - 13)].first, column.left - 5, 4) << group;
+    }
+    ASSERT_TRUE(Driver().PressKey("Escape"));
+  }
+}
+
+// Below the baseline of the heat capacity's caption, the descender of "Jg" shows as far down as those of "p".
+TEST_F(PtableUiTest, TheHeatCapacityCaptionKeepsItsDescenders) {
+  HWND table = OpenTable();
+  const auto rows = InkRowsOf(Driver(), table, RectInWindow(Driver(), table, 614), 1);
+  std::size_t row = 0;
+  constexpr std::size_t kTextRuns = 6;  // more than the superscripts above the caption give
+  while (row < rows.size() && rows[row].size() <= kTextRuns) ++row;  // down to the text
+  while (row < rows.size() && rows[row].size() > kTextRuns) ++row;   // and through it
+  int descender_rows = 0;
+  for (; row < rows.size() && !rows[row].empty(); ++row, ++descender_rows) {
+    EXPECT_EQ(rows[row].size(), 3u) << "row " << row << ": \"p\", \"p\" and \"g\"";
+  }
+  EXPECT_GE(descender_rows, 2);
 }
 
 TEST_F(PtableUiTest, ClickedElementsReachThePropertiesWindowOpenOrNot) {

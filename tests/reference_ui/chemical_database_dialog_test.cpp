@@ -4,13 +4,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "base/cp1252_literal.h"
+#include "chemcore/language.h"
 #include "platform/controls/control_messages.h"
 #include "platform/dialogs/message_box.h"
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
 #include "reference/database_engine_logic.h"
+#include "shell/settings.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {
@@ -211,6 +214,34 @@ TEST_F(ChemicalDatabaseDialog, ANumberFieldThatDoesNotParseIsEmptied) {
   Click(kName);
   EXPECT_EQ(Answer(IDOK), "TALLFEIL\n\nTREBIN har registrert feilaktig bruk av tallfelt!");
   EXPECT_EQ(Field(kDensity), "");
+}
+
+TEST_F(ChemicalDatabaseDialog, MessageBoxButtonsSpeakTheProgramsLanguage) {
+  const std::pair<int, std::vector<std::string>> cases[] = {{kLanguageNorwegian, {"Ja", "Nei"}},
+                                                            {kLanguageEnglish, {"Yes", "No"}}};
+  const std::int32_t kept = Driver().Call([] { return std::exchange(DbNoDeleteWarning, 0); });  // asks first
+  for (const auto& [language, labels] : cases) {
+    SCOPED_TRACE(language);
+    SetLanguage(language);
+    Click(kDelete);
+    const auto boxes = Driver().Call([] { return OpenMessageBoxes(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().buttons, labels);
+    EXPECT_EQ(Answer(IDNO), boxes.front().text);
+  }
+  Driver().Call([kept] { return DbNoDeleteWarning = kept; });
+}
+
+TEST_F(ChemicalDatabaseDialog, AfterTheNumberErrorTheNextClickAndTypingGoWhereThePointerIs) {
+  constexpr int kColour = 10028;
+  Type(kDensity, "abc");
+  Click(kName);
+  ASSERT_EQ(Driver().Call([] { return OpenMessageBoxes(); }).size(), 1u);
+  Click(IDOK);
+  Type(kColour, "rod");
+  EXPECT_EQ(Field(kColour), "rod");
+  EXPECT_EQ(Field(kName), "METANOL");
+  EXPECT_EQ(Driver().Capture(), nullptr);
 }
 
 TEST_F(ChemicalDatabaseDialog, TheDataSheetFollowsTheRecordAndIsStoredBeforeSaving) {

@@ -263,17 +263,53 @@ TEST_F(SolubilityProductDialog, WithoutNumbersOnlyTheIonsOfABalancedEquationRema
   }
 }
 
-TEST_F(SolubilityProductDialog, FocusOnANumberFieldClearsTheFieldsItCannotBeCombinedWith) {
+TEST_F(SolubilityProductDialog, TypingIntoANumberFieldClearsTheFieldsItCannotBeCombinedWith) {
   Open(&RunSolubilityProductDialog);
   Click(kFirstExample + 3);  // Ksp and a common anion
   Calculate();
-  Type(kCommonCation, "");
+  Type(kCommonCation, "0.01");
   EXPECT_EQ(Text(kKsp), "1.8E-10");
   EXPECT_EQ(Text(kCommonAnion), "");
   EXPECT_EQ(Text(kResultCation), "");
   EXPECT_EQ(Text(kAmount), "");
   Type(kAmount, "1");
   EXPECT_EQ(Text(kKsp), "");
+}
+
+TEST_F(SolubilityProductDialog, ACommonIonCaseTypedWithTheKeyboardOnly) {
+  Open(&RunSolubilityProductDialog);
+  // Tab to the field, then type over its selected text.
+  auto type_after_tabs = [this](int id, std::string_view text) {
+    HWND field = Driver().Control(id);
+    for (int tabs = 0; tabs < 60 && Driver().Focus() != field; ++tabs) STEP(PressKey("Tab"));
+    ASSERT_EQ(Driver().Focus(), field) << id;
+    STEP(TypeText(text));
+  };
+  HWND compound = Driver().Control(kCompound);
+  ASSERT_TRUE(Driver().Call([compound] { return IsChild(compound, GetFocus()) != FALSE; }));  // the first stop
+  STEP(TypeText("AgCl"));
+  type_after_tabs(kCation, "Ag+");
+  type_after_tabs(kAnion, "Cl-");
+  type_after_tabs(kKsp, "1.8E-10");
+  type_after_tabs(kCommonAnion, "0.1");  // through 10200, 10201 and 10228
+  EXPECT_EQ(Text(kKsp), "1.8E-10");
+  HWND calculate = Driver().Control(kCalculate);
+  for (int tabs = 0; tabs < 60 && Driver().Focus() != calculate; ++tabs) STEP(PressKey("Tab"));
+  PressEnter();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{});
+  EXPECT_EQ(Text(kKsp), "1.8E-10");
+  EXPECT_EQ(Text(kCommonAnion), "0.1");
+  EXPECT_EQ(Text(kResultCation), "1.8E-09");
+  EXPECT_EQ(Text(kResultAnion), "0.1");
+
+  // Backwards from the common cation: the common anion stays too.
+  type_after_tabs(kKsp, "1.8E-10");
+  for (int tabs = 0; tabs < 60 && Driver().Focus() != Driver().Control(kCommonCation); ++tabs) {
+    STEP(PressKey("Shift+Tab"));
+  }
+  STEP(PressKey("Shift+Tab"));
+  EXPECT_EQ(Text(kCommonAnion), "0.1");
+  EXPECT_EQ(Text(kKsp), "1.8E-10");
 }
 
 TEST_F(SolubilityProductDialog, TheListComesFromTheDataFileAndASelectionIsCalculated) {

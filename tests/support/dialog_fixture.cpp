@@ -1,6 +1,7 @@
 #include "tests/support/dialog_fixture.h"
 
 #include "chemcore/language.h"
+#include "framework/system_texts_language.h"
 #include "platform/controls/control_messages.h"
 #include "platform/core/paint.h"
 #include "platform/gdi/surface.h"
@@ -9,6 +10,7 @@
 void ToolDialogTest::SetUp() {
   std::filesystem::create_directories(home_.path() / "dats/datfiles/atomdata");
   std::filesystem::current_path(home_.path());
+  FollowProgramLanguageInSystemTexts();
   driver_ = std::make_unique<UiDriver>(&RunEmptyFrameApp);
   SetLanguage(kLanguageNorwegian);
 }

@@ -1,16 +1,15 @@
-// trebin-script [--home DIR] SCRIPT: runs the program headless and executes the script (SCRIPT "-" reads
-// standard input). Exit status 0 when every line succeeded, 1 at the first failure, 2 for a malformed script.
+// trebin-script [--home DIR] SCRIPT: runs the program headless and executes the script line by line as it
+// is read (SCRIPT "-" reads standard input, so another program can drive it). Exit status 0 when every line
+// succeeded, 1 at the first failure, 2 at a malformed line.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "base/data_folder.h"
 #include "platform/driver/app_entry.h"
 #include "platform/driver/ui_driver.h"
 #include "shell/startup_problems.h"
 #include "tools/trebin-script/program.h"
-#include "tools/trebin-script/script.h"
 #include "tools/trebin-script/script_runner.h"
 
 namespace fs = std::filesystem;
@@ -23,18 +22,6 @@ constexpr int kMalformed = 2;
 int Usage() {
   std::cerr << "usage: trebin-script [--home DIR] SCRIPT\n";
   return kMalformed;
-}
-
-std::optional<std::string> ReadScript(const std::string& name) {
-  std::ostringstream text;
-  if (name == "-") {
-    text << std::cin.rdbuf();
-    return text.str();
-  }
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return std::nullopt;
-  text << file.rdbuf();
-  return text.str();
 }
 
 // A fresh folder under the temporary directory, removed when the run ends.
@@ -71,16 +58,15 @@ int main(int argc, char** argv) {
   }
   if (script_name.empty()) return Usage();
 
-  auto source = ReadScript(script_name);
-  if (!source) {
-    std::cerr << "trebin-script: cannot read " << script_name << "\n";
-    return kMalformed;
+  std::ifstream file;
+  if (script_name != "-") {
+    file.open(script_name, std::ios::binary);
+    if (!file) {
+      std::cerr << "trebin-script: cannot read " << script_name << "\n";
+      return kMalformed;
+    }
   }
-  ParsedScript script = ParseScript(*source);
-  if (script.error) {
-    std::cerr << script_name << ": line " << script.error->line << ": " << script.error->message << "\n";
-    return kMalformed;
-  }
+  std::istream& source = script_name == "-" ? std::cin : file;
 
   fs::path output_dir = fs::current_path();
   ScratchHome scratch;
@@ -98,7 +84,7 @@ int main(int argc, char** argv) {
   {
     UiDriver driver(GetAppEntry());
     ScriptRunner runner(driver, home, output_dir, std::cout, std::cerr);
-    status = runner.Run(script.commands);
+    status = runner.Run(source, script_name);
   }
   return status;
 }

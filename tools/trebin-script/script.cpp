@@ -23,6 +23,7 @@ const std::map<std::string_view, std::vector<Arg>>& Grammar() {
       {"quit", {}},
       {"mouse", {Arg::kId, Arg::kId}},  {"rmouse", {Arg::kId, Arg::kId}},
       {"dblclick-item", {Arg::kId, Arg::kId}},
+      {"drag", {Arg::kId, Arg::kId, Arg::kId, Arg::kId}}, {"rdrag", {Arg::kId, Arg::kId, Arg::kId, Arg::kId}},
   };
   return grammar;
 }
@@ -123,32 +124,18 @@ std::string CheckArguments(const std::vector<Arg>& kinds, const std::vector<Scri
 
 }  // namespace
 
-ParsedScript ParseScript(std::string_view source) {
-  ParsedScript script;
-  int number = 0;
-  while (!source.empty()) {
-    std::size_t end = source.find('\n');
-    std::string_view line = source.substr(0, end);
-    source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
-    ++number;
-    std::vector<ScriptArgument> tokens;
-    std::string error;
-    if (!Tokenize(line, &tokens, &error)) {
-      script.error = ScriptError{number, error};
-      return script;
-    }
-    if (tokens.empty()) continue;
-    ScriptCommand command{number, tokens.front().text, {tokens.begin() + 1, tokens.end()}};
-    auto rule = Grammar().find(command.name);
-    if (tokens.front().quoted || rule == Grammar().end()) {
-      script.error = ScriptError{number, "unknown command " + command.name};
-      return script;
-    }
-    if (std::string problem = CheckArguments(rule->second, command.arguments); !problem.empty()) {
-      script.error = ScriptError{number, command.name + " " + problem};
-      return script;
-    }
-    script.commands.push_back(std::move(command));
+ParsedLine ParseScriptLine(std::string_view line, int number) {
+  std::vector<ScriptArgument> tokens;
+  std::string error;
+  if (!Tokenize(line, &tokens, &error)) return {std::nullopt, ScriptError{number, error}};
+  if (tokens.empty()) return {};
+  ScriptCommand command{number, tokens.front().text, {tokens.begin() + 1, tokens.end()}};
+  auto rule = Grammar().find(command.name);
+  if (tokens.front().quoted || rule == Grammar().end()) {
+    return {std::nullopt, ScriptError{number, "unknown command " + command.name}};
   }
-  return script;
+  if (std::string problem = CheckArguments(rule->second, command.arguments); !problem.empty()) {
+    return {std::nullopt, ScriptError{number, command.name + " " + problem}};
+  }
+  return {std::move(command), std::nullopt};
 }

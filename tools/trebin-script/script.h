@@ -24,10 +24,9 @@ struct ScriptError {
   std::string message;
 };
 
-// The commands of a whole script, or the first malformed line.
-struct ParsedScript {
-  std::vector<ScriptCommand> commands;
+// One line (numbered `number`): its command, nothing for a blank or comment line, or what is wrong with it.
+struct ParsedLine {
+  std::optional<ScriptCommand> command;
   std::optional<ScriptError> error;
 };
-
-ParsedScript ParseScript(std::string_view source);
+ParsedLine ParseScriptLine(std::string_view line, int number);

@@ -35,13 +35,19 @@ ScriptRunner::ScriptRunner(UiDriver& driver, std::filesystem::path home, std::fi
                            std::ostream& out, std::ostream& err)
     : driver_(driver), home_(std::move(home)), output_dir_(std::move(output_dir)), out_(out), err_(err) {}
 
-int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
-  for (const ScriptCommand& command : commands) {
-    if (quit_) break;
-    std::string problem = Execute(command);
+int ScriptRunner::Run(std::istream& source, const std::string& name) {
+  std::string line;
+  for (int number = 1; !quit_ && std::getline(source, line); ++number) {
+    const ParsedLine parsed = ParseScriptLine(line, number);
+    if (parsed.error) {
+      err_ << name << ": line " << number << ": " << parsed.error->message << std::endl;
+      return 2;
+    }
+    if (!parsed.command) continue;
+    std::string problem = Execute(*parsed.command);
     out_.flush();
     if (!problem.empty()) {
-      err_ << "line " << command.line << ": " << command.name << ": " << problem << "\n";
+      err_ << "line " << number << ": " << parsed.command->name << ": " << problem << std::endl;
       return 1;
     }
   }
@@ -113,6 +119,9 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
   if (name == "shot") return Shot(args[0].text);
   if (name == "close") return driver_.CloseWindow() ? "" : Failed();
   if (name == "mouse" || name == "rmouse") return ClickAt(IdOf(args[0]), IdOf(args[1]), name == "rmouse");
+  if (name == "drag" || name == "rdrag") {
+    return Drag({IdOf(args[0]), IdOf(args[1])}, {IdOf(args[2]), IdOf(args[3])}, name == "rdrag");
+  }
   if (name == "dblclick-item") return DoubleClickItem(IdOf(args[0]), IdOf(args[1]));
   if (name == "quit") {
     quit_ = true;
@@ -128,6 +137,23 @@ std::string ScriptRunner::ClickAt(int x, int y, bool right) {
     return p;
   });
   return driver_.Click(point, right ? MouseButton::kRight : MouseButton::kLeft) ? "" : Failed();
+}
+
+std::string ScriptRunner::Drag(POINT from, POINT to, bool right) {
+  constexpr int kSteps = 8;
+  const auto [start, end] = driver_.Call([from, to] {
+    POINT a = from, b = to;
+    ClientToScreen(GetActiveWindow(), &a);
+    ClientToScreen(GetActiveWindow(), &b);
+    return std::pair{a, b};
+  });
+  const MouseButton button = right ? MouseButton::kRight : MouseButton::kLeft;
+  if (!driver_.MoveTo(start) || !driver_.ButtonDown(button)) return Failed();
+  for (int step = 1; step <= kSteps; ++step) {
+    const POINT at{start.x + (end.x - start.x) * step / kSteps, start.y + (end.y - start.y) * step / kSteps};
+    if (!driver_.MoveTo(at)) return Failed();
+  }
+  return driver_.ButtonUp(button) ? "" : Failed();
 }
 
 std::string ScriptRunner::DoubleClickItem(int id, int index) {
@@ -216,8 +242,16 @@ std::string ScriptRunner::Answer(const std::string& label) {
   if (!GetDriverInspectors().open_message_box) return std::string("answer") + kNotYet;
   auto box = driver_.Call([] { return GetDriverInspectors().open_message_box(); });
   if (!box) return "no message box is open";
+  // The answer names the button's result, whatever language its label is in.
+  static const std::pair<const char*, int> kResults[] = {{"OK", IDOK},       {"Cancel", IDCANCEL}, {"Abort", IDABORT},
+                                                         {"Retry", IDRETRY}, {"Ignore", IDIGNORE}, {"Yes", IDYES},
+                                                         {"No", IDNO}};
+  int wanted = 0;
+  for (const auto& [name, result] : kResults) {
+    if (label == name) wanted = result;
+  }
   for (const auto& [button, id] : box->buttons) {
-    if (button == label) return driver_.ClickControl(id) ? "" : Failed();
+    if (id == wanted) return driver_.ClickControl(id) ? "" : Failed();
   }
   return "the message box has no " + label + " button";
 }

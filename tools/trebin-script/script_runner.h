@@ -1,8 +1,10 @@
-// Executes a parsed script against a program run by the test driver. Printing commands write UTF-8 lines to
-// `out`; the first failure is reported as "line N: ..." on `err`.
+// Executes a script against a program run by the test driver, each line as soon as it is read, so another
+// program can drive it step by step. Printing commands write UTF-8 lines to `out`, flushed at once; the first
+// failure is reported as "line N: ..." on `err`.
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <ostream>
 
 #include "platform/driver/ui_driver.h"
@@ -14,8 +16,9 @@ class ScriptRunner {
   ScriptRunner(UiDriver& driver, std::filesystem::path home, std::filesystem::path output_dir, std::ostream& out,
                std::ostream& err);
 
-  // 0 when every command succeeded, 1 at the first failure.
-  int Run(const std::vector<ScriptCommand>& commands);
+  // Reads and runs `source` (named `name` in messages) line by line: 0 when every command succeeded, 1 at the
+  // first failure, 2 at the first malformed line.
+  int Run(std::istream& source, const std::string& name);
 
  private:
   // Empty when the command succeeded, else what went wrong.
@@ -30,6 +33,8 @@ class ScriptRunner {
   std::string List(int id);
   // A click at a point of the active window's client area; a double click on a list box item.
   std::string ClickAt(int x, int y, bool right);
+  // A press at one client point of the active window, moves in steps, the release at the other.
+  std::string Drag(POINT from, POINT to, bool right);
   std::string DoubleClickItem(int id, int index);
   // The control with this id in the active window, or an error.
   HWND FindControl(int id, std::string* error);
