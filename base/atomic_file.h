@@ -21,5 +21,15 @@ bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view
 bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,
                            int* errorCode, WriteFunction write);
 
-// True for the names the scratch files get: ".name.XXXXXX", the X's six letters or digits.
+// Creates a new scratch file for `target` in its folder: ".<target's name>.trebin-XXXXXX", the X's six letters or
+// digits, made exclusively (O_CREAT|O_EXCL: an existing file or link is never reused or followed). A long name is
+// cut so that the scratch name stays within the folder's limit. Its descriptor (read-write, close-on-exec) and
+// path in *scratch, or -1 with errno set.
+int CreateScratchFile(const std::filesystem::path& target, std::filesystem::path* scratch);
+
+// True for the names CreateScratchFile gives.
 bool IsScratchFileName(std::string_view name);
+
+// The name of the file a scratch file belongs to: ".balequ.dat.trebin-Ab12Cd" -> "balequ.dat"; empty for a
+// name that is no scratch file name.
+std::string ScratchFileOwner(std::string_view name);

@@ -114,7 +114,9 @@ void RemoveStaleScratchFiles(const fs::path& folder) {
   fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, code);
   for (const fs::recursive_directory_iterator end; !code && it != end; it.increment(code)) {
     std::error_code ignored;
-    if (!IsScratchFileName(it->path().filename().string()) || !it->is_regular_file(ignored) || it->is_symlink(ignored))
+    const std::string owner = ScratchFileOwner(it->path().filename().string());
+    if (owner.empty() || !it->is_regular_file(ignored) || it->is_symlink(ignored) ||
+        !fs::is_regular_file(it->path().parent_path() / owner, ignored))
       continue;
     const auto written = it->last_write_time(ignored);
     if (!ignored && now - written >= kStaleScratchAge) fs::remove(it->path(), ignored);

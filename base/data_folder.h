@@ -28,6 +28,6 @@ std::vector<DataFolderProblem> PrepareDataFolder(const std::filesystem::path& ho
 // The same; false with the first problem in *error when anything could not be prepared.
 bool PrepareDataFolder(const std::filesystem::path& home, const std::filesystem::path& shippedDats, std::string* error);
 
-// Removes, below `folder`, the scratch files of atomic rewrites (".name.XXXXXX") older than a minute: those
-// of a save that was killed between writing and renaming.
+// Removes, below `folder`, the scratch files of atomic rewrites (".name.trebin-XXXXXX" next to the file "name")
+// older than a minute: those of a save that was killed between writing and renaming.
 void RemoveStaleScratchFiles(const std::filesystem::path& folder);

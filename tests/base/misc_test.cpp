@@ -106,20 +106,26 @@ TEST_F(DataFolderTest, AFailedCopyLeavesNoPartialFileAndIsRepairedOnTheNextStart
   EXPECT_EQ(std::distance(fs::directory_iterator(home.path() / "dats/datfiles/atomdef"), fs::directory_iterator()), 1);
 }
 
-TEST_F(DataFolderTest, StaleScratchFilesOfInterruptedSavesAreRemoved) {
+TEST_F(DataFolderTest, OnlyOurOwnStaleScratchFilesBesideTheirDataFileAreRemoved) {
   TempDir shipped, home;
   shipped.Write("trebpar.dat", "settings\n");
+  home.Write("dats/datfiles/atomdata/balequ.dat", "H2+O2>H2O\n");
+  home.Write("dats/pdb/caffeine.pdb", "ATOM\n");
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
   const struct {
     const char* name;
     bool old;
     bool kept;
   } cases[] = {
-      {"dats/.trebpar.dat.Ab12Cd", true, false},
-      {"dats/datfiles/atomdata/.balequ.dat.x9Y8z7", true, false},
-      {"dats/.trebpar.dat.Q1w2E3", false, true},  // a save of another instance may be writing it
+      {"dats/.trebpar.dat.trebin-Ab12Cd", true, false},
+      {"dats/datfiles/atomdata/.balequ.dat.trebin-x9Y8z7", true, false},
+      {"dats/.trebpar.dat.trebin-Q1w2E3", false, true},  // a save of another instance may be writing it
       {"dats/.notes", true, true},
-      {"dats/balequ.dat.Ab12Cd", true, true},
+      {"dats/pdb/.caffeine.backup", true, true},  // the user's own file
+      {"dats/pdb/.caffeine.pdb.Ab12Cd", true, true},
+      {"dats/.balequ.dat.trebin-Ab12Cd", true, true},  // no balequ.dat beside it
+      {"dats/.trebpar.dat.trebin-Ab-2Cd", true, true},
+      {"dats/trebpar.dat.trebin-Ab12Cd", true, true},
   };
   for (const auto& c : cases) {
     const fs::path path = home.Write(c.name, "partial");
