@@ -29,6 +29,7 @@ const ReasonText kReasons[] = {
     {EFBIG, "The file is too large.", "Filen er for stor."},
     {EIO, "Input/output error.", "Inn/ut-feil."},
     {ELOOP, "Too many symbolic links.", "For mange symbolske lenker."},
+    {ENAMETOOLONG, "The name is too long.", "Navnet er for langt."},
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "framework/print_page.h"
 
+#include "base/cp1252.h"
+#include "chemcore/language.h"
+#include "chemcore/record_list_messages.h"
 #include "platform/afx/print_dialog.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/printing.h"
 
 int PrintOnePage(HWND owner, const std::function<void(HDC printer)>& draw) {
   CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
@@ -23,8 +26,21 @@ int PrintOnePage(HWND owner, const std::function<void(HDC printer)>& draw) {
     const bool pageEnded = Escape(printer, NEWFRAME, 0, nullptr, nullptr) > 0;
     printed = Escape(printer, ENDDOC, 0, nullptr, nullptr) > 0 && pageEnded ? 1 : 0;
   }
+  if (printer && !printed) {
+    MessageBox(owner, PrintFailureMessage(PrintFailureOf(printer)).c_str(), "TREBIN", MB_OK);
+  }
   if (printer) DeleteDC(printer);
   GlobalFree(request.hDevMode);
   GlobalFree(request.hDevNames);
   return printed;
+}
+
+std::string PrintFailureMessage(const PrintFailure& failure) {
+  const bool english = LanguageCode == kLanguageEnglish;
+  std::string text = english ? "PRINT ERROR\n\n" : "UTSKRIFTSFEIL\n\n";
+  if (failure.reason == 0) {
+    return text + (english ? "The document could not be printed." : "Dokumentet kunne ikke skrives ut.");
+  }
+  text += english ? "The PDF file could not be written:\n" : "PDF-filen kunne ikke skrives:\n";
+  return text + Utf8ToCp1252(failure.pdf.string()) + "\n\n" + FileErrorReason(failure.reason);
 }
