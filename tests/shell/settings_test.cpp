@@ -314,7 +314,10 @@ TEST_F(SettingsTest, LimitsThatWouldMakeTheBalancerRunWithoutEndGiveTheBuiltInVa
       {15, "-5", [] { return BalanceLimitMid; }, 10},
       {15, "20", [] { return BalanceLimitMid; }, 20},
       {15, "1", [] { return BalanceLimitMid; }, 1},
-      {17, "-2147483648", [] { return BalanceLimitMax; }, INT32_MIN},
+      {17, "-2147483648", [] { return BalanceLimitMax; }, 20},
+      {17, "-5", [] { return BalanceLimitMax; }, 20},
+      {17, "0", [] { return BalanceLimitMax; }, 0},
+      {17, "2147483647", [] { return BalanceLimitMax; }, 2147483647},
   };
   for (const auto& c : cases) {
     ReadLines(With(BuiltInLines(), {{c.line, "7"}}));
