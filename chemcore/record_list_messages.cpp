@@ -62,6 +62,14 @@ std::string WriteErrorMessage(std::string_view name, int reason) {
   return text;
 }
 
+std::string NewFileWriteErrorMessage(std::string_view name, int reason) {
+  std::string text =
+      English() ? "WRITE ERROR\n\nThe file could not be written:\n" : "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n";
+  text += name;
+  if (reason != 0) text += "\n\n" + FileErrorReason(reason);
+  return text;
+}
+
 std::string WriteErrorMessage(std::string_view name) {
   if (English())
     return "WRITE ERROR\n\nThe file could not be updated:\n" + std::string(name) + "\n\nThe old file is kept.";

@@ -284,6 +284,11 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(SettingsWriteErrorMessage(dir_.path(), reason),
             "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/trebpar.dat\n\nDen gamle filen er beholdt.\n\n"
             "Disken er full.");
+  fs::remove(dir_.path() / kSettingsPath);
+  EXPECT_EQ(SaveSettingsFile(dir_.path(), failing), ENOSPC);
+  EXPECT_FALSE(fs::exists(dir_.path() / kSettingsPath));
+  EXPECT_EQ(SettingsWriteErrorMessage(dir_.path(), ENOSPC),
+            "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/trebpar.dat\n\nDisken er full.");
 }
 
 TEST_F(SettingsTest, WriteProtectedFileCountsAsAbsentAndIsKept) {
