@@ -87,9 +87,15 @@ std::optional<fs::path> FindShippedDats() {
   return std::nullopt;
 }
 
-std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& home, const fs::path& shippedDats) {
+std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& homeAsGiven, const fs::path& shippedDats) {
   FolderFiller filler;
   std::error_code code;
+  const fs::path home = fs::absolute(homeAsGiven, code);
+  fs::create_directories(home, code);
+  if (::chdir(home.c_str()) != 0) {
+    // Never fall back on the folder the program was started in: no other folder's data may be used.
+    return {{home.string(), errno, true}};
+  }
   if (shippedDats.empty() || !fs::is_directory(shippedDats, code)) {
     filler.Note("dats", code ? code.value() : ENOENT);
     fs::create_directories(home / "dats", code);
@@ -97,7 +103,6 @@ std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& home, const fs:
     filler.CopyMissing(shippedDats, home / "dats", "dats");
   }
   RemoveStaleScratchFiles(home / "dats");
-  if (::chdir(home.c_str()) != 0) filler.Note(fs::absolute(home, code), errno);
   return filler.TakeProblems();
 }
 

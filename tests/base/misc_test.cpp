@@ -135,6 +135,29 @@ TEST_F(DataFolderTest, OnlyOurOwnStaleScratchFilesBesideTheirDataFileAreRemoved)
   for (const auto& c : cases) EXPECT_EQ(fs::exists(home.path() / c.name), c.kept) << c.name;
 }
 
+TEST_F(DataFolderTest, AFolderThatCannotBeEnteredIsTheOneProblemAndNoOtherFolderIsUsed) {
+  TempDir start, shipped;
+  shipped.Write("trebpar.dat", "shipped\n");
+  start.Write("dats/trebpar.dat", "the start folder's own\n");
+  const fs::path oldScratch = start.Write("dats/.trebpar.dat.trebin-Ab12Cd", "partial");
+  fs::last_write_time(oldScratch, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  fs::current_path(start.path());
+  const fs::path home = start.Write("not-a-folder", "");
+  const std::vector<DataFolderProblem> problems = PrepareDataFolder("not-a-folder", shipped.path());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].name, home.string());
+  EXPECT_EQ(problems[0].reason, ENOTDIR);
+  EXPECT_TRUE(problems[0].unusable);
+  EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(start.path()));
+  EXPECT_EQ(start.Read("dats/trebpar.dat"), "the start folder's own\n");
+  EXPECT_TRUE(fs::exists(oldScratch));
+
+  // A relative data folder is prepared where it was named, before the working folder changes.
+  EXPECT_TRUE(PrepareDataFolder("home", shipped.path()).empty());
+  EXPECT_EQ(start.Read("home/dats/trebpar.dat"), "shipped\n");
+  EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(start.path() / "home"));
+}
+
 TEST_F(DataFolderTest, MissingShippedDataIsListedAndTheFolderEntered) {
   TempDir home;
   const std::vector<DataFolderProblem> problems = PrepareDataFolder(home.path(), home.path() / "no-such-dats");
