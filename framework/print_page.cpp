@@ -7,6 +7,19 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/gdi/gdi.h"
 
+namespace {
+
+// A longer path is shown with its middle left out, so that the box stays on the screen.
+constexpr std::size_t kShownPathLength = 60;
+
+std::string ShownPath(const std::string& path) {
+  if (path.size() <= kShownPathLength) return path;
+  const std::size_t half = (kShownPathLength - 3) / 2;
+  return path.substr(0, half) + "..." + path.substr(path.size() - half);
+}
+
+}  // namespace
+
 int PrintOnePage(HWND owner, const std::function<void(HDC printer)>& draw) {
   CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
                       nullptr);
@@ -42,5 +55,5 @@ std::string PrintFailureMessage(const PrintFailure& failure) {
     return text + (english ? "The document could not be printed." : "Dokumentet kunne ikke skrives ut.");
   }
   text += english ? "The PDF file could not be written:\n" : "PDF-filen kunne ikke skrives:\n";
-  return text + Utf8ToCp1252(failure.pdf.string()) + "\n\n" + FileErrorReason(failure.reason);
+  return text + ShownPath(Utf8ToCp1252(failure.pdf.string())) + "\n\n" + FileErrorReason(failure.reason);
 }

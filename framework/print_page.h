@@ -13,6 +13,6 @@
 // owned by `owner`, with the reason.
 int PrintOnePage(HWND owner, const std::function<void(HDC printer)>& draw);
 
-// The text of that box in the program's language: the PDF file and why it could not be written, or that the
-// document could not be printed.
+// The text of that box in the program's language: the PDF file (a long path with its middle left out: 28
+// bytes, "...", 28 bytes) and why it could not be written, or that the document could not be printed.
 std::string PrintFailureMessage(const PrintFailure& failure);

@@ -28,18 +28,24 @@ class PrintPageTest : public ::testing::Test {
 
 TEST_F(PrintPageTest, AFailedPrintSaysWhyInTheProgramsLanguage) {
   const fs::path tooLong = dir_.path() / (std::string(260, 'n') + ".pdf");
+  const std::string shown = tooLong.string().substr(0, 28) + "..." + std::string(24, 'n') + ".pdf";
   SetPrinterCommandRunner([](const std::vector<std::string>&) { return CommandResult{1, ""}; });
+  const fs::path missing = dir_.path() / "missing" / "x.pdf";
   const struct {
     int language;
     const char* printer;  // empty: save as PDF
+    fs::path pdf;
     std::string text;
   } cases[] = {
-      {kLanguageNorwegian, "",
-       "UTSKRIFTSFEIL\n\nPDF-filen kunne ikke skrives:\n" + tooLong.string() + "\n\nNavnet er for langt."},
-      {kLanguageEnglish, "",
-       "PRINT ERROR\n\nThe PDF file could not be written:\n" + tooLong.string() + "\n\nThe name is too long."},
-      {kLanguageNorwegian, "laser", "UTSKRIFTSFEIL\n\nDokumentet kunne ikke skrives ut."},
-      {kLanguageEnglish, "laser", "PRINT ERROR\n\nThe document could not be printed."},
+      {kLanguageEnglish, "", missing,
+       "PRINT ERROR\n\nThe PDF file could not be written:\n" + missing.string() +
+           "\n\nThe file or folder does not exist."},
+      {kLanguageNorwegian, "", tooLong,
+       "UTSKRIFTSFEIL\n\nPDF-filen kunne ikke skrives:\n" + shown + "\n\nNavnet er for langt."},
+      {kLanguageEnglish, "", tooLong,
+       "PRINT ERROR\n\nThe PDF file could not be written:\n" + shown + "\n\nThe name is too long."},
+      {kLanguageNorwegian, "laser", {}, "UTSKRIFTSFEIL\n\nDokumentet kunne ikke skrives ut."},
+      {kLanguageEnglish, "laser", {}, "PRINT ERROR\n\nThe document could not be printed."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -48,7 +54,7 @@ TEST_F(PrintPageTest, AFailedPrintSaysWhyInTheProgramsLanguage) {
       PrintDialogAnswer answer;
       answer.ok = true;
       answer.printer = c.printer;
-      answer.pdf_path = tooLong;
+      answer.pdf_path = c.pdf;
       return answer;
     });
     UiDriver driver(&RunEmptyFrameApp);
