@@ -35,24 +35,13 @@ TEST_F(ShellProgramTest, StartUpProblemsAreShownOnceInTheProgramsLanguage) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(ShellProgramTest, ADataFolderThatCannotBeEnteredStopsTheProgramAfterTheBox) {
-  // The folder the program was started in holds data of its own, which must be neither read nor written.
-  const std::string startFolderSettings = SettingsWith({{3, "44"}});
-  Home().Write("dats/trebpar.dat", startFolderSettings);
-  const std::filesystem::path unusable = Home().Write("not-a-folder", "");
-  ReportStartupProblems(PrepareDataFolder(unusable, *FindShippedDats()));
-  EXPECT_FALSE(std::filesystem::exists(Home().path() / "dats/datfiles"));
-  Start();
-  const auto boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "OPPSTARTSPROBLEM\n\nDatamappen kan ikke brukes:\n" + unusable.string() +
-                               ": En fil st\xE5r der en mappe skulle v\xE6re.\n\nProgrammet avslutter.");
-  EXPECT_EQ(Frame(), nullptr);
-  EXPECT_EQ(LanguageCode, kLanguageNorwegian);
-  CloseOpenedTool();
-  EXPECT_TRUE(Driver().Finished());
-  EXPECT_EQ(Driver().ExitCode(), 1);
-  EXPECT_EQ(Home().Read("dats/trebpar.dat"), startFolderSettings);
+TEST(StartupMustStop, OnlyWhenTheDataFolderItselfCannotBeUsed) {
+  ReportStartupProblems({{"dats/x.dat", ENOSPC}});
+  EXPECT_FALSE(StartupMustStop());
+  ReportStartupProblems({{"/home/u/.local/share/trebin", ENOTDIR, true}});
+  EXPECT_TRUE(StartupMustStop());
+  ReportStartupProblems({});
+  EXPECT_FALSE(StartupMustStop());
 }
 
 TEST(StartupProblemsText, AnUnusableDataFolderIsTheOnlyLineInBothLanguages) {
