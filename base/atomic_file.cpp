@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -18,7 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view kScratchMark = ".trebin-";
 constexpr std::size_t kUniqueLength = 6;  // the X's of mkstemp
+constexpr std::size_t kNameLimit = 255;   // bytes in one name on the usual Linux file systems
 
 struct Failure {
   std::string* error;
@@ -109,15 +110,13 @@ bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::strin
     mode = info.st_mode & 07777;
   }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + "." + std::string(kUniqueLength, 'X'))).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
+  fs::path scratch;
+  const int fd = CreateScratchFile(target, &scratch);
   if (fd < 0) return fail("cannot create a scratch file in " + folder.string());
   const auto abandon = [&](const std::string& what, bool open) {
     const int saved = errno;
     if (open) ::close(fd);
-    ::unlink(name.data());
+    ::unlink(scratch.c_str());
     errno = saved;
     return fail(what);
   };
@@ -125,7 +124,7 @@ bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::strin
   if (::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + target.string(), true);
   if (::fsync(fd) != 0) return abandon("cannot flush " + target.string(), true);
   if (::close(fd) != 0) return abandon("cannot close " + target.string(), false);
-  if (::rename(name.data(), target.c_str()) != 0) return abandon("cannot replace " + target.string(), false);
+  if (::rename(scratch.c_str(), target.c_str()) != 0) return abandon("cannot replace " + target.string(), false);
   FlushFolder(folder);
   return true;
 }
@@ -157,11 +156,22 @@ bool RewriteFileFromPieces(const fs::path& target, int source, const std::vector
   return Rewrite(target, writeContent, error, errorCode);
 }
 
-bool IsScratchFileName(std::string_view name) {
-  if (name.size() < kUniqueLength + 3 || name[0] != '.') return false;
-  const std::size_t dot = name.size() - kUniqueLength - 1;
-  if (name[dot] != '.' || dot < 2) return false;
-  for (const char c : name.substr(dot + 1))
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-  return true;
+int CreateScratchFile(const fs::path& target, fs::path* scratch) {
+  const std::size_t room = kNameLimit - 1 - kScratchMark.size() - kUniqueLength;
+  const std::string name = "." + target.filename().string().substr(0, room) + std::string(kScratchMark) +
+                           std::string(kUniqueLength, 'X');
+  std::string pattern = (target.has_parent_path() ? target.parent_path() / name : fs::path(name)).string();
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd >= 0 && scratch) *scratch = pattern;
+  return fd;
+}
+
+std::string ScratchFileOwner(std::string_view name) {
+  const std::size_t tail = kScratchMark.size() + kUniqueLength;
+  if (name.size() < tail + 2 || name[0] != '.') return {};
+  const std::size_t mark = name.size() - tail;
+  if (name.substr(mark, kScratchMark.size()) != kScratchMark) return {};
+  for (const char c : name.substr(mark + kScratchMark.size()))
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return {};
+  return std::string(name.substr(1, mark - 1));
 }

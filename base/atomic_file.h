@@ -37,5 +37,12 @@ struct RewritePiece {
 bool RewriteFileFromPieces(const std::filesystem::path& target, int source, const std::vector<RewritePiece>& pieces,
                            std::string* error, int* errorCode, WriteFunction write = nullptr);
 
-// True for the names the scratch files get: ".name.XXXXXX", the X's six letters or digits.
-bool IsScratchFileName(std::string_view name);
+// Creates a new scratch file for `target` in its folder: ".<target's name>.trebin-XXXXXX", the X's six letters or
+// digits, made exclusively (O_CREAT|O_EXCL: an existing file or link is never reused or followed). A long name is
+// cut so that the scratch name stays within the folder's limit. Its descriptor (read-write, close-on-exec) and
+// path in *scratch, or -1 with errno set.
+int CreateScratchFile(const std::filesystem::path& target, std::filesystem::path* scratch);
+
+// The name of the file a scratch file belongs to: ".balequ.dat.trebin-Ab12Cd" -> "balequ.dat"; empty for a
+// name that is no scratch file name.
+std::string ScratchFileOwner(std::string_view name);

@@ -87,9 +87,15 @@ std::optional<fs::path> FindShippedDats() {
   return std::nullopt;
 }
 
-std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& home, const fs::path& shippedDats) {
+std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& homeAsGiven, const fs::path& shippedDats) {
   FolderFiller filler;
   std::error_code code;
+  const fs::path home = fs::absolute(homeAsGiven, code);
+  fs::create_directories(home, code);
+  if (::chdir(home.c_str()) != 0) {
+    // Never fall back on the folder the program was started in: no other folder's data may be used.
+    return {{home.string(), errno, true}};
+  }
   if (shippedDats.empty() || !fs::is_directory(shippedDats, code)) {
     filler.Note("dats", code ? code.value() : ENOENT);
     fs::create_directories(home / "dats", code);
@@ -97,7 +103,6 @@ std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& home, const fs:
     filler.CopyMissing(shippedDats, home / "dats", "dats");
   }
   RemoveStaleScratchFiles(home / "dats");
-  if (::chdir(home.c_str()) != 0) filler.Note(fs::absolute(home, code), errno);
   return filler.TakeProblems();
 }
 
@@ -114,7 +119,9 @@ void RemoveStaleScratchFiles(const fs::path& folder) {
   fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, code);
   for (const fs::recursive_directory_iterator end; !code && it != end; it.increment(code)) {
     std::error_code ignored;
-    if (!IsScratchFileName(it->path().filename().string()) || !it->is_regular_file(ignored) || it->is_symlink(ignored))
+    const std::string owner = ScratchFileOwner(it->path().filename().string());
+    if (owner.empty() || !it->is_regular_file(ignored) || it->is_symlink(ignored) ||
+        !fs::is_regular_file(it->path().parent_path() / owner, ignored))
       continue;
     const auto written = it->last_write_time(ignored);
     if (!ignored && now - written >= kStaleScratchAge) fs::remove(it->path(), ignored);

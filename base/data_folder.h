@@ -16,18 +16,20 @@ std::optional<std::filesystem::path> FindShippedDats();
 struct DataFolderProblem {
   std::string name;  // relative to the data folder ("dats/trebpar.dat"); the data folder itself when absolute
   int reason = 0;
+  bool unusable = false;  // the data folder itself cannot be entered: the program must not run
 };
 
 // Creates `home`, copies every file of `shippedDats` that `home`/dats lacks (each through a scratch file and a
 // rename, so no partial file ever stands under a data file's name), removes scratch files that an interrupted
 // save left behind, and makes `home` the working folder. Nothing throws: what could not be done is listed,
-// and the rest is done all the same.
+// and the rest is done all the same. A `home` that cannot be entered is the one problem listed then (unusable):
+// the working folder stays as it was and nothing is copied or removed.
 std::vector<DataFolderProblem> PrepareDataFolder(const std::filesystem::path& home,
                                                  const std::filesystem::path& shippedDats);
 
 // The same; false with the first problem in *error when anything could not be prepared.
 bool PrepareDataFolder(const std::filesystem::path& home, const std::filesystem::path& shippedDats, std::string* error);
 
-// Removes, below `folder`, the scratch files of atomic rewrites (".name.XXXXXX") older than a minute: those
-// of a save that was killed between writing and renaming.
+// Removes, below `folder`, the scratch files of atomic rewrites (".name.trebin-XXXXXX" next to the file "name")
+// older than a minute: those of a save that was killed between writing and renaming.
 void RemoveStaleScratchFiles(const std::filesystem::path& folder);

@@ -29,6 +29,7 @@ const ReasonText kReasons[] = {
     {EFBIG, "The file is too large.", "Filen er for stor."},
     {EIO, "Input/output error.", "Inn/ut-feil."},
     {ELOOP, "Too many symbolic links.", "For mange symbolske lenker."},
+    {ENAMETOOLONG, "The name is too long.", "Navnet er for langt."},
 };
 
 }  // namespace
@@ -57,6 +58,14 @@ std::string FileErrorReason(int reason) {
 
 std::string WriteErrorMessage(std::string_view name, int reason) {
   std::string text = WriteErrorMessage(name);
+  if (reason != 0) text += "\n\n" + FileErrorReason(reason);
+  return text;
+}
+
+std::string NewFileWriteErrorMessage(std::string_view name, int reason) {
+  std::string text =
+      English() ? "WRITE ERROR\n\nThe file could not be written:\n" : "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n";
+  text += name;
   if (reason != 0) text += "\n\n" + FileErrorReason(reason);
   return text;
 }

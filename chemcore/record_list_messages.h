@@ -23,5 +23,8 @@ std::string WriteErrorMessage(std::string_view name);
 // The same with the reason, an errno value (0 for none), on a line of its own under the text.
 std::string WriteErrorMessage(std::string_view name, int reason);
 
+// A data file that could not be written where there was no old file: the same without the line about it.
+std::string NewFileWriteErrorMessage(std::string_view name, int reason);
+
 // Why a file could not be written or read, for a message box: "Permission denied." / "Ingen tilgang.".
 std::string FileErrorReason(int reason);

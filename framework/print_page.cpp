@@ -1,8 +1,24 @@
 #include "framework/print_page.h"
 
+#include "base/cp1252.h"
+#include "chemcore/language.h"
+#include "chemcore/record_list_messages.h"
 #include "platform/afx/print_dialog.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/printing.h"
+
+namespace {
+
+// A longer path is shown with its middle left out, so that the box stays on the screen.
+constexpr std::size_t kShownPathLength = 60;
+
+std::string ShownPath(const std::string& path) {
+  if (path.size() <= kShownPathLength) return path;
+  const std::size_t half = (kShownPathLength - 3) / 2;
+  return path.substr(0, half) + "..." + path.substr(path.size() - half);
+}
+
+}  // namespace
 
 int PrintOnePage(HWND owner, const std::function<void(HDC printer)>& draw) {
   CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
@@ -23,8 +39,21 @@ int PrintOnePage(HWND owner, const std::function<void(HDC printer)>& draw) {
     const bool pageEnded = Escape(printer, NEWFRAME, 0, nullptr, nullptr) > 0;
     printed = Escape(printer, ENDDOC, 0, nullptr, nullptr) > 0 && pageEnded ? 1 : 0;
   }
+  if (printer && !printed) {
+    MessageBox(owner, PrintFailureMessage(PrintFailureOf(printer)).c_str(), "TREBIN", MB_OK);
+  }
   if (printer) DeleteDC(printer);
   GlobalFree(request.hDevMode);
   GlobalFree(request.hDevNames);
   return printed;
+}
+
+std::string PrintFailureMessage(const PrintFailure& failure) {
+  const bool english = LanguageCode == kLanguageEnglish;
+  std::string text = english ? "PRINT ERROR\n\n" : "UTSKRIFTSFEIL\n\n";
+  if (failure.reason == 0) {
+    return text + (english ? "The document could not be printed." : "Dokumentet kunne ikke skrives ut.");
+  }
+  text += english ? "The PDF file could not be written:\n" : "PDF-filen kunne ikke skrives:\n";
+  return text + ShownPath(Utf8ToCp1252(failure.pdf.string())) + "\n\n" + FileErrorReason(failure.reason);
 }

@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "framework/plot_font.h"
+#include "framework/print_page.h"
 #include "plots/plot_pipeline_logic.h"
-#include "platform/afx/print_dialog.h"
 #include "platform/gdi/device_caps.h"
 #include "platform/gdi/gdi_constants.h"
-#include "platform/gdi/printing.h"
 
 namespace {
 
-constexpr char kDocumentName[] = "Test-Doc";
 constexpr int kPageWidthDivisor = 480;
 constexpr float kTitleY = PlotTextLayout::kTitleOrigin.y;
 constexpr float kFrameBand = 3.0f;
@@ -184,21 +182,10 @@ void DrawFunctionPlotPage(CDC& dc, const FunctionPlotState& state, const PlotDra
 }
 
 int PrintFunctionPlot(CWnd* owner, const FunctionPlotState& state, const PlotDrawOptions& options) {
-  CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
-                                 PD_NOSELECTION | PD_RETURNDC,
-                      owner);
-  if (owner) dialog.m_pd.hwndOwner = owner->m_hWnd;
-  if (dialog.DoModal() != IDOK || !dialog.GetPrinterDC()) return 0;
-  CDC dc;
-  dc.Attach(dialog.GetPrinterDC());
-  int printed = 0;
-  if (dc.Escape(STARTDOC, static_cast<int>(sizeof kDocumentName - 1), kDocumentName, nullptr) > 0) {
+  return PrintOnePage(owner ? owner->m_hWnd : nullptr, [&](HDC printer) {
+    CDC dc;
+    dc.Attach(printer);
     DrawFunctionPlotPage(dc, state, options);
-    const bool paged = dc.Escape(NEWFRAME, 0, nullptr, nullptr) > 0;
-    const bool ended = dc.Escape(ENDDOC, 0, nullptr, nullptr) > 0;
-    printed = paged && ended ? 1 : 0;
-  }
-  GlobalFree(dialog.m_pd.hDevMode);
-  GlobalFree(dialog.m_pd.hDevNames);
-  return printed;
+    dc.Detach();
+  });
 }

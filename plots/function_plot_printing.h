@@ -16,6 +16,6 @@ PrintScale PrintScaleOf(int horizontalResolution, int dotsPerInchX, int dotsPerI
 // Draws the page into a printer DC whose document has begun.
 void DrawFunctionPlotPage(CDC& dc, const FunctionPlotState& state, const PlotDrawOptions& options);
 
-// Asks for a printer and prints one page in a document named "Test-Doc". 1 when a page was printed, 0 when
-// the dialog was cancelled or the printer refused the document.
+// Asks for a printer and prints one page in a document named "Test-Doc" (framework/print_page.h). 1 when a
+// page was printed, 0 when the dialog was cancelled or the page could not be printed (then a box says why).
 int PrintFunctionPlot(CWnd* owner, const FunctionPlotState& state, const PlotDrawOptions& options);

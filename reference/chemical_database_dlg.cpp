@@ -8,6 +8,7 @@
 #include "chemcore/error_texts.h"
 #include "chemcore/formula_parser.h"
 #include "chemcore/number_parser.h"
+#include "chemcore/record_list_messages.h"
 #include "framework/click_dialog_button.h"
 #include "framework/dialog_fields.h"
 #include "framework/dialog_life.h"
@@ -367,7 +368,8 @@ void Cwm_KjemikaliedatabaseDlg::OnMakeHtml() {
   ChemRecord record;
   RunOperation(Operation::kHtmlStore, record);
   record = ReadRecordFields();
-  for (const std::string& page : WriteHtmlDataSheet(record, DataSheetBuffer, name, {})) Message(kWriteError + page);
+  for (const HtmlPageFailure& page : WriteHtmlDataSheet(record, DataSheetBuffer, name, {}))
+    Message(kWriteError + page.file + "\n\n" + FileErrorReason(page.reason));
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnShowDataSheet() { ShowRiskSafetyDialog(this); }

@@ -160,21 +160,22 @@ std::string TechnicalPage(const ChemRecord& record, std::string_view pageName) {
   return page;
 }
 
-std::vector<std::string> WriteHtmlDataSheet(ChemRecord& record, std::string_view sheet, std::string_view pageName,
-                                            const std::filesystem::path& folder) {
-  std::vector<std::string> failed;
+std::vector<HtmlPageFailure> WriteHtmlDataSheet(ChemRecord& record, std::string_view sheet,
+                                                std::string_view pageName, const std::filesystem::path& folder) {
+  std::vector<HtmlPageFailure> failed;
   const auto mapped = MapDataPath("dats\\htmfiles", folder);
   const auto pages = folder.empty() ? mapped : folder / mapped;
-  std::error_code ignored;
-  std::filesystem::create_directories(pages, ignored);
+  std::error_code folderError;
+  std::filesystem::create_directories(pages, folderError);
   const std::string name(pageName);
   const std::pair<std::string, std::string> files[] = {
       {name + ".htm", DataSheetPage(record, sheet, pageName)},
       {name + "1.htm", TechnicalPage(record, pageName)},
   };
   for (const auto& [file, content] : files) {
-    std::string error;
-    if (!RewriteFileAtomically(pages / file, content, &error)) failed.push_back(file);
+    int reason = 0;
+    if (!RewriteFileAtomically(pages / file, content, nullptr, &reason, nullptr))
+      failed.push_back({file, folderError ? folderError.value() : reason});
   }
   return failed;
 }

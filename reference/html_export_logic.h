@@ -25,7 +25,13 @@ bool IsValidPageName(std::string_view name);
 std::string DataSheetPage(ChemRecord& record, std::string_view sheet, std::string_view pageName);
 std::string TechnicalPage(const ChemRecord& record, std::string_view pageName);
 
-// Writes both pages into "dats/htmfiles/" under `folder`, each atomically; the names of the pages that could
-// not be written come back (none when all went well). The name must be valid.
-std::vector<std::string> WriteHtmlDataSheet(ChemRecord& record, std::string_view sheet, std::string_view pageName,
-                                            const std::filesystem::path& folder);
+// A page that could not be written: its file name ("etanol1.htm") and why (an errno value).
+struct HtmlPageFailure {
+  std::string file;
+  int reason = 0;
+};
+
+// Writes both pages into "dats/htmfiles/" under `folder`, each atomically; the pages that could not be written
+// come back (none when all went well). The name must be valid.
+std::vector<HtmlPageFailure> WriteHtmlDataSheet(ChemRecord& record, std::string_view sheet,
+                                                std::string_view pageName, const std::filesystem::path& folder);

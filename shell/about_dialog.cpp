@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chemcore/language.h"
+#include "framework/dialog_fields.h"
 #include "shell/about_links.h"
 #include "shell/link_opener.h"
 
@@ -63,9 +64,19 @@ int Cwm_OMTREBINDlg::InitUserDialog() {
   return 1;
 }
 
-void Cwm_OMTREBINDlg::OpenHomePage() { OpenLink(HomePageTarget); }
-void Cwm_OMTREBINDlg::OpenMailClient() { OpenLink(MailTarget); }
-void Cwm_OMTREBINDlg::OpenMirrorPage() { OpenLink(MirrorPageTarget); }
+void Cwm_OMTREBINDlg::OpenHomePage() { Open(HomePageTarget); }
+void Cwm_OMTREBINDlg::OpenMailClient() { Open(MailTarget); }
+void Cwm_OMTREBINDlg::OpenMirrorPage() { Open(MirrorPageTarget); }
+
+void Cwm_OMTREBINDlg::Open(const char* target) {
+  if (OpenLink(target)) return;
+  const std::string text = LanguageCode == kLanguageEnglish
+                               ? std::string("NO BROWSER\n\nNo browser was found to open\n") + target +
+                                     "\n\nInstall xdg-utils (xdg-open) to open links."
+                               : std::string("INGEN NETTLESER\n\nFant ingen nettleser som kan \xE5pne\n") + target +
+                                     "\n\nInstaller xdg-utils (xdg-open) for \xE5 \xE5pne lenker.";
+  ShowTrebinMessage(*this, text);
+}
 
 void Cwm_OMTREBINDlg::ShowCreditsBox() {
   const std::string text = LanguageCode == kLanguageEnglish

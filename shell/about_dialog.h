@@ -19,6 +19,8 @@ class Cwm_OMTREBINDlg : public Cwm_OMTREBINBaseDlg {
   void OpenHomePage();
   void OpenMailClient();
   void OpenMirrorPage();
+  // Opens `target`, or says that no browser was found.
+  void Open(const char* target);
   void ShowCreditsBox();
 
   DECLARE_MESSAGE_MAP()

@@ -13,6 +13,11 @@ BEGIN_MESSAGE_MAP(Cwm_BaseApplication, CWinApp)
 END_MESSAGE_MAP()
 
 BOOL Cwm_BaseApplication::InitInstance() {
+  // Without its data folder the program would read and write another folder's data: it says so and stops.
+  if (StartupMustStop()) {
+    ShowStartupProblems(nullptr);
+    return FALSE;
+  }
   Cwm_MainWnd* frame = CreateMainFrame(nullptr);
   if (!frame) return FALSE;
   m_pMainWnd = frame;

@@ -6,12 +6,6 @@ namespace {
 LinkOpener g_opener = nullptr;
 }
 
-void OpenLink(const std::string& target) {
-  if (g_opener) {
-    g_opener(target);
-  } else {
-    ShellOpen(target);
-  }
-}
+bool OpenLink(const std::string& target) { return g_opener ? g_opener(target) : ShellOpen(target); }
 
 void SetLinkOpener(LinkOpener opener) { g_opener = opener; }

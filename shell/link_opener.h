@@ -3,9 +3,9 @@
 
 #include <string>
 
-// Opens `target` with the desktop's program; whether that worked is not looked at.
-void OpenLink(const std::string& target);
+// Opens `target` with the desktop's program; false when no program could be started for it (no xdg-open).
+bool OpenLink(const std::string& target);
 
 // What opens links instead of the desktop (tests record them); null puts the desktop back.
-using LinkOpener = void (*)(const std::string& target);
+using LinkOpener = bool (*)(const std::string& target);
 void SetLinkOpener(LinkOpener opener);

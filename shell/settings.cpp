@@ -104,5 +104,8 @@ int SaveSettingsFile(const fs::path& folder, WriteFunction write) {
 std::string SettingsWriteErrorMessage(const fs::path& folder) { return SettingsWriteErrorMessage(folder, 0); }
 
 std::string SettingsWriteErrorMessage(const fs::path& folder, int reason) {
-  return WriteErrorMessage(MapDataPath(kSettingsFileName, folder).generic_string(), reason);
+  const std::string name = MapDataPath(kSettingsFileName, folder).generic_string();
+  std::error_code ignored;
+  if (fs::is_regular_file(SettingsPath(folder), ignored)) return WriteErrorMessage(name, reason);
+  return NewFileWriteErrorMessage(name, reason);
 }

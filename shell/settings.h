@@ -108,7 +108,8 @@ int SaveSettingsFile(const std::filesystem::path& folder = {}, WriteFunction wri
 // The 100 lines WriteSettings stores, each ended by a line feed.
 std::string SettingsFileText();
 
-// The message-box text for a failed WriteSettings (caption "TREBIN"), in the program's language.
+// The message-box text for a failed WriteSettings (caption "TREBIN"), in the program's language; it says that
+// the old file is kept only when there is one.
 std::string SettingsWriteErrorMessage(const std::filesystem::path& folder = {});
 // The same with the reason (an errno value) under the text.
 std::string SettingsWriteErrorMessage(const std::filesystem::path& folder, int reason);

@@ -1,6 +1,7 @@
 #include "shell/settings_lines.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "shell/settings.h"
 
@@ -53,6 +54,9 @@ namespace {
 // and a lower limit below 1 only lets it find zero coefficients (no solution) after a search without end.
 constexpr SettingRange kBalanceLowRange{1, 20, 1};
 constexpr SettingRange kBalanceMidRange{1, 20, 10};
+// The upper limit only counts when negative: the search top is then derived from it and, with the other two
+// limits in range, leaves no coefficient to try, so every equation fails.
+constexpr SettingRange kBalanceHighRange{0, INT32_MAX, 20};
 
 // The key texts' first letter names the type of the next line's value: i int32, c byte, d float.
 const SettingsLine kLines[] = {
@@ -72,7 +76,7 @@ const SettingsLine kLines[] = {
     {14, "iBALMIDTREBIN="},
     {15, &BalanceLimitMid, kBalanceMidRange},
     {16, "iBALMAXTREBIN="},
-    {17, &BalanceLimitMax},
+    {17, &BalanceLimitMax, kBalanceHighRange},
     {18, "dSKDEVTREBIN="},
     {19, &DbSearchTolerance},
     {30, &StartupFeature},

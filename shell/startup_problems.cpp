@@ -1,5 +1,6 @@
 #include "shell/startup_problems.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/cp1252_literal.h"
@@ -20,9 +21,18 @@ std::vector<DataFolderProblem>& Reported() {
 
 void ReportStartupProblems(std::vector<DataFolderProblem> problems) { Reported() = std::move(problems); }
 
+bool StartupMustStop() {
+  return std::any_of(Reported().begin(), Reported().end(), [](const DataFolderProblem& p) { return p.unusable; });
+}
+
 std::string StartupProblemsText(const std::vector<DataFolderProblem>& problems) {
   if (problems.empty()) return {};
   const bool english = LanguageCode == kLanguageEnglish;
+  if (problems.front().unusable) {
+    const std::string line = problems.front().name + ": " + FileErrorReason(problems.front().reason);
+    return english ? "START-UP PROBLEM\n\nThe data folder cannot be used:\n" + line + "\n\nThe program stops."
+                   : "OPPSTARTSPROBLEM\n\nDatamappen kan ikke brukes:\n" + line + "\n\nProgrammet avslutter.";
+  }
   std::string text = english ? "START-UP PROBLEM\n\nThese data files could not be prepared:\n"
                              : "OPPSTARTSPROBLEM\n\nDisse datafilene kunne ikke klargjøres:\n"_cp;
   for (std::size_t i = 0; i < problems.size() && i < kListedProblems; ++i)

@@ -1,9 +1,15 @@
 #include "platform/gdi/print_job.h"
 
 #include <cairo-pdf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <system_error>
+#include <cerrno>
+#include <climits>
+#include <utility>
 
+#include "base/atomic_file.h"
 #include "platform/gdi/recording.h"
 
 namespace {
@@ -11,6 +17,13 @@ namespace {
 constexpr double kPointsPerInch = 72.0;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr int kFailure = -1;
+
+// What a new file gets under the user's umask.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
 
 }  // namespace
 
@@ -27,30 +40,83 @@ int PrintJob::Log(const char* call, int result) {
   return result;
 }
 
+int PrintJob::Fail(const char* call, int reason) {
+  failure_ = reason;
+  return Log(call, kFailure);
+}
+
+// A name the folder cannot hold fails here, before anything is drawn.
+bool PrintJob::OpenScratch() {
+  if (pdfPath_.filename().string().size() > NAME_MAX) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  scratchFd_ = CreateScratchFile(pdfPath_, &scratch_);
+  return scratchFd_ >= 0 && ::fchmod(scratchFd_, NewFileMode()) == 0;
+}
+
+cairo_status_t PrintJob::WritePiece(void* closure, const unsigned char* data, unsigned int length) {
+  auto* job = static_cast<PrintJob*>(closure);
+  while (length > 0) {
+    const ssize_t written = ::write(job->scratchFd_, data, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (job->failure_ == 0) job->failure_ = written == 0 ? ENOSPC : errno;
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    data += written;
+    length -= static_cast<unsigned int>(written);
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// Flushes and closes the scratch file and renames it over the PDF's name (a link there is replaced, not
+// followed).
+bool PrintJob::FinishFile() {
+  const int fd = std::exchange(scratchFd_, -1);
+  const bool flushed = ::fsync(fd) == 0;
+  if (!flushed) failure_ = errno;
+  if (::close(fd) != 0 && flushed) failure_ = errno;
+  if (failure_ != 0) return false;
+  if (::rename(scratch_.c_str(), pdfPath_.c_str()) != 0) {
+    failure_ = errno;
+    return false;
+  }
+  scratch_.clear();
+  return true;
+}
+
 void PrintJob::Discard() {
   if (page_) cairo_destroy(page_);
   if (surface_) {
     cairo_surface_finish(surface_);
     cairo_surface_destroy(surface_);
-    std::error_code ignored;
-    std::filesystem::remove(pdfPath_.string() + ".part", ignored);
   }
+  if (scratchFd_ >= 0) ::close(scratchFd_);
+  if (!scratch_.empty()) ::unlink(scratch_.c_str());
   page_ = nullptr;
   surface_ = nullptr;
+  scratchFd_ = -1;
+  scratch_.clear();
   state_ = State::Idle;
 }
 
 int PrintJob::StartDoc(const std::string& name) {
   if (state_ != State::Idle || failStartDoc_) return Log("StartDoc", kFailure);
   if (!log_) {
+    failure_ = 0;
+    if (!OpenScratch()) {
+      const int reason = errno;
+      Discard();
+      return Fail("StartDoc", reason);
+    }
     const double widthPoints = setup_.paperWidthMm / kMillimetresPerInch * kPointsPerInch;
     const double heightPoints = setup_.paperHeightMm / kMillimetresPerInch * kPointsPerInch;
-    const std::string scratch = pdfPath_.string() + ".part";
-    surface_ = cairo_pdf_surface_create(scratch.c_str(), widthPoints, heightPoints);
+    surface_ = cairo_pdf_surface_create_for_stream(&PrintJob::WritePiece, this, widthPoints, heightPoints);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(surface_);
-      surface_ = nullptr;
-      return Log("StartDoc", kFailure);
+      const int reason = failure_ != 0 ? failure_ : ENOMEM;
+      Discard();
+      return Fail("StartDoc", reason);
     }
     cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, name.c_str());
     page_ = cairo_create(surface_);
@@ -76,7 +142,7 @@ int PrintJob::EndPage() {
   if (state_ == State::Idle) return Log("EndPage", kFailure);
   if (page_) {
     cairo_show_page(page_);
-    if (cairo_status(page_) != CAIRO_STATUS_SUCCESS) return Log("EndPage", kFailure);
+    if (cairo_status(page_) != CAIRO_STATUS_SUCCESS) return Fail("EndPage", failure_ != 0 ? failure_ : EIO);
   }
   state_ = State::Document;
   return Log("EndPage", 1);
@@ -92,17 +158,15 @@ int PrintJob::EndDoc() {
   cairo_destroy(page_);
   page_ = nullptr;
   cairo_surface_finish(surface_);
-  const bool written = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+  const bool drawn = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface_);
   surface_ = nullptr;
-  state_ = State::Idle;
-  const std::string scratch = pdfPath_.string() + ".part";
-  std::error_code error;
-  if (written) std::filesystem::rename(scratch, pdfPath_, error);
-  if (!written || error) {
-    std::filesystem::remove(scratch, error);
+  if (!drawn && failure_ == 0) failure_ = EIO;
+  if (!drawn || !FinishFile()) {
+    Discard();
     return Log("EndDoc", kFailure);
   }
+  state_ = State::Idle;
   if (deliver_ && !deliver_(pdfPath_)) return Log("EndDoc", kFailure);
   return Log("EndDoc", 1);
 }

@@ -1,5 +1,5 @@
 // The document state of a printer DC: StartDoc/StartPage/EndPage/EndDoc, writing the pages into a PDF file
-// (through a scratch file renamed into place at the end) or only logging the calls.
+// (through a new scratch file beside it, renamed into place at the end) or only logging the calls.
 #pragma once
 
 #include <cairo.h>
@@ -30,6 +30,9 @@ class PrintJob {
   int AbortDoc();
 
   const std::string& DocumentName() const { return name_; }
+  const std::filesystem::path& PdfPath() const { return pdfPath_; }
+  // Why the last document failed: an errno value of the file work, 0 when that did not fail.
+  int FailureReason() const { return failure_; }
   // Runs after the PDF has been written at EndDoc; false makes EndDoc fail.
   void SetDelivery(std::function<bool(const std::filesystem::path&)> deliver) { deliver_ = std::move(deliver); }
   // The page being drawn, mapped to device pixels; null outside a document.
@@ -38,7 +41,11 @@ class PrintJob {
  private:
   enum class State { Idle, Document, Page };
   int Log(const char* call, int result);
+  int Fail(const char* call, int reason);
+  bool OpenScratch();
+  bool FinishFile();
   void Discard();
+  static cairo_status_t WritePiece(void* job, const unsigned char* data, unsigned int length);
 
   std::filesystem::path pdfPath_;
   PageSetup setup_;
@@ -49,4 +56,7 @@ class PrintJob {
   std::string name_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* page_ = nullptr;
+  int scratchFd_ = -1;
+  std::filesystem::path scratch_;
+  int failure_ = 0;
 };

@@ -116,6 +116,11 @@ BOOL SetPrintDelivery(HDC dc, std::function<bool(const std::filesystem::path& pd
   return TRUE;
 }
 
+PrintFailure PrintFailureOf(HDC dc) {
+  PrintJob* job = JobOf(dc);
+  return job ? PrintFailure{job->PdfPath(), job->FailureReason()} : PrintFailure{};
+}
+
 std::string PrintDocumentName(HDC dc) {
   PrintJob* job = JobOf(dc);
   return job ? job->DocumentName() : std::string();

@@ -49,5 +49,13 @@ int Escape(HDC dc, int escape, int inputSize, const char* input, void* output);
 // that call fail. FALSE for a DC that is not a PDF printer DC.
 BOOL SetPrintDelivery(HDC dc, std::function<bool(const std::filesystem::path& pdf)> deliver);
 
+// Why the last document of a printer DC failed: the PDF file it was writing and the errno value of the file
+// work that failed; reason 0 when that did not fail (a printer that refused the finished file, say).
+struct PrintFailure {
+  std::filesystem::path pdf;
+  int reason = 0;
+};
+PrintFailure PrintFailureOf(HDC dc);
+
 // The document name given to StartDoc, empty before.
 std::string PrintDocumentName(HDC dc);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -157,11 +159,46 @@ TEST(HostileDataFiles, ReadersRefuseWhatIsNoRegularFileAndStopAtTheLimit) {
 TEST(ScratchFiles, OwnNamingPatternOnly) {
   const struct {
     const char* name;
-    bool scratch;
+    const char* owner;  // empty: no scratch file name
   } cases[] = {
-      {".balequ.dat.Ab12Cd", true}, {".trebpar.dat.zzzzzz", true}, {"balequ.dat.Ab12Cd", false},
-      {".balequ.dat.Ab12C", false}, {".balequ.dat.Ab-2Cd", false}, {"..Ab12Cd", false},
-      {".balequ.dat", false},
+      {".balequ.dat.trebin-Ab12Cd", "balequ.dat"}, {".trebpar.dat.trebin-zzzzzz", "trebpar.dat"},
+      {".caffeine.backup", ""},                     {".balequ.dat.Ab12Cd", ""},
+      {"balequ.dat.trebin-Ab12Cd", ""},             {".balequ.dat.trebin-Ab12C", ""},
+      {".balequ.dat.trebin-Ab-2Cd", ""},            {"..trebin-Ab12Cd", ""},
+      {".trebin-Ab12Cd", ""},                       {".balequ.dat", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsScratchFileName(c.name), c.scratch) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(ScratchFileOwner(c.name), c.owner) << c.name;
+}
+
+TEST(ScratchFiles, CreatedExclusivelyBesideTheTargetUnderANameOfTheirOwn) {
+  TempDir dir;
+  const fs::path victim = dir.Write("victim.txt", "keep\n");
+  const struct {
+    std::string name;
+    std::string owner;
+  } cases[] = {
+      {"list.dat", "list.dat"},
+      {std::string(250, 'n'), std::string(240, 'n')},  // cut to stay within 255 bytes
+  };
+  for (const auto& c : cases) {
+    fs::path scratch;
+    const int fd = CreateScratchFile(dir.path() / c.name, &scratch);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    EXPECT_EQ(scratch.parent_path(), dir.path());
+    EXPECT_EQ(ScratchFileOwner(scratch.filename().string()), c.owner);
+    EXPECT_EQ(::fcntl(fd, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
+    ::close(fd);
+    // Each call makes a new file.
+    fs::path second;
+    const int again = CreateScratchFile(dir.path() / c.name, &second);
+    ASSERT_GE(again, 0);
+    ::close(again);
+    EXPECT_NE(second, scratch);
+    fs::remove(scratch);
+    fs::remove(second);
+  }
+  EXPECT_EQ(dir.Read("victim.txt"), "keep\n");
+  fs::path none;
+  EXPECT_EQ(CreateScratchFile(dir.path() / "missing" / "x.dat", &none), -1);
+  EXPECT_EQ(errno, ENOENT);
 }

@@ -106,20 +106,26 @@ TEST_F(DataFolderTest, AFailedCopyLeavesNoPartialFileAndIsRepairedOnTheNextStart
   EXPECT_EQ(std::distance(fs::directory_iterator(home.path() / "dats/datfiles/atomdef"), fs::directory_iterator()), 1);
 }
 
-TEST_F(DataFolderTest, StaleScratchFilesOfInterruptedSavesAreRemoved) {
+TEST_F(DataFolderTest, OnlyOurOwnStaleScratchFilesBesideTheirDataFileAreRemoved) {
   TempDir shipped, home;
   shipped.Write("trebpar.dat", "settings\n");
+  home.Write("dats/datfiles/atomdata/balequ.dat", "H2+O2>H2O\n");
+  home.Write("dats/pdb/caffeine.pdb", "ATOM\n");
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
   const struct {
     const char* name;
     bool old;
     bool kept;
   } cases[] = {
-      {"dats/.trebpar.dat.Ab12Cd", true, false},
-      {"dats/datfiles/atomdata/.balequ.dat.x9Y8z7", true, false},
-      {"dats/.trebpar.dat.Q1w2E3", false, true},  // a save of another instance may be writing it
+      {"dats/.trebpar.dat.trebin-Ab12Cd", true, false},
+      {"dats/datfiles/atomdata/.balequ.dat.trebin-x9Y8z7", true, false},
+      {"dats/.trebpar.dat.trebin-Q1w2E3", false, true},  // a save of another instance may be writing it
       {"dats/.notes", true, true},
-      {"dats/balequ.dat.Ab12Cd", true, true},
+      {"dats/pdb/.caffeine.backup", true, true},  // the user's own file
+      {"dats/pdb/.caffeine.pdb.Ab12Cd", true, true},
+      {"dats/.balequ.dat.trebin-Ab12Cd", true, true},  // no balequ.dat beside it
+      {"dats/.trebpar.dat.trebin-Ab-2Cd", true, true},
+      {"dats/trebpar.dat.trebin-Ab12Cd", true, true},
   };
   for (const auto& c : cases) {
     const fs::path path = home.Write(c.name, "partial");
@@ -127,6 +133,29 @@ TEST_F(DataFolderTest, StaleScratchFilesOfInterruptedSavesAreRemoved) {
   }
   EXPECT_TRUE(PrepareDataFolder(home.path(), shipped.path()).empty());
   for (const auto& c : cases) EXPECT_EQ(fs::exists(home.path() / c.name), c.kept) << c.name;
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeEnteredIsTheOneProblemAndNoOtherFolderIsUsed) {
+  TempDir start, shipped;
+  shipped.Write("trebpar.dat", "shipped\n");
+  start.Write("dats/trebpar.dat", "the start folder's own\n");
+  const fs::path oldScratch = start.Write("dats/.trebpar.dat.trebin-Ab12Cd", "partial");
+  fs::last_write_time(oldScratch, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  fs::current_path(start.path());
+  const fs::path home = start.Write("not-a-folder", "");
+  const std::vector<DataFolderProblem> problems = PrepareDataFolder("not-a-folder", shipped.path());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].name, home.string());
+  EXPECT_EQ(problems[0].reason, ENOTDIR);
+  EXPECT_TRUE(problems[0].unusable);
+  EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(start.path()));
+  EXPECT_EQ(start.Read("dats/trebpar.dat"), "the start folder's own\n");
+  EXPECT_TRUE(fs::exists(oldScratch));
+
+  // A relative data folder is prepared where it was named, before the working folder changes.
+  EXPECT_TRUE(PrepareDataFolder("home", shipped.path()).empty());
+  EXPECT_EQ(start.Read("home/dats/trebpar.dat"), "shipped\n");
+  EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(start.path() / "home"));
 }
 
 TEST_F(DataFolderTest, MissingShippedDataIsListedAndTheFolderEntered) {

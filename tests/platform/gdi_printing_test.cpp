@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/recording.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_permission_override.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Head(const std::filesystem::path& path, std::size_t count) {
   std::ifstream in(path, std::ios::binary);
@@ -15,6 +22,14 @@ std::string Head(const std::filesystem::path& path, std::size_t count) {
   in.read(text.data(), static_cast<std::streamsize>(count));
   text.resize(static_cast<std::size_t>(in.gcount()));
   return text;
+}
+
+// Every step of a one-page document; true when all of them succeeded.
+bool PrintsAPage(HDC dc) {
+  const bool started = Escape(dc, STARTDOC, 8, "Test-Doc", nullptr) > 0;
+  if (started) Ellipse(dc, 100, 100, 2000, 2000);
+  const bool paged = Escape(dc, NEWFRAME, 0, nullptr, nullptr) > 0;
+  return Escape(dc, ENDDOC, 0, nullptr, nullptr) > 0 && started && paged;
 }
 
 }  // namespace
@@ -77,6 +92,68 @@ TEST(PdfPrinter, FailuresAreReportedNeverFaked) {
   DeleteDC(dc);
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(PdfPrinter, APlantedLinkAtTheScratchNameIsNeitherFollowedNorTruncated) {
+  TempDir dir;
+  const fs::path victim = dir.Write("victim.txt", "keep me\n");
+  const fs::path pdf = dir.path() / "plot.pdf";
+  fs::create_symlink(victim, pdf.string() + ".part");
+  HDC dc = CreatePdfDC(pdf, A4Page());
+  EXPECT_TRUE(PrintsAPage(dc));
+  DeleteDC(dc);
+  EXPECT_EQ(dir.Read("victim.txt"), "keep me\n");
+  EXPECT_EQ(Head(pdf, 5), "%PDF-");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);  // victim, link, PDF
+}
+
+TEST(PdfPrinter, APdfThatCannotBeWrittenSaysWhyAndLeavesNothingBehind) {
+  struct Case {
+    const char* what;
+    std::function<fs::path(const TempDir&)> target;
+    std::function<void()> limit;  // run in the child before printing
+    int reason;
+  };
+  const Case cases[] = {
+      {"name over 255 bytes", [](const TempDir& d) { return d.path() / (std::string(252, 'n') + ".pdf"); }, {},
+       ENAMETOOLONG},
+      {"missing folder", [](const TempDir& d) { return d.path() / "missing" / "x.pdf"; }, {}, ENOENT},
+      {"folder without write permission",
+       [](const TempDir& d) {
+         fs::create_directories(d.path() / "locked");
+         fs::permissions(d.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+         return d.path() / "locked" / "x.pdf";
+       },
+       {}, EACCES},
+      {"full disk (a file size limit)", [](const TempDir& d) { return d.path() / "x.pdf"; },
+       [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit small{500, 500};
+         setrlimit(RLIMIT_FSIZE, &small);
+       },
+       EFBIG},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const fs::path pdf = c.target(dir);
+    const int code = RunWithoutPermissionOverride([&] {
+      if (c.limit) c.limit();
+      HDC dc = CreatePdfDC(pdf, A4Page());
+      const bool printed = PrintsAPage(dc);
+      const PrintFailure failure = PrintFailureOf(dc);
+      DeleteDC(dc);
+      if (printed) return 1;
+      if (failure.pdf != pdf) return 2;
+      return failure.reason == c.reason ? 0 : 3;
+    });
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    if (fs::exists(dir.path() / "locked")) fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+    EXPECT_EQ(code, 0) << c.what;
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+      if (!entry.is_directory()) left.push_back(entry.path());
+    EXPECT_TRUE(left.empty()) << c.what << ": " << (left.empty() ? "" : left.front().string());
+  }
 }
 
 TEST(RecordingDc, RecordsGeometryFontsAndPrintingCalls) {

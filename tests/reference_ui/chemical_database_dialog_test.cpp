@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "base/cp1252_literal.h"
@@ -313,6 +314,33 @@ TEST_F(ChemicalDatabaseDialog, HtmlExportNeedsAShortPlainPageName) {
   EXPECT_NE(ReadData("dats/htmfiles/metanol.htm").find("METANOL"), std::string::npos);
   EXPECT_NE(ReadData("dats/htmfiles/metanol.htm").find("htmutil/Tx.GIF"), std::string::npos);
   EXPECT_TRUE(DataExists("dats/htmfiles/metanol1.htm"));
+}
+
+TEST_F(ChemicalDatabaseDialog, HtmlPagesThatCannotBeWrittenSayWhy) {
+  struct Case {
+    const char* name;
+    std::function<void()> block;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"metanol", [this] { std::filesystem::create_directories(Home().path() / "dats/htmfiles/metanol.htm"); },
+       {"SKRIVEFEIL\n\nFilen kunne ikke skrives:\nmetanol.htm\n\nDet er en mappe."}},
+      {"etanol",
+       [this] {
+         std::filesystem::remove_all(Home().path() / "dats/htmfiles");
+         WriteData("dats/htmfiles", "a file in the folder's place");
+       },
+       {"SKRIVEFEIL\n\nFilen kunne ikke skrives:\netanol.htm\n\nEn fil st\xE5r der en mappe skulle v\xE6re.",
+        "SKRIVEFEIL\n\nFilen kunne ikke skrives:\netanol1.htm\n\nEn fil st\xE5r der en mappe skulle v\xE6re."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.block();
+    Type(kPageName, c.name);
+    Click(kMakeHtml);
+    for (const std::string& message : c.messages) EXPECT_EQ(Answer(IDOK), message);
+    EXPECT_FALSE(Answer(IDOK));
+  }
 }
 
 }  // namespace

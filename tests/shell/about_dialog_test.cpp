@@ -3,6 +3,7 @@
 #include "shell/about_links.h"
 #include "shell/link_opener.h"
 #include "tests/shell/shell_program_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -13,7 +14,10 @@ class AboutDialogTest : public ShellProgramTest {
   void SetUp() override {
     ShellProgramTest::SetUp();
     g_opened.clear();
-    SetLinkOpener([](const std::string& target) { g_opened.push_back(target); });
+    SetLinkOpener([](const std::string& target) {
+      g_opened.push_back(target);
+      return true;
+    });
   }
   void TearDown() override {
     ShellProgramTest::TearDown();
@@ -50,6 +54,41 @@ TEST_F(AboutDialogTest, EachLinkOpensItsTargetAndTheDialogStaysOpen) {
   }
   EXPECT_EQ(Driver().Text(Driver().Control(131)), "trebin@trebin.invalid");
   EXPECT_EQ(Driver().Text(Driver().Control(132)), MirrorPageTarget);
+}
+
+TEST_F(AboutDialogTest, WithoutXdgOpenEachLinkSaysThatNoBrowserWasFound) {
+  const TempDir empty;
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", empty.path().c_str(), 1);
+  SetLinkOpener(nullptr);
+  const struct {
+    const char* language;
+    int link;
+    std::string text;
+  } cases[] = {
+      {"47", 130,
+       std::string("INGEN NETTLESER\n\nFant ingen nettleser som kan \xE5pne\n") + HomePageTarget +
+           "\n\nInstaller xdg-utils (xdg-open) for \xE5 \xE5pne lenker."},
+      {"44", 131,
+       std::string("NO BROWSER\n\nNo browser was found to open\n") + MailTarget +
+           "\n\nInstall xdg-utils (xdg-open) to open links."},
+      {"44", 132,
+       std::string("NO BROWSER\n\nNo browser was found to open\n") + MirrorPageTarget +
+           "\n\nInstall xdg-utils (xdg-open) to open links."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    HWND about = OpenAbout(SettingsWith({{3, c.language}}));
+    STEP(Click(CentreOf(c.link)));
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].caption, "TREBIN");
+    CloseOpenedTool();
+    EXPECT_EQ(Driver().ActiveWindow(), about);
+    EndProgram();
+  }
+  setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(AboutDialogTest, TheLabelsBesideTheLinksOpenNothing) {

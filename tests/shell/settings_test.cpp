@@ -284,6 +284,11 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(SettingsWriteErrorMessage(dir_.path(), reason),
             "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/trebpar.dat\n\nDen gamle filen er beholdt.\n\n"
             "Disken er full.");
+  fs::remove(dir_.path() / kSettingsPath);
+  EXPECT_EQ(SaveSettingsFile(dir_.path(), failing), ENOSPC);
+  EXPECT_FALSE(fs::exists(dir_.path() / kSettingsPath));
+  EXPECT_EQ(SettingsWriteErrorMessage(dir_.path(), ENOSPC),
+            "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/trebpar.dat\n\nDisken er full.");
 }
 
 TEST_F(SettingsTest, WriteProtectedFileCountsAsAbsentAndIsKept) {
@@ -314,7 +319,10 @@ TEST_F(SettingsTest, LimitsThatWouldMakeTheBalancerRunWithoutEndGiveTheBuiltInVa
       {15, "-5", [] { return BalanceLimitMid; }, 10},
       {15, "20", [] { return BalanceLimitMid; }, 20},
       {15, "1", [] { return BalanceLimitMid; }, 1},
-      {17, "-2147483648", [] { return BalanceLimitMax; }, INT32_MIN},
+      {17, "-2147483648", [] { return BalanceLimitMax; }, 20},
+      {17, "-5", [] { return BalanceLimitMax; }, 20},
+      {17, "0", [] { return BalanceLimitMax; }, 0},
+      {17, "2147483647", [] { return BalanceLimitMax; }, 2147483647},
   };
   for (const auto& c : cases) {
     ReadLines(With(BuiltInLines(), {{c.line, "7"}}));

@@ -86,18 +86,35 @@ TEST_F(SetupDialogTest, ClosingSavesNothing) {
 }
 
 TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndSetupStaysOpen) {
-  std::filesystem::create_directories(Home().path() / "dats/trebpar.dat");
-  Start();
-  OpenSetup();
-  HWND setup = Driver().ActiveWindow();
-  STEP(ClickControl(10101));
-  const auto boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "TREBIN");
-  EXPECT_TRUE(boxes[0].text.starts_with("SKRIVEFEIL")) << boxes[0].text;
-  CloseOpenedTool();
-  EXPECT_EQ(Driver().ActiveWindow(), setup);
-  EXPECT_TRUE(std::filesystem::is_directory(Home().path() / "dats/trebpar.dat"));
+  // A folder in the file's place: there is no old file to keep.
+  const struct {
+    std::optional<std::string> settings;
+    const char* text;
+  } cases[] = {
+      {std::nullopt, "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/trebpar.dat\n\nDet er en mappe."},
+      {SettingsWith({{3, "44"}}), "WRITE ERROR\n\nThe file could not be written:\ndats/trebpar.dat\n\nIt is a folder."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    if (c.settings) {
+      Start(c.settings);
+      std::filesystem::remove(Home().path() / "dats/trebpar.dat");
+    }
+    std::filesystem::create_directories(Home().path() / "dats/trebpar.dat");
+    if (!c.settings) Start();
+    OpenSetup();
+    HWND setup = Driver().ActiveWindow();
+    STEP(ClickControl(10101));
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "TREBIN");
+    EXPECT_EQ(boxes[0].text, c.text);
+    CloseOpenedTool();
+    EXPECT_EQ(Driver().ActiveWindow(), setup);
+    EXPECT_TRUE(std::filesystem::is_directory(Home().path() / "dats/trebpar.dat"));
+    EndProgram();
+    std::filesystem::remove(Home().path() / "dats/trebpar.dat");
+  }
 }
 
 TEST_F(SetupDialogTest, ShowsItsVisibleTextsInTheChosenLanguage) {

@@ -35,6 +35,27 @@ TEST_F(ShellProgramTest, StartUpProblemsAreShownOnceInTheProgramsLanguage) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST(StartupMustStop, OnlyWhenTheDataFolderItselfCannotBeUsed) {
+  ReportStartupProblems({{"dats/x.dat", ENOSPC}});
+  EXPECT_FALSE(StartupMustStop());
+  ReportStartupProblems({{"/home/u/.local/share/trebin", ENOTDIR, true}});
+  EXPECT_TRUE(StartupMustStop());
+  ReportStartupProblems({});
+  EXPECT_FALSE(StartupMustStop());
+}
+
+TEST(StartupProblemsText, AnUnusableDataFolderIsTheOnlyLineInBothLanguages) {
+  const std::vector<DataFolderProblem> problems = {{"/home/u/.local/share/trebin", EACCES, true}};
+  EXPECT_EQ(StartupProblemsText(problems),
+            "OPPSTARTSPROBLEM\n\nDatamappen kan ikke brukes:\n/home/u/.local/share/trebin: Ingen tilgang.\n\n"
+            "Programmet avslutter.");
+  LanguageCode = kLanguageEnglish;
+  EXPECT_EQ(StartupProblemsText(problems),
+            "START-UP PROBLEM\n\nThe data folder cannot be used:\n/home/u/.local/share/trebin: Permission denied."
+            "\n\nThe program stops.");
+  LanguageCode = kLanguageNorwegian;
+}
+
 TEST(StartupProblemsText, LongListsEndWithACount) {
   std::vector<DataFolderProblem> problems(15, {"dats/x.dat", ENOSPC});
   const std::string text = StartupProblemsText(problems);
