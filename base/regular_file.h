@@ -18,5 +18,7 @@ int OpenRegularFile(const std::filesystem::path& path, int flags);
 bool OpensRegularFileForUpdate(const std::filesystem::path& path);
 
 // The whole content of the regular file at `path`, at most `byteLimit` bytes; nullopt with errno set when it
-// cannot be read (EFBIG when it is larger).
+// cannot be read (EFBIG when it is larger: a file whose size says so is refused before anything is read).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit = kDataFileByteLimit);
+// The same from a regular file open for reading, from its current offset; the descriptor stays open.
+std::optional<std::string> ReadOpenFile(int fd, std::size_t byteLimit = kDataFileByteLimit);

@@ -55,10 +55,21 @@ std::string FileErrorReason(int reason) {
   return std::string(English() ? "" : "Systemfeil: ") + std::strerror(reason) + ".";
 }
 
-std::string WriteErrorMessage(std::string_view name, int reason) {
-  std::string text = WriteErrorMessage(name);
+std::string WithFileErrorReason(std::string text, int reason) {
   if (reason != 0) text += "\n\n" + FileErrorReason(reason);
   return text;
+}
+
+std::string WriteErrorMessage(std::string_view name, int reason) {
+  return WithFileErrorReason(WriteErrorMessage(name), reason);
+}
+
+std::string ChangedElsewhereMessage(std::string_view name) {
+  if (English())
+    return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + std::string(name) +
+           "\n\nThe entry is no longer there. Nothing was written;\nthe list has been read again.";
+  return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + std::string(name) +
+         "\n\nOppf\xF8ringen finnes ikke lenger. Ingenting ble skrevet;\nlisten er lest p\xE5 nytt.";
 }
 
 std::string WriteErrorMessage(std::string_view name) {

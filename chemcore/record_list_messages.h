@@ -25,3 +25,9 @@ std::string WriteErrorMessage(std::string_view name, int reason);
 
 // Why a file could not be written or read, for a message box: "Permission denied." / "Ingen tilgang.".
 std::string FileErrorReason(int reason);
+// `text` with the reason (0 for none) on a line of its own under it.
+std::string WithFileErrorReason(std::string text, int reason);
+
+// The entry an edit was to change is no longer in the file, which another program changed: nothing was
+// written and the list has been read again.
+std::string ChangedElsewhereMessage(std::string_view name);

@@ -165,3 +165,11 @@ TEST(ScratchFiles, OwnNamingPatternOnly) {
   };
   for (const auto& c : cases) EXPECT_EQ(IsScratchFileName(c.name), c.scratch) << c.name;
 }
+
+TEST(LineReader, AFileLargerThanTheLimitIsRefusedBeforeAnyLineIsRead) {
+  TempDir dir;
+  LineReader reader(dir.Write("big.dat", "0123456789\nabc\n"), 10);
+  std::string piece;
+  EXPECT_FALSE(reader.Gets(piece, 254));
+  EXPECT_EQ(reader.Error(), EFBIG);
+}

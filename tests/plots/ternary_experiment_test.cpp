@@ -103,11 +103,7 @@ class ExperimentFileTest : public ::testing::Test {
   ExperimentFileTest() : file_(kLanguageEnglish, dir_.path()) {
     std::filesystem::create_directories(dir_.path() / "dats/datfiles/atomdata");
   }
-  void Load() {
-    list_.Clear();
-    for (const std::string& name : file_.Names()) list_.Insert(list_.Count(), name);
-    if (list_.Count() > 0) list_.Select(0);
-  }
+  void Load() { file_.Load(list_); }
   std::string Content() const { return dir_.Read(kFile); }
 
   TempDir dir_;
@@ -188,9 +184,12 @@ TEST_F(ExperimentFileTest, AFailedRewriteKeepsTheFile) {
     errno = ENOSPC;
     return -1;
   };
-  const ListEditResult result = file_.Apply(ListEditorOperation::After, Sample("B"), list_, failing);
+  const TernaryExperimentFile failingFile(kLanguageEnglish, dir_.path(), failing);
+  failingFile.Load(list_);
+  const ListEditResult result = failingFile.Apply(ListEditorOperation::After, Sample("B"), list_);
   EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed);
   EXPECT_NE(result.message.find("entrplot.dat"), std::string::npos);
+  EXPECT_NE(result.message.find("\n\n" + FileErrorReason(ENOSPC)), std::string::npos);  // and why
   EXPECT_EQ(Content(), before);
   EXPECT_EQ(list_.Entries(), std::vector<std::string>{"A"});
 }
