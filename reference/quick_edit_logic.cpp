@@ -66,7 +66,8 @@ PhraseListEdit PhraseListFile::Add(const std::vector<int>& selected, bool after,
 PhraseListEdit PhraseListFile::Rewrite(const ListFileEdit& edit) {
   const std::string name = MapDataPath(name_, folder_).generic_string();
   const ListFileRewrite rewrite = RewriteListFile(FilePath(), {}, shown_, edit, write_);
-  if (rewrite.error != 0) return {Load(), WithFileErrorReason(kWriteError + name, rewrite.error)};
+  // The window speaks Norwegian only.
+  if (rewrite.error != 0) return {Load(), WithFileErrorReason(kWriteError + name, rewrite.error, kLanguageNorwegian)};
   shown_ = rewrite.entries;
-  return {shown_.keys, rewrite.entryGone ? ChangedElsewhereMessage(name) : std::string()};
+  return {shown_.keys, rewrite.entryGone ? ChangedElsewhereMessage(name, kLanguageNorwegian) : std::string()};
 }

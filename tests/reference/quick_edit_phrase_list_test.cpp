@@ -124,7 +124,8 @@ TEST_F(PhraseListTest, AFailedWriteSaysWhyAndKeepsTheFile) {
     int reason;
     int language;
     const char* line;
-  } cases[] = {{ENOSPC, kLanguageNorwegian, "Disken er full."}, {EROFS, kLanguageEnglish, "The file system is read-only."}};
+  } cases[] = {{ENOSPC, kLanguageNorwegian, "Disken er full."},
+               {EROFS, kLanguageEnglish, "Filsystemet er skrivebeskyttet."}};  // the window speaks Norwegian only
   for (const auto& c : cases) {
     failingReason = c.reason;
     LanguageCode = c.language;
