@@ -23,13 +23,6 @@ int OpenRegularFile(const std::filesystem::path& path, int flags) {
   return fd;
 }
 
-bool OpensRegularFileForUpdate(const std::filesystem::path& path) {
-  const int fd = OpenRegularFile(path, O_RDWR);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit) {
   const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return std::nullopt;

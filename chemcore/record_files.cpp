@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "base/line_reader.h"
 #include "base/regular_file.h"
 
 namespace fs = std::filesystem;
@@ -9,6 +10,22 @@ namespace fs = std::filesystem;
 namespace {
 
 bool IsSeparator(const std::string& line) { return !line.empty() && line[0] == '\\'; }
+
+// The first pieces of a file that may hold more than a data file: read only as far as needed.
+ListFilePieces ReadFirstPieces(const fs::path& path, std::size_t bufferSize, std::size_t maxPieces) {
+  ListFilePieces result;
+  LineReader reader(path, kDataFileByteLimit, true);
+  ListFilePiece piece;
+  while (result.pieces.size() < maxPieces && reader.Gets(piece.text, bufferSize, &piece.bytes)) {
+    const auto end = piece.text.find('\n');
+    result.openLastLine = end == std::string::npos && piece.text.size() + 1 < bufferSize;
+    if (end != std::string::npos) piece.text.erase(end);
+    result.pieces.push_back(std::move(piece));
+  }
+  result.error = reader.Error() ? reader.Error() : reader.IsOpen() ? 0 : EIO;
+  if (result.error) result.pieces.clear();
+  return result;
+}
 
 }  // namespace
 
@@ -40,6 +57,7 @@ ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferS
 }
 
 ListFilePieces ReadListFilePieces(const fs::path& path, std::size_t bufferSize, std::size_t maxPieces) {
+  if (maxPieces != kAllPieces) return ReadFirstPieces(path, bufferSize, maxPieces);
   const auto content = ReadWholeFile(path);
   if (!content) {
     ListFilePieces result;
