@@ -1,16 +1,25 @@
 #include "base/line_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "base/regular_file.h"
 
-LineReader::LineReader(const std::filesystem::path& path, std::size_t byteLimit) : remaining_(byteLimit) {
+LineReader::LineReader(const std::filesystem::path& path, std::size_t byteLimit, bool readUpToLimit)
+    : remaining_(byteLimit) {
   const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) {
     error_ = errno;
+    return;
+  }
+  struct stat info;
+  if (!readUpToLimit && ::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > byteLimit) {
+    error_ = EFBIG;  // refused by its size, before anything is read
+    ::close(fd);
     return;
   }
   file_ = ::fdopen(fd, "rb");

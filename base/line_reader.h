@@ -12,7 +12,10 @@
 
 class LineReader {
  public:
-  explicit LineReader(const std::filesystem::path& path, std::size_t byteLimit = kDataFileByteLimit);
+  // A file larger than `byteLimit` is refused at once by its size (EFBIG), unless `readUpToLimit`: a reader
+  // that stops early (after the lines it needs) then reads up to the limit.
+  explicit LineReader(const std::filesystem::path& path, std::size_t byteLimit = kDataFileByteLimit,
+                      bool readUpToLimit = false);
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 int OpenRegularFile(const std::filesystem::path& path, int flags) {
   // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
@@ -22,30 +23,30 @@ int OpenRegularFile(const std::filesystem::path& path, int flags) {
   return fd;
 }
 
-bool OpensRegularFileForUpdate(const std::filesystem::path& path) {
-  const int fd = OpenRegularFile(path, O_RDWR);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit) {
   const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return std::nullopt;
+  auto content = ReadOpenFile(fd, byteLimit);
+  const int reason = errno;
+  ::close(fd);
+  errno = reason;
+  return content;
+}
+
+std::optional<std::string> ReadOpenFile(int fd, std::size_t byteLimit) {
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > byteLimit) {
+    errno = EFBIG;
+    return std::nullopt;
+  }
   std::string content;
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      const int reason = got < 0 ? errno : 0;
-      ::close(fd);
-      if (got == 0) return content;
-      errno = reason;
-      return std::nullopt;
-    }
+    if (got == 0) return content;
+    if (got < 0) return std::nullopt;
     if (content.size() + static_cast<std::size_t>(got) > byteLimit) {
-      ::close(fd);
       errno = EFBIG;
       return std::nullopt;
     }

@@ -14,9 +14,8 @@ inline constexpr std::size_t kDataFileByteLimit = std::size_t{16} << 20;
 // set: EISDIR for a folder, EINVAL for any other entry that is not a regular file. `flags` is O_RDONLY or O_RDWR.
 int OpenRegularFile(const std::filesystem::path& path, int flags);
 
-// True when `path` is a regular file that opens for reading and writing; otherwise errno says why.
-bool OpensRegularFileForUpdate(const std::filesystem::path& path);
-
 // The whole content of the regular file at `path`, at most `byteLimit` bytes; nullopt with errno set when it
-// cannot be read (EFBIG when it is larger).
+// cannot be read (EFBIG when it is larger: a file whose size says so is refused before anything is read).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit = kDataFileByteLimit);
+// The same from a regular file open for reading, from its current offset; the descriptor stays open.
+std::optional<std::string> ReadOpenFile(int fd, std::size_t byteLimit = kDataFileByteLimit);

@@ -11,15 +11,10 @@ namespace {
 
 bool IsSeparator(const std::string& line) { return !line.empty() && line[0] == '\\'; }
 
-}  // namespace
-
-ListFilePieces ReadListFilePieces(const fs::path& path, std::size_t bufferSize, std::size_t maxPieces) {
+// The first pieces of a file that may hold more than a data file: read only as far as needed.
+ListFilePieces ReadFirstPieces(const fs::path& path, std::size_t bufferSize, std::size_t maxPieces) {
   ListFilePieces result;
-  if (!OpensRegularFileForUpdate(path)) {
-    result.error = errno;
-    return result;
-  }
-  LineReader reader(path);
+  LineReader reader(path, kDataFileByteLimit, true);
   ListFilePiece piece;
   while (result.pieces.size() < maxPieces && reader.Gets(piece.text, bufferSize, &piece.bytes)) {
     const auto end = piece.text.find('\n');
@@ -30,6 +25,46 @@ ListFilePieces ReadListFilePieces(const fs::path& path, std::size_t bufferSize, 
   result.error = reader.Error() ? reader.Error() : reader.IsOpen() ? 0 : EIO;
   if (result.error) result.pieces.clear();
   return result;
+}
+
+}  // namespace
+
+ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferSize, std::size_t maxPieces) {
+  ListFilePieces result;
+  if (bufferSize < 2) return result;
+  std::size_t at = 0;
+  while (at < content.size() && result.pieces.size() < maxPieces) {
+    ListFilePiece piece;
+    // At most bufferSize - 1 characters, CR LF read as one line feed, up to and with the line end.
+    while (at < content.size() && piece.text.size() < bufferSize - 1) {
+      if (content.compare(at, 2, "\r\n") == 0) {
+        piece.text += '\n';
+        piece.bytes += "\r\n";
+        at += 2;
+        break;
+      }
+      const char c = content[at++];
+      piece.text += c;
+      piece.bytes += c;
+      if (c == '\n') break;
+    }
+    const auto end = piece.text.find('\n');
+    result.openLastLine = end == std::string::npos && piece.text.size() + 1 < bufferSize;
+    if (end != std::string::npos) piece.text.erase(end);
+    result.pieces.push_back(std::move(piece));
+  }
+  return result;
+}
+
+ListFilePieces ReadListFilePieces(const fs::path& path, std::size_t bufferSize, std::size_t maxPieces) {
+  if (maxPieces != kAllPieces) return ReadFirstPieces(path, bufferSize, maxPieces);
+  const auto content = ReadWholeFile(path);
+  if (!content) {
+    ListFilePieces result;
+    result.error = errno;
+    return result;
+  }
+  return SplitListFilePieces(*content, bufferSize, maxPieces);
 }
 
 std::optional<std::vector<std::string>> ReadListFileLines(const fs::path& path, std::size_t bufferSize,

@@ -4,13 +4,15 @@
 // first line after it).
 //
 // Files are read in pieces of at most bufferSize - 1 characters, so a longer line counts as several lines.
-// A file that cannot be opened for update (absent or write-protected) counts as absent.
+// A file that cannot be read (absent, unreadable, no regular file, too large) counts as absent; a
+// write-protected file is read, only its rewrite is refused.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr std::size_t kListFileBufferSize = 254;
@@ -26,14 +28,17 @@ struct ListFilePiece {
 struct ListFilePieces {
   std::vector<ListFilePiece> pieces;
   // 0 when the file was read (up to maxPieces); else why it counts as absent, an errno value: ENOENT when there
-  // is no file, EACCES when it cannot be opened for update, EINVAL or EISDIR when it is no regular file, EFBIG
-  // when it is larger than any data file.
+  // is no file, EACCES when it cannot be read, EINVAL or EISDIR when it is no regular file, EFBIG when it is
+  // larger than any data file (refused by its size, before it is read).
   int error = 0;
   // The file ends in a line without a line end that is shorter than a piece: anything written after it needs
   // a line end first.
   bool openLastLine = false;
 };
 
+// `content` cut into pieces as the file reader cuts a file.
+ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferSize = kListFileBufferSize,
+                                   std::size_t maxPieces = kAllPieces);
 ListFilePieces ReadListFilePieces(const std::filesystem::path& path, std::size_t bufferSize = kListFileBufferSize,
                                   std::size_t maxPieces = kAllPieces);
 

@@ -23,23 +23,6 @@ void BlankLeadingBackslash(std::string& text) {
   if (!text.empty() && text[0] == '\\') text[0] = ' ';
 }
 
-// The entries with old entry `removeAt` dropped and `added` put in front of old entry `insertAt` (at the end
-// when there is no such entry).
-template <typename Entry>
-std::vector<Entry> EditEntries(const std::vector<Entry>& entries, int removeAt, int insertAt, const Entry* added) {
-  std::vector<Entry> result;
-  bool written = false;
-  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-    if (added && i == insertAt) {
-      result.push_back(*added);
-      written = true;
-    }
-    if (i != removeAt) result.push_back(entries[static_cast<std::size_t>(i)]);
-  }
-  if (added && !written) result.push_back(*added);
-  return result;
-}
-
 }  // namespace
 
 RecordListEditorConfig InPlaceRecordFileConfig(std::string fileName, int recordLines, std::size_t keyLength,
@@ -62,13 +45,20 @@ RecordListEditor::RecordListEditor(RecordListEditorConfig config, fs::path folde
 
 fs::path RecordListEditor::FilePath() const { return folder_ / MapDataPath(config_.fileName, folder_); }
 
+ListFileShape RecordListEditor::Shape() const {
+  return {config_.layout, config_.keyLine,
+          config_.layout == ListFileLayout::LineList ? kListFileBufferSize : config_.bufferSize};
+}
+
 void RecordListEditor::Load(RecordListModel& list) const {
-  const std::vector<std::string> keys = config_.layout == ListFileLayout::LineList
-                                            ? LoadListFile(FilePath())
-                                            : LoadRecordKeys(FilePath(), config_.keyLine, config_.bufferSize);
+  Show(ListedEntriesOf(ReadListFilePieces(FilePath(), Shape().bufferSize), Shape()), list, 0);
+}
+
+void RecordListEditor::Show(const ListedEntries& entries, RecordListModel& list, int selected) const {
+  shown_ = entries;
   list.Clear();
-  for (const std::string& key : keys) list.Insert(list.Count(), key);
-  if (list.Count() > 0) list.Select(0);
+  for (const std::string& key : entries.keys) list.Insert(list.Count(), key);
+  if (list.Count() > 0) list.Select(std::min(selected, list.Count() - 1));
 }
 
 std::optional<std::vector<std::string>> RecordListEditor::FindRecord(const std::string& key, int lastLine) const {
@@ -109,55 +99,51 @@ ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vect
   }
 
   if (config_.setsListChangedFlag) ListChangedFlag = 1;
-  const std::vector<std::string> stored = StoredFields(fields);
   const ListInsertionPlace place = ListInsertionPlaceOf(operation, list);
-  if (const int reason = Rewrite(place.removeAt, place.insertAt, &stored)) {
-    ListEditResult failure = WriteFailure(list, reason);
-    failure.keyFieldText = result.keyFieldText;
-    return failure;
+  ListFileEdit edit;
+  edit.added = StoredFields(fields);
+  if (list.Count() > 0) {
+    edit.anchor = list.SelectedIndex();
+    edit.afterAnchor = operation != ListEditorOperation::Before;
+    if (place.removeAt >= 0) edit.removed.push_back(place.removeAt);
   }
-  ShowListInsertion(list, place, key);
-  return result;
+  ListEditResult written = Rewrite(edit, list);
+  written.keyFieldText = result.keyFieldText;
+  return written;
 }
 
 ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
   if (config_.setsListChangedFlag) ListChangedFlag = 1;
   const int selected = list.SelectedIndex();
   if (list.Count() == 0 || selected < 0) return {};
-  if (const int reason = Rewrite(selected, -1, nullptr)) return WriteFailure(list, reason);
-  ShowListDeletion(list);
-  return {};
+  ListFileEdit edit;
+  edit.removed.push_back(selected);
+  return Rewrite(edit, list);
 }
 
-int RecordListEditor::Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const {
-  const fs::path path = FilePath();
-  const ListFilePieces file = ReadListFilePieces(path, config_.bufferSize);
-  // A file that is there but could not be read whole is never replaced.
-  if (file.error != 0 && file.error != ENOENT) return file.error;
-  const std::string_view lineEnd = FileLineEnd(file);
-  std::vector<FilePart> parts;
-  if (config_.layout == ListFileLayout::LineList) {
-    const FilePart entry = NewLinesPart({added ? added->front() : std::string()}, lineEnd);
-    parts = EditEntries(LineListParts(file), removeAt, insertAt, added ? &entry : nullptr);
-  } else {
-    RecordFileParts split = SplitRecordParts(file, lineEnd);
-    std::vector<std::string> lines{"\\"};
-    if (added) lines.insert(lines.end(), added->begin(), added->end());
-    const FilePart record = NewLinesPart(lines, lineEnd);
-    parts.push_back(std::move(split.leading));
-    for (FilePart& part : EditEntries(split.records, removeAt, insertAt, added ? &record : nullptr))
-      parts.push_back(std::move(part));
-    parts.push_back(std::move(split.closing));
+ListEditResult RecordListEditor::Rewrite(const ListFileEdit& edit, RecordListModel& list) const {
+  const std::string name = MapDataPath(config_.fileName, folder_).generic_string();
+  const ListFileRewrite rewrite = RewriteListFile(FilePath(), Shape(), shown_, edit, config_.write);
+  if (rewrite.error != 0) {
+    Load(list);
+    return {ListEditOutcome::WriteFailed, WriteErrorMessage(name, rewrite.error), std::nullopt};
   }
-  int reason = 0;
-  if (RewriteFileAtomically(path, JoinParts(parts, lineEnd), nullptr, &reason, config_.write)) return 0;
-  return reason != 0 ? reason : EIO;
-}
-
-ListEditResult RecordListEditor::WriteFailure(RecordListModel& list, int reason) const {
-  Load(list);
-  return {ListEditOutcome::WriteFailed,
-          WriteErrorMessage(MapDataPath(config_.fileName, folder_).generic_string(), reason), std::nullopt};
+  if (rewrite.entryGone) {
+    Show(rewrite.entries, list, 0);
+    return {ListEditOutcome::ChangedElsewhere, ChangedElsewhereMessage(name), std::nullopt};
+  }
+  if (rewrite.changedElsewhere) {
+    Show(rewrite.entries, list, rewrite.position);
+    return {};
+  }
+  shown_ = rewrite.entries;
+  if (edit.added.empty()) {
+    ShowListDeletion(list);
+  } else {
+    const ListInsertionPlace place{edit.removed.empty() ? -1 : edit.removed.front(), 0, rewrite.position};
+    ShowListInsertion(list, place, rewrite.entries.keys[static_cast<std::size_t>(rewrite.position)]);
+  }
+  return {};
 }
 
 std::vector<std::string> RecordListEditor::StoredFields(const std::vector<std::string>& fields) const {

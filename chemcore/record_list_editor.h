@@ -1,7 +1,9 @@
 // The list editing shared by the list and record editors: Before, After and Replace store the entry built from
 // the dialog's fields next to or in place of the selected one, Delete removes the selected one. The file is
 // rewritten whole, in one atomic step, every entry the operation did not change written back byte for byte as
-// it stands in the file, and the list follows it. Each editor configures the one mechanism.
+// it stands in the file, and the list follows it. The selected entry is the one whose bytes the list read:
+// when another program changed the file meanwhile it is found by them, and when it is gone nothing is written
+// and the list is read again. Each editor configures the one mechanism.
 #pragma once
 
 #include <cstddef>
@@ -12,14 +14,13 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "chemcore/list_file_entries.h"
+#include "chemcore/list_file_rewrite.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_messages.h"
-#include "chemcore/record_files.h"
 #include "chemcore/record_list_model.h"
 
 enum class ListEditorOperation { Before, After, Replace, Delete };
-
-enum class ListFileLayout { LineList, RecordFile };
 
 // How a stored field that begins with '\' (which would end a record) is written.
 enum class BackslashPolicy { Keep, BlankInPlace };
@@ -48,7 +49,7 @@ struct RecordListEditorConfig {
 RecordListEditorConfig InPlaceRecordFileConfig(std::string fileName, int recordLines, std::size_t keyLength,
                                                const ListEditorMessages& messages);
 
-enum class ListEditOutcome { Done, CheckFailed, SelectionMissing, Duplicate, WriteFailed };
+enum class ListEditOutcome { Done, CheckFailed, SelectionMissing, Duplicate, WriteFailed, ChangedElsewhere };
 
 struct ListEditResult {
   ListEditOutcome outcome = ListEditOutcome::Done;
@@ -63,7 +64,8 @@ class RecordListEditor {
 
   std::filesystem::path FilePath() const;
 
-  // Fills the list from the file and selects the first entry when there is one.
+  // Fills the list from the file and selects the first entry when there is one. The edits that follow change
+  // the entries this read found.
   void Load(RecordListModel& list) const;
 
   // `fields`: the key for a line list; lines 1, 2, ... of the new record for a record file. Delete ignores them.
@@ -75,14 +77,15 @@ class RecordListEditor {
  private:
   ListEditResult Insert(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
   ListEditResult Delete(RecordListModel& list) const;
-  // The file with the entry at `removeAt` dropped (when >= 0) and `added` put at `insertAt` (when set); every
-  // other entry keeps the bytes it has in the file. 0, or the errno value that says why it failed.
-  int Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added) const;
-  ListEditResult WriteFailure(RecordListModel& list, int reason) const;
+  // The edit of the file, the list following it; the message when it was not made.
+  ListEditResult Rewrite(const ListFileEdit& edit, RecordListModel& list) const;
+  void Show(const ListedEntries& entries, RecordListModel& list, int selected) const;
+  ListFileShape Shape() const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
 
   RecordListEditorConfig config_;
   std::filesystem::path folder_;
+  mutable ListedEntries shown_;  // what the list shows, as last read or written
 };
 
 // On activation of a dialog that shows a list another dialog edits: when ListChangedFlag is set, reloads the

@@ -49,25 +49,35 @@ std::string DuplicateMessage(const ListEditorMessages& messages) {
   return std::string(English() ? messages.duplicateEnglish : messages.duplicateNorwegian);
 }
 
-std::string FileErrorReason(int reason) {
+std::string FileErrorReason(int reason, int languageCode) {
+  const bool english = languageCode == kLanguageEnglish;
   for (const ReasonText& text : kReasons)
-    if (text.code == reason) return English() ? text.english : text.norwegian;
+    if (text.code == reason) return english ? text.english : text.norwegian;
   // The C library's texts are English: the program never changes its locale.
-  return std::string(English() ? "" : "Systemfeil: ") + std::strerror(reason) + ".";
+  return std::string(english ? "" : "Systemfeil: ") + std::strerror(reason) + ".";
+}
+
+std::string WithFileErrorReason(std::string text, int reason, int languageCode) {
+  if (reason != 0) text += "\n\n" + FileErrorReason(reason, languageCode);
+  return text;
 }
 
 std::string WriteErrorMessage(std::string_view name, int reason) {
-  std::string text = WriteErrorMessage(name);
-  if (reason != 0) text += "\n\n" + FileErrorReason(reason);
-  return text;
+  return WithFileErrorReason(WriteErrorMessage(name), reason);
+}
+
+std::string ChangedElsewhereMessage(std::string_view name, int languageCode) {
+  if (languageCode == kLanguageEnglish)
+    return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + std::string(name) +
+           "\n\nThe entry is no longer there. Nothing was written;\nthe list has been read again.";
+  return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + std::string(name) +
+         "\n\nOppf\xF8ringen finnes ikke lenger. Ingenting ble skrevet;\nlisten er lest p\xE5 nytt.";
 }
 
 std::string NewFileWriteErrorMessage(std::string_view name, int reason) {
-  std::string text =
+  const std::string text =
       English() ? "WRITE ERROR\n\nThe file could not be written:\n" : "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n";
-  text += name;
-  if (reason != 0) text += "\n\n" + FileErrorReason(reason);
-  return text;
+  return WithFileErrorReason(text + std::string(name), reason);
 }
 
 std::string WriteErrorMessage(std::string_view name) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "chemcore/language.h"
+
 // The selection and duplicate texts of one editor, in both languages.
 struct ListEditorMessages {
   std::string_view selectionEnglish;
@@ -26,5 +28,12 @@ std::string WriteErrorMessage(std::string_view name, int reason);
 // A data file that could not be written where there was no old file: the same without the line about it.
 std::string NewFileWriteErrorMessage(std::string_view name, int reason);
 
-// Why a file could not be written or read, for a message box: "Permission denied." / "Ingen tilgang.".
-std::string FileErrorReason(int reason);
+// Why a file could not be written or read, for a message box: "Permission denied." / "Ingen tilgang.". A
+// window that speaks only Norwegian passes its language.
+std::string FileErrorReason(int reason, int languageCode = LanguageCode);
+// `text` with the reason (0 for none) on a line of its own under it.
+std::string WithFileErrorReason(std::string text, int reason, int languageCode = LanguageCode);
+
+// The entry an edit was to change is no longer in the file, which another program changed: nothing was
+// written and the list has been read again.
+std::string ChangedElsewhereMessage(std::string_view name, int languageCode = LanguageCode);

@@ -25,8 +25,6 @@ std::optional<double> ThermoDataRecord::Value(int line) const {
 
 std::optional<ThermoDataRecord> FindThermoDataRecord(std::string_view key) {
   const std::filesystem::path path = MapDataPath(kThermoDataFile);
-  // Data files count as absent when they cannot be opened for update.
-  if (!OpensRegularFileForUpdate(path)) return std::nullopt;
   LineReader reader(path);
   ThermoDataRecord record;
   bool found = false;

@@ -67,7 +67,8 @@ void CRecordEditorDlg::ApplyEditShowingMessage(ListEditorOperation operation, st
 }
 
 bool CRecordEditorDlg::RewriteTried(const ListEditResult& result) {
-  return result.outcome == ListEditOutcome::Done || result.outcome == ListEditOutcome::WriteFailed;
+  return result.outcome == ListEditOutcome::Done || result.outcome == ListEditOutcome::WriteFailed ||
+         result.outcome == ListEditOutcome::ChangedElsewhere;
 }
 
 void CRecordEditorDlg::ShowSelectedRecord() {

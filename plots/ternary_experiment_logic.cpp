@@ -1,15 +1,10 @@
 #include "plots/ternary_experiment_logic.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "base/numbers.h"
-#include "base/paths.h"
 #include "chemcore/bel_line_breaks.h"
 #include "chemcore/record_list_messages.h"
-#include "chemcore/record_list_steps.h"
 
 namespace fs = std::filesystem;
 
@@ -27,78 +22,6 @@ const ListEditorMessages kExperimentListMessages = {
     "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box element!\n\n",
     "DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen et navn\nsom fra f\xF8r befinner seg i listen!\n\n",
 };
-
-// One line of the file as the reader sees it, with the bytes it came from.
-struct FilePiece {
-  std::string raw;
-  std::string line;
-};
-
-bool IsSeparator(const std::string& line) { return !line.empty() && line[0] == '\\'; }
-
-// The file in pieces of at most 7677 characters (CR LF counting as one), as a line reader with that buffer
-// reads it; nullopt when the file cannot be opened for update.
-std::optional<std::vector<FilePiece>> ReadPieces(const fs::path& path) {
-  if (std::FILE* probe = std::fopen(path.c_str(), "r+b")) {
-    std::fclose(probe);
-  } else {
-    return std::nullopt;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  std::vector<FilePiece> pieces;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    FilePiece piece;
-    std::size_t count = 0;
-    while (i < bytes.size() && count < kPieceChars) {
-      if (bytes[i] == '\n' || (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
-        const std::size_t end = bytes[i] == '\n' ? 1 : 2;
-        piece.raw += bytes.substr(i, end);
-        i += end;
-        break;
-      }
-      piece.line += bytes[i];
-      piece.raw += bytes[i];
-      ++i;
-      ++count;
-    }
-    pieces.push_back(std::move(piece));
-  }
-  return pieces;
-}
-
-// Pieces before the first record, the records (each opened by its separator) and the closing separator.
-struct PieceRecords {
-  std::vector<FilePiece> leading;
-  std::vector<std::vector<FilePiece>> records;
-  std::vector<FilePiece> closing;
-};
-
-PieceRecords SplitPieces(std::vector<FilePiece> pieces) {
-  PieceRecords split;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (IsSeparator(pieces[i].line)) {
-      if (i + 1 == pieces.size()) {
-        split.closing.push_back(std::move(pieces[i]));
-      } else {
-        split.records.push_back({std::move(pieces[i])});
-      }
-    } else if (split.records.empty()) {
-      split.leading.push_back(std::move(pieces[i]));
-    } else {
-      split.records.back().push_back(std::move(pieces[i]));
-    }
-  }
-  return split;
-}
-
-// The pieces' bytes as they were read; a group after a last line without its line end starts a new line.
-void Append(std::string& text, const std::vector<FilePiece>& pieces) {
-  if (!pieces.empty() && !text.empty() && text.back() != '\n') text += '\n';
-  for (const FilePiece& piece : pieces) text += piece.raw;
-}
 
 std::string FieldLine(std::string text) {
   text.resize(std::min(text.size(), kExperimentFieldMax));
@@ -207,94 +130,39 @@ TernaryExperiment ParseExperimentRecord(const std::vector<std::string>& lines) {
   return e;
 }
 
-TernaryExperimentFile::TernaryExperimentFile(int languageCode, fs::path folder)
-    : fileName_(ExperimentFileName(languageCode)), folder_(std::move(folder)) {}
+namespace {
 
-fs::path TernaryExperimentFile::FilePath() const { return folder_ / MapDataPath(fileName_, folder_); }
+RecordListEditorConfig ExperimentEditorConfig(int languageCode, WriteFunction write) {
+  RecordListEditorConfig config =
+      InPlaceRecordFileConfig(ExperimentFileName(languageCode), kExperimentRecordLines, kExperimentFieldMax,
+                              kExperimentListMessages);
+  config.bufferSize = kPieceChars + 1;
+  config.storedLengths.assign(kExperimentRecordLines, kPieceChars);
+  config.storedLengths[0] = kExperimentFieldMax;
+  config.write = write;
+  return config;
+}
+
+}  // namespace
+
+TernaryExperimentFile::TernaryExperimentFile(int languageCode, fs::path folder, WriteFunction write)
+    : editor_(ExperimentEditorConfig(languageCode, write), std::move(folder)) {}
 
 std::vector<std::string> TernaryExperimentFile::Names() const {
-  std::vector<std::string> names;
-  const auto pieces = ReadPieces(FilePath());
-  if (!pieces) return names;
-  for (const auto& record : SplitPieces(*pieces).records) names.push_back(record.size() > 1 ? record[1].line : "");
-  return names;
+  StringListModel list;
+  RecordListEditor(editor_).Load(list);  // a copy: the list this editor filled stays its own
+  return list.Entries();
 }
 
 std::optional<TernaryExperiment> TernaryExperimentFile::Find(const std::string& name) const {
-  const auto pieces = ReadPieces(FilePath());
-  if (!pieces) return std::nullopt;
-  for (const auto& record : SplitPieces(*pieces).records) {
-    if (record.size() < 2 || record[1].line != name) continue;
-    std::vector<std::string> lines;
-    for (std::size_t i = 1; i < record.size() && lines.size() < kExperimentRecordLines; ++i)
-      lines.push_back(record[i].line);
-    return ParseExperimentRecord(lines);
-  }
-  return std::nullopt;
+  const auto lines = editor_.FindRecord(name, kExperimentRecordLines);
+  if (!lines) return std::nullopt;
+  return ParseExperimentRecord({lines->begin() + 1, lines->end()});
 }
 
 ListEditResult TernaryExperimentFile::Apply(ListEditorOperation operation, const TernaryExperiment& experiment,
-                                            RecordListModel& list, WriteFunction write) const {
-  if (operation == ListEditorOperation::Delete) {
-    const int selected = list.SelectedIndex();
-    if (list.Count() == 0 || selected < 0) return {};
-    if (!Rewrite(selected, -1, nullptr, write)) return WriteFailure(list);
-    ShowListDeletion(list);
-    return {};
-  }
-
-  ListEditResult result;
-  TernaryExperiment stored = experiment;
-  if (!stored.name.empty() && stored.name[0] == '\\') {
-    stored.name[0] = ' ';
-    result.keyFieldText = stored.name;
-  }
-  const std::string key = stored.name.substr(0, kExperimentFieldMax);
-  if (ListEditResult refused = CheckListInsertion(operation, key, list, kExperimentListMessages);
-      refused.outcome != ListEditOutcome::Done) {
-    refused.keyFieldText = result.keyFieldText;
-    return refused;
-  }
-  const std::vector<std::string> lines = ExperimentRecordLines(stored);
-  const ListInsertionPlace place = ListInsertionPlaceOf(operation, list);
-  if (!Rewrite(place.removeAt, place.insertAt, &lines, write)) {
-    ListEditResult failure = WriteFailure(list);
-    failure.keyFieldText = result.keyFieldText;
-    return failure;
-  }
-  ShowListInsertion(list, place, key);
-  return result;
-}
-
-bool TernaryExperimentFile::Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added,
-                                    WriteFunction write) const {
-  const fs::path path = FilePath();
-  PieceRecords split = SplitPieces(ReadPieces(path).value_or(std::vector<FilePiece>{}));
-  std::vector<FilePiece> record;
-  if (added) {
-    record.push_back({"\\\n", "\\"});
-    for (const std::string& line : *added) record.push_back({line + '\n', line});
-  }
-  std::string text;
-  Append(text, split.leading);
-  bool written = false;
-  for (int i = 0; i < static_cast<int>(split.records.size()); ++i) {
-    if (added && i == insertAt) {
-      Append(text, record);
-      written = true;
-    }
-    if (i != removeAt) Append(text, split.records[static_cast<std::size_t>(i)]);
-  }
-  if (added && !written) Append(text, record);
-  Append(text, split.closing.empty() ? std::vector<FilePiece>{{"\\\n", "\\"}} : split.closing);
-  std::string error;
-  return RewriteFileAtomically(path, text, &error, write);
-}
-
-ListEditResult TernaryExperimentFile::WriteFailure(RecordListModel& list) const {
-  list.Clear();
-  for (const std::string& name : Names()) list.Insert(list.Count(), name);
-  if (list.Count() > 0) list.Select(0);
-  return {ListEditOutcome::WriteFailed, WriteErrorMessage(MapDataPath(fileName_, folder_).generic_string()),
-          std::nullopt};
+                                            RecordListModel& list) const {
+  std::vector<std::string> lines = ExperimentRecordLines(experiment);
+  lines[0] = experiment.name;  // the editor blanks a leading backslash and shows the name it stored
+  return editor_.Apply(operation, std::move(lines), list);
 }

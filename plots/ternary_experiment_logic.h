@@ -45,26 +45,25 @@ std::vector<std::string> ExperimentRecordLines(const TernaryExperiment& experime
 // The experiment of stored lines 1-29 (missing lines empty), cut to the sizes the plot holds.
 TernaryExperiment ParseExperimentRecord(const std::vector<std::string>& lines);
 
+// The experiment file of a language on the shared list editing: an edit changes the record the list read,
+// keeps the bytes of every other record, and says why when the file could not be rewritten.
 class TernaryExperimentFile {
  public:
-  // `folder` is where the program's relative file names start (the working folder when empty).
-  TernaryExperimentFile(int languageCode, std::filesystem::path folder = {});
-  std::filesystem::path FilePath() const;
+  // `folder` is where the program's relative file names start (the working folder when empty); `write` is a
+  // seam for tests.
+  TernaryExperimentFile(int languageCode, std::filesystem::path folder = {}, WriteFunction write = nullptr);
+  std::filesystem::path FilePath() const { return editor_.FilePath(); }
 
   // The names of the records in file order.
   std::vector<std::string> Names() const;
+  // Fills the list with the names, the first selected; the edits that follow change the records this read found.
+  void Load(RecordListModel& list) const { editor_.Load(list); }
   // The first record whose name equals `name` exactly.
   std::optional<TernaryExperiment> Find(const std::string& name) const;
   // Before, After and Replace store `experiment` next to or in place of the list's selected record, Delete
-  // removes the selected one; the list follows the file. The file is rewritten atomically and keeps the bytes
-  // of every other record; a failed rewrite keeps it, reloads the list and comes back with its message.
-  ListEditResult Apply(ListEditorOperation operation, const TernaryExperiment& experiment, RecordListModel& list,
-                       WriteFunction write = nullptr) const;
+  // removes the selected one; the list follows the file.
+  ListEditResult Apply(ListEditorOperation operation, const TernaryExperiment& experiment, RecordListModel& list) const;
 
  private:
-  bool Rewrite(int removeAt, int insertAt, const std::vector<std::string>* added, WriteFunction write) const;
-  ListEditResult WriteFailure(RecordListModel& list) const;
-
-  std::string fileName_;
-  std::filesystem::path folder_;
+  RecordListEditor editor_;
 };

@@ -132,9 +132,7 @@ END_MESSAGE_MAP()
 
 int Cwm_TRIPLOTDlg::InitTernaryPlotDialog() {
   ListBoxModel experiments(GetDlgItem(kExperimentList)->m_hWnd);
-  for (const std::string& name : TernaryExperimentFile(LanguageCode).Names())
-    experiments.Insert(experiments.Count(), name);
-  if (experiments.Count() > 0) experiments.Select(0);
+  experiments_.Load(experiments);
 
   if (LanguageCode != kLanguageEnglish) SetWindowText("TERNÆRT PLOTT"_cp);
   SetEnglishTexts(*this, "TERNARY PLOT", kEnglishTexts);
@@ -334,7 +332,7 @@ void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
   experiment.legendTexts = TernaryPlot.legendTexts;
   ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
   const ListEditResult result =
-      TernaryExperimentFile(LanguageCode).Apply(kListButtons.OperationOf(id), experiment, list);
+      experiments_.Apply(kListButtons.OperationOf(id), experiment, list);
   if (result.keyFieldText) SetDlgItemText(kNameField, result.keyFieldText->c_str());
   if (!result.message.empty()) MessageBox(m_hWnd, result.message.c_str(), "TREBIN", MB_OK);
 }
@@ -342,7 +340,7 @@ void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
 void Cwm_TRIPLOTDlg::LoadTernaryExperiment() {
   const ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
   const int selected = list.SelectedIndex();
-  const auto found = selected < 0 ? std::nullopt : TernaryExperimentFile(LanguageCode).Find(list.Text(selected));
+  const auto found = selected < 0 ? std::nullopt : experiments_.Find(list.Text(selected));
   if (found) {
     SetDlgItemText(kNameField, found->name.c_str());
     TernaryPlot.splines = found->splines;

@@ -3,7 +3,9 @@
 // (left button adds or drags a point, right button deletes one), whole plots kept as named experiments.
 #pragma once
 
+#include "chemcore/language.h"
 #include "framework/service.h"
+#include "plots/ternary_experiment_logic.h"
 
 class Cwm_TRIPLOTBaseDlg : public CGeneratedDialog<CSimModalDlg> {
  public:
@@ -54,6 +56,7 @@ class Cwm_TRIPLOTDlg : public Cwm_TRIPLOTBaseDlg {
   int dragPoint_ = 0;
   int dragOffsetX_ = 0;
   int dragOffsetY_ = 0;
+  TernaryExperimentFile experiments_{LanguageCode};  // the file of the language the dialog opened in
 
   DECLARE_MESSAGE_MAP()
 };

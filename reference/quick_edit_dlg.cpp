@@ -22,8 +22,6 @@ constexpr int kTransferRead = 3989;
 
 const char* const kTooMuchText = "TEKSTOVERSKRIDELSE\n\nOverskridelse av lovlig tekstmengde!";
 const char* const kTransferTooLong = "TEKSTFELTINNOLD FOR STORT\n\nReduser tekstmengden før overføring!"_cp;
-const char* const kNoSelection = "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!"_cp;
-const char* const kWriteError = "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n";
 
 }  // namespace
 
@@ -70,13 +68,21 @@ const char* Cwm_PLAKATDlg::CheckedFile() {
 void Cwm_PLAKATDlg::LoadList() {
   QuickEditText.clear();
   SetFieldText(*this, kComposed, "");
+  phrases_.reset();
+  ShowPhrases({});
+  if (const char* file = CheckedFile()) ShowPhrases(phrases_.emplace(std::filesystem::path(), file).Load());
+}
+
+void Cwm_PLAKATDlg::ShowPhrases(const std::vector<std::string>& phrases) {
   HWND list = ::GetDlgItem(m_hWnd, kPhraseList);
   ::SendMessage(list, LB_RESETCONTENT, 0, 0);
-  const char* file = CheckedFile();
-  if (!file) return;
-  for (const std::string& phrase : ReadPhraseList({}, file)) {
+  for (const std::string& phrase : phrases)
     ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(phrase.c_str()));
-  }
+}
+
+void Cwm_PLAKATDlg::ShowEdit(const PhraseListEdit& edit) {
+  ShowPhrases(edit.phrases);
+  ShowTrebinMessage(*this, edit.message);
 }
 
 std::vector<std::string> Cwm_PLAKATDlg::Items() const {
@@ -123,12 +129,8 @@ void Cwm_PLAKATDlg::OnShowDataSheet() { ShowRiskSafetyDialog(this); }
 
 void Cwm_PLAKATDlg::OnDeletePhrases() {
   QuickEditText.clear();
-  HWND list = ::GetDlgItem(m_hWnd, kPhraseList);
-  for (std::vector<int> selected = SelectedItems(); !selected.empty(); selected = SelectedItems()) {
-    ::SendMessage(list, LB_DELETESTRING, static_cast<WPARAM>(selected.front()), 0);
-  }
   SetFieldText(*this, kComposed, "");
-  WriteList();
+  if (phrases_) ShowEdit(phrases_->Delete(SelectedItems()));
 }
 
 void Cwm_PLAKATDlg::OnAddBefore() { AddPhrase(false); }
@@ -136,20 +138,7 @@ void Cwm_PLAKATDlg::OnAddAfter() { AddPhrase(true); }
 
 void Cwm_PLAKATDlg::AddPhrase(bool after) {
   QuickEditText.clear();
-  const std::vector<int> selected = SelectedItems();
-  const std::string phrase = FieldText(*this, kNewPhrase).substr(0, kNewPhraseRead);
-  HWND list = ::GetDlgItem(m_hWnd, kPhraseList);
-  const bool empty = ::SendMessage(list, LB_GETCOUNT, 0, 0) == 0;
-  if (selected.size() != 1 && !empty) return ShowTrebinMessage(*this, kNoSelection);
-  const int at = empty ? 0 : selected.front() + (after ? 1 : 0);
-  ::SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(phrase.c_str()));
-  ::SendMessage(list, LB_SETSEL, FALSE, -1);
-  WriteList();
-}
-
-void Cwm_PLAKATDlg::WriteList() {
-  const char* file = CheckedFile();
-  if (file && !WritePhraseList({}, file, Items())) ShowTrebinMessage(*this, kWriteError + PhraseListName(file));
+  if (phrases_) ShowEdit(phrases_->Add(SelectedItems(), after, FieldText(*this, kNewPhrase).substr(0, kNewPhraseRead)));
 }
 
 Cwm_PLAKATDlg* ShowQuickEditDialog(CWnd* owner) { return ShowModelessDialog(QuickEditWindow, "PLAKAT", owner); }

@@ -3,12 +3,14 @@
 // in the list file. Modeless, one window at a time, owned by the data-sheet window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/generated_dialog.h"
 #include "framework/sim_modeless_dlg.h"
 #include "reference/chemical_database_setup.h"
+#include "reference/quick_edit_logic.h"
 
 inline constexpr ControlSetup kPlakatControls[] = {
     {100, 101, Grey()},   {10063, 10064, Grey()}, {10092, 10096, Grey()}, {10099, 10100, Grey()},
@@ -38,7 +40,11 @@ class Cwm_PLAKATDlg : public Cwm_PLAKATBaseDlg {
   const char* CheckedFile();
   std::vector<std::string> Items() const;
   std::vector<int> SelectedItems() const;
-  void WriteList();
+  // The list box shows `edit`'s phrases, none selected, and its message.
+  void ShowEdit(const PhraseListEdit& edit);
+  void ShowPhrases(const std::vector<std::string>& phrases);
+
+  std::optional<PhraseListFile> phrases_;  // the list of the checked category
 
   DECLARE_MESSAGE_MAP()
 };

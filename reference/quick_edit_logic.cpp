@@ -1,15 +1,23 @@
 #include "reference/quick_edit_logic.h"
 
-#include "base/atomic_file.h"
+#include <algorithm>
+
+#include "base/cp1252_literal.h"
 #include "base/paths.h"
+#include "chemcore/list_file_rewrite.h"
 #include "chemcore/record_files.h"
+#include "chemcore/record_list_messages.h"
 
 namespace {
 
-std::filesystem::path ListPath(const std::filesystem::path& folder, const char* file) {
-  const auto mapped = MapDataPath(PhraseListName(file), folder);
+std::filesystem::path ListPath(const std::filesystem::path& folder, const std::string& name) {
+  const auto mapped = MapDataPath(name, folder);
   return folder.empty() ? mapped : folder / mapped;
 }
+
+const char* const kNoSelection = "LISTETILFØRINGSFEIL\n\nEtt listeelement må være merket\nved listetilføyning!"_cp;
+const char* const kWriteError = "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n";
+constexpr std::size_t kPhraseMax = 251;
 
 }  // namespace
 
@@ -27,12 +35,39 @@ ComposedPhrases ComposePhrases(const std::vector<std::string>& selected) {
   return composed;
 }
 
-std::vector<std::string> ReadPhraseList(const std::filesystem::path& folder, const char* file) {
-  return ReadListFileLines(ListPath(folder, file)).value_or(std::vector<std::string>{});
+PhraseListFile::PhraseListFile(std::filesystem::path folder, const char* file, WriteFunction write)
+    : folder_(std::move(folder)), name_(PhraseListName(file)), write_(write) {}
+
+std::filesystem::path PhraseListFile::FilePath() const { return ListPath(folder_, name_); }
+
+std::vector<std::string> PhraseListFile::Load() {
+  shown_ = ListedEntriesOf(ReadListFilePieces(FilePath()), {});
+  return shown_.keys;
 }
 
-bool WritePhraseList(const std::filesystem::path& folder, const char* file, const std::vector<std::string>& phrases) {
-  std::string text;
-  for (const std::string& phrase : phrases) text += phrase + "\n";
-  return RewriteFileAtomically(ListPath(folder, file), text, nullptr);
+PhraseListEdit PhraseListFile::Delete(const std::vector<int>& selected) {
+  if (selected.empty()) return {shown_.keys, {}};
+  ListFileEdit edit;
+  edit.removed = selected;
+  return Rewrite(edit);
+}
+
+PhraseListEdit PhraseListFile::Add(const std::vector<int>& selected, bool after, const std::string& phrase) {
+  if (selected.size() != 1 && !shown_.keys.empty()) return {shown_.keys, kNoSelection};
+  ListFileEdit edit;
+  edit.added = {phrase.substr(0, std::min(phrase.find_first_of("\r\n"), kPhraseMax))};
+  if (!selected.empty()) {
+    edit.anchor = selected.front();
+    edit.afterAnchor = after;
+  }
+  return Rewrite(edit);
+}
+
+PhraseListEdit PhraseListFile::Rewrite(const ListFileEdit& edit) {
+  const std::string name = MapDataPath(name_, folder_).generic_string();
+  const ListFileRewrite rewrite = RewriteListFile(FilePath(), {}, shown_, edit, write_);
+  // The window speaks Norwegian only.
+  if (rewrite.error != 0) return {Load(), WithFileErrorReason(kWriteError + name, rewrite.error, kLanguageNorwegian)};
+  shown_ = rewrite.entries;
+  return {shown_.keys, rewrite.entryGone ? ChangedElsewhereMessage(name, kLanguageNorwegian) : std::string()};
 }

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
+#include "chemcore/list_file_entries.h"
+#include "chemcore/list_file_rewrite.h"
+
 struct QuickEditCategoryFile {
   int radioId;
   int category;
@@ -30,7 +34,35 @@ struct ComposedPhrases {
 // is left out, later shorter ones are still added.
 ComposedPhrases ComposePhrases(const std::vector<std::string>& selected);
 
-// The list's lines (none when the file counts as absent).
-std::vector<std::string> ReadPhraseList(const std::filesystem::path& folder, const char* file);
-// Rewrites the list atomically, each phrase followed by a line feed; false (the file unchanged) on failure.
-bool WritePhraseList(const std::filesystem::path& folder, const char* file, const std::vector<std::string>& phrases);
+// The outcome of an edit of a phrase list: the phrases to show (the file as it is now) and the message to show,
+// empty when the edit was made.
+struct PhraseListEdit {
+  std::vector<std::string> phrases;
+  std::string message;
+};
+
+// One phrase list on the shared list editing: an edit changes the phrases the list read, found by their bytes
+// under the file lock, keeps every other line byte for byte, and writes nothing when it has nothing to do or
+// when the file could not be read whole.
+class PhraseListFile {
+ public:
+  // `folder` is where the program's relative file names start (the working folder when empty); `write` is a
+  // seam for tests.
+  PhraseListFile(std::filesystem::path folder, const char* file, WriteFunction write = nullptr);
+  std::filesystem::path FilePath() const;
+
+  // The phrases, one a line (none when the file counts as absent); the edits that follow change these.
+  std::vector<std::string> Load();
+  // Deletes the phrases at `selected`; nothing at all when none is selected.
+  PhraseListEdit Delete(const std::vector<int>& selected);
+  // Puts `phrase` before or after the one selected phrase, or first in an empty list.
+  PhraseListEdit Add(const std::vector<int>& selected, bool after, const std::string& phrase);
+
+ private:
+  PhraseListEdit Rewrite(const ListFileEdit& edit);
+
+  std::filesystem::path folder_;
+  std::string name_;
+  WriteFunction write_;
+  ListedEntries shown_;
+};

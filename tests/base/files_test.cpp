@@ -202,3 +202,11 @@ TEST(ScratchFiles, CreatedExclusivelyBesideTheTargetUnderANameOfTheirOwn) {
   EXPECT_EQ(CreateScratchFile(dir.path() / "missing" / "x.dat", &none), -1);
   EXPECT_EQ(errno, ENOENT);
 }
+
+TEST(LineReader, AFileLargerThanTheLimitIsRefusedBeforeAnyLineIsRead) {
+  TempDir dir;
+  LineReader reader(dir.Write("big.dat", "0123456789\nabc\n"), 10);
+  std::string piece;
+  EXPECT_FALSE(reader.Gets(piece, 254));
+  EXPECT_EQ(reader.Error(), EFBIG);
+}

@@ -233,12 +233,12 @@ TEST_F(BalanceDialog, AWriteProtectedListIsNeverReplaced) {
   WriteData(kListFile, "A\nB\n");
   std::filesystem::permissions(Home().path() / kListFile, std::filesystem::perms::owner_read);
   Open(&RunBalanceDialog);
-  EXPECT_TRUE(ListItems(kList).empty());  // a file that cannot be opened for update counts as absent
+  EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"A", "B"}));  // read-only data is shown
   Type(kEquation, "H2+O2>H2O");
   Click(kBefore);
-  EXPECT_NE(TakeMessageBox(), std::nullopt);
+  EXPECT_TRUE(TakeMessageBox().value_or("").ends_with("\n\nIngen tilgang."));
   EXPECT_EQ(ReadData(kListFile), "A\nB\n");
-  EXPECT_TRUE(ListItems(kList).empty());
+  EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"A", "B"}));
 }
 
 TEST_F(BalanceDialog, AFailedRewriteIsReportedAndTheListFollowsTheFile) {

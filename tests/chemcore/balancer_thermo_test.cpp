@@ -7,6 +7,7 @@
 #include "chemcore/balancer.h"
 #include "chemcore/thermo_data.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_permission_override.h"
 
 namespace {
 
@@ -134,17 +135,17 @@ TEST_F(ThermoBalance, MissingDataShowsQuestionMarks) {
   EXPECT_EQ(monoxide.table.substr(0, monoxide.table.find('\n') + 1), "CO(g)\t\t\t\t\t-221.06\t\t? \n");
 }
 
-TEST_F(ThermoBalance, AbsentOrWriteProtectedFileGivesNoValues) {
+// Read-only data is read.
+TEST_F(ThermoBalance, AbsentFileGivesNoValuesAWriteProtectedOneIsRead) {
   const Result absent = Balance("H2(g)+O2(g)>H2O(l)");
   EXPECT_EQ(absent.equation, "2H2(g) + O2(g) = 2H2O(l) + ?kJ");
   EXPECT_EQ(absent.missingEnthalpy, 1);
   EXPECT_EQ(absent.missingEntropy, 1);
   EXPECT_EQ(absent.table, "H2(g)\t\t\t\t\t?\t\t2 \nO2(g)\t\t\t\t\t?\t\t1 \nH2O(l)\t\t\t\t\t?\t\t2 \n");
 
-  if (geteuid() == 0) GTEST_SKIP() << "root can write any file";
   const std::filesystem::path file = WriteData(ThermoFile());
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-  EXPECT_EQ(Balance("H2(g)+O2(g)>H2O(l)").missingEnthalpy, 1);
+  EXPECT_EQ(RunWithoutPermissionOverride([&] { return Balance("H2(g)+O2(g)>H2O(l)").missingEnthalpy; }), 0);
 }
 
 TEST_F(ThermoBalance, ReadsFilesWithCarriageReturns) {

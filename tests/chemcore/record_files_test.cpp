@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_permission_override.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -37,12 +38,25 @@ TEST(RecordFiles, AbsentFilesAreEmptyLists) {
   EXPECT_FALSE(FindRecordByKey(dir.path() / "none.dat", "", 2, 9));
 }
 
-TEST(RecordFiles, WriteProtectedFilesCountAsAbsent) {
-  if (geteuid() == 0) GTEST_SKIP() << "root opens write-protected files";
+// Read-only data is read; what cannot be read at all counts as absent, and says why.
+TEST(RecordFiles, ReadOnlyFilesAreReadUnreadableOnesCountAsAbsent) {
   TempDir dir;
-  const fs::path file = dir.Write("ro.dat", "a\n");
-  fs::permissions(file, fs::perms::owner_read);
-  EXPECT_FALSE(ReadListFileLines(file));
+  const fs::path readOnly = dir.Write("ro.dat", "a\n");
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::path inReadOnlyFolder = dir.Write("rodir/x.dat", "b\n");
+  fs::permissions(dir.path() / "rodir", fs::perms::owner_read | fs::perms::owner_exec);
+  const fs::path unreadable = dir.Write("none.dat", "c\n");
+  fs::permissions(unreadable, fs::perms::none);
+  const int code = RunWithoutPermissionOverride([&] {
+    if (::access(unreadable.c_str(), R_OK) == 0) return 77;
+    if (ReadListFileLines(readOnly) != Lines{"a"}) return 1;
+    if (ReadListFileLines(inReadOnlyFolder) != Lines{"b"}) return 2;
+    if (ReadListFilePieces(unreadable).error != EACCES) return 3;
+    return 0;
+  });
+  fs::permissions(dir.path() / "rodir", fs::perms::owner_all);
+  if (code == 77) GTEST_SKIP() << "permissions do not bind here";
+  EXPECT_EQ(code, 0);
 }
 
 TEST(RecordFiles, KeysOneEntryPerRecord) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -240,7 +241,6 @@ TEST_F(RecordListEditorTest, FailedRewriteKeepsTheOldFileReloadsTheListAndSaysWh
       for (const int language : {47, 44}) {
         LanguageCode = language;
         StringListModel list = Start(editor, "a\nb\n", 1);
-        list.Insert(0, "stale");
         const ListEditResult result = editor.Apply(op, {"x"}, list);
         EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed);
         EXPECT_EQ(result.message, language == 44 ? "WRITE ERROR\n\nThe file could not be updated:\n"
@@ -339,6 +339,7 @@ TEST_F(RecordListEditorTest, HostileEntriesInTheFilesPlaceAreNeitherWaitedForNor
   }
 }
 
+// Read-only data shows its entries; only the save is refused, with its reason.
 TEST_F(RecordListEditorTest, WriteProtectedFileIsNeverReplaced) {
   const RecordListEditor editor(LineListConfig(), dir_.path());
   dir_.Write(kListPath, "a\nb\n");
@@ -348,7 +349,7 @@ TEST_F(RecordListEditorTest, WriteProtectedFileIsNeverReplaced) {
     editor.Load(list);
     const ListEditResult result = editor.Apply(Op::Before, {"H2+O2>H2O"}, list);
     if (result.outcome != ListEditOutcome::WriteFailed || !result.message.ends_with("\n\nIngen tilgang.")) return 1;
-    return list.Count() == 0 ? 0 : 2;
+    return list.Entries() == Lines{"a", "b"} ? 0 : 2;
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
@@ -374,4 +375,92 @@ TEST_F(RecordListEditorTest, ShowingDialogReloadsOnlyAfterAChange) {
   EXPECT_EQ(shown.Entries(), (Lines{"a", "c"}));
   EXPECT_EQ(shown.SelectedIndex(), 0);
   EXPECT_EQ(ListChangedFlag, 0);
+}
+
+// Two editors on one file, as two programs on one data folder: A's list was filled before B changed the file.
+// A's edit changes the entry A chose, found by its bytes, or nothing when it is gone.
+TEST_F(RecordListEditorTest, AnEditAfterAnotherProgramsSaveChangesTheChosenEntryOrNothing) {
+  const struct {
+    const char* what;
+    int aSelects;
+    Op bDoes;
+    int bSelects;
+    Op aDoes;
+    Lines file;  // after both
+    ListEditOutcome outcome;
+    int aSelectedAfter;
+  } cases[] = {
+      {"B adds in front, A deletes", 1, Op::Before, 0, Op::Delete, {"x", "a", "c"}, ListEditOutcome::Done, 2},
+      {"B adds in front, A replaces", 1, Op::Before, 0, Op::Replace, {"x", "a", "k", "c"}, ListEditOutcome::Done, 2},
+      {"B adds in front, A adds after", 1, Op::Before, 0, Op::After, {"x", "a", "b", "k", "c"},
+       ListEditOutcome::Done, 3},
+      {"both add at one place", 0, Op::After, 0, Op::After, {"a", "k", "x", "b", "c"}, ListEditOutcome::Done, 1},
+      {"B deletes in front, A deletes", 2, Op::Delete, 0, Op::Delete, {"b"}, ListEditOutcome::Done, 0},
+      {"B deletes A's entry, A deletes", 1, Op::Delete, 1, Op::Delete, {"a", "c"},
+       ListEditOutcome::ChangedElsewhere, 0},
+      {"B deletes A's entry, A replaces", 1, Op::Delete, 1, Op::Replace, {"a", "c"},
+       ListEditOutcome::ChangedElsewhere, 0},
+      {"B replaces A's entry, A adds before", 1, Op::Replace, 1, Op::Before, {"a", "x", "c"},
+       ListEditOutcome::ChangedElsewhere, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RecordListEditor a(LineListConfig(), dir_.path()), b(LineListConfig(), dir_.path());
+    StringListModel aList = Start(a, "a\nb\nc\n", c.aSelects);
+    StringListModel bList;
+    b.Load(bList);
+    bList.Select(c.bSelects);
+    ASSERT_EQ(b.Apply(c.bDoes, {"x"}, bList).outcome, ListEditOutcome::Done);
+    const ListEditResult result = a.Apply(c.aDoes, {"k"}, aList);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(LoadListFile(a.FilePath()), c.file);
+    EXPECT_EQ(aList.Entries(), c.file);  // A's list shows the file as it is now
+    EXPECT_EQ(aList.SelectedIndex(), c.aSelectedAfter);
+    if (c.outcome == ListEditOutcome::ChangedElsewhere) {
+      EXPECT_EQ(result.message,
+                "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\ndats/datfiles/atomdata/balequ.dat\n\n"
+                "Oppf\xF8ringen finnes ikke lenger. Ingenting ble skrevet;\nlisten er lest p\xE5 nytt.");
+    }
+  }
+}
+
+// The same on a record file, entries found by their whole record: equal keys with other lines are other records.
+TEST_F(RecordListEditorTest, RecordsAreFoundByTheirBytesNotTheirKeys) {
+  const RecordListEditor a(NamedFormulaConfig(), dir_.path()), b(NamedFormulaConfig(), dir_.path());
+  const std::string vann = "\\" + Record("Vann", "H2O"), metan = "\\" + Record("Metan", "CH4");
+  StringListModel aList = Start(a, vann + metan + "\\\n", 1);
+  StringListModel bList;
+  b.Load(bList);
+  bList.Select(1);
+  ASSERT_EQ(b.Apply(Op::Replace, RecordFields("Metan", "CH3"), bList).outcome, ListEditOutcome::Done);
+  EXPECT_EQ(a.Apply(Op::Delete, {}, aList).outcome, ListEditOutcome::ChangedElsewhere);
+  EXPECT_EQ(dir_.Read(kListPath), vann + "\\" + Record("Metan", "CH3") + "\\\n");
+  aList.Select(0);
+  ASSERT_EQ(b.Apply(Op::Before, RecordFields("Is", "H2O"), bList).outcome, ListEditOutcome::Done);
+  ASSERT_EQ(a.Apply(Op::Replace, RecordFields("Tungtvann", "D2O"), aList).outcome, ListEditOutcome::Done);
+  EXPECT_EQ(LoadRecordKeys(a.FilePath(), 2), (Lines{"Tungtvann", "Is", "Metan"}));
+  EXPECT_EQ(aList.Entries(), (Lines{"Tungtvann", "Is", "Metan"}));
+  EXPECT_EQ(aList.SelectedIndex(), 0);
+}
+
+// An over-large file is refused by its size: not a byte of it is read (17 MB took seconds per action).
+TEST_F(RecordListEditorTest, AnOverLargeFileIsRefusedBeforeItIsRead) {
+  const RecordListEditor editor(LineListConfig(), dir_.path());
+  dir_.Write(kListPath, std::string(kDataFileByteLimit + (1 << 20), 'a'));
+  const auto bytesRead = [] {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    long long value = -1;
+    while (io >> field >> value)
+      if (field == "rchar:") return value;
+    return -1LL;
+  };
+  if (bytesRead() < 0) GTEST_SKIP() << "no /proc/self/io";
+  const long long before = bytesRead();
+  StringListModel list;
+  editor.Load(list);
+  const ListEditResult result = editor.Apply(Op::Before, {"x"}, list);
+  EXPECT_LT(bytesRead() - before, 1 << 20);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_TRUE(result.message.ends_with("Filen er for stor.")) << result.message;
 }

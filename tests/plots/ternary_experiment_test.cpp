@@ -1,12 +1,16 @@
 // The ternary experiment file: the 29 lines of a record, their round trip, and the list editing of Before,
 // After, Replace and Delete on a file whose other records keep their bytes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "chemcore/language.h"
+#include "chemcore/record_list_messages.h"
 #include "plots/ternary_experiment_logic.h"
 #include "tests/support/temp_dir.h"
 
@@ -103,11 +107,7 @@ class ExperimentFileTest : public ::testing::Test {
   ExperimentFileTest() : file_(kLanguageEnglish, dir_.path()) {
     std::filesystem::create_directories(dir_.path() / "dats/datfiles/atomdata");
   }
-  void Load() {
-    list_.Clear();
-    for (const std::string& name : file_.Names()) list_.Insert(list_.Count(), name);
-    if (list_.Count() > 0) list_.Select(0);
-  }
+  void Load() { file_.Load(list_); }
   std::string Content() const { return dir_.Read(kFile); }
 
   TempDir dir_;
@@ -188,11 +188,61 @@ TEST_F(ExperimentFileTest, AFailedRewriteKeepsTheFile) {
     errno = ENOSPC;
     return -1;
   };
-  const ListEditResult result = file_.Apply(ListEditorOperation::After, Sample("B"), list_, failing);
+  const TernaryExperimentFile failingFile(kLanguageEnglish, dir_.path(), failing);
+  failingFile.Load(list_);
+  const ListEditResult result = failingFile.Apply(ListEditorOperation::After, Sample("B"), list_);
   EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed);
   EXPECT_NE(result.message.find("entrplot.dat"), std::string::npos);
+  EXPECT_NE(result.message.find("\n\n" + FileErrorReason(ENOSPC)), std::string::npos);  // and why
   EXPECT_EQ(Content(), before);
   EXPECT_EQ(list_.Entries(), std::vector<std::string>{"A"});
+}
+
+// A FIFO or a link to a device in the file's place is neither waited for nor read without end, and never
+// replaced: the list shows nothing and a save says why.
+TEST_F(ExperimentFileTest, HostileEntriesInTheFilesPlaceNeitherHangNorGrow) {
+  const std::filesystem::path path = file_.FilePath();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    int reason;
+  } cases[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, EINVAL},
+      {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", path); }, EINVAL},
+      {"link to /dev/urandom", [&] { std::filesystem::create_symlink("/dev/urandom", path); }, EINVAL},
+      {"folder", [&] { std::filesystem::create_directory(path); }, EISDIR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const auto kind = std::filesystem::symlink_status(path).type();
+    Load();
+    EXPECT_EQ(list_.Count(), 0);
+    EXPECT_FALSE(file_.Find("A"));
+    for (const ListEditorOperation operation : {ListEditorOperation::Before, ListEditorOperation::Delete}) {
+      list_.Select(0);
+      const ListEditResult result = file_.Apply(operation, Sample("A"), list_);
+      if (operation == ListEditorOperation::Delete) continue;  // nothing listed, nothing to delete
+      EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed);
+      EXPECT_TRUE(result.message.ends_with(FileErrorReason(c.reason))) << result.message;
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
+    std::filesystem::remove(path);
+  }
+}
+
+// Two windows on one file: a record added in front by the other one does not make Delete hit its neighbour.
+TEST_F(ExperimentFileTest, DeleteAfterAnotherWindowsSaveRemovesTheChosenRecord) {
+  dir_.Write(kFile, Record("A") + Record("B") + "\\\n");
+  Load();
+  list_.Select(1);
+  const TernaryExperimentFile other(kLanguageEnglish, dir_.path());
+  StringListModel otherList;
+  other.Load(otherList);
+  ASSERT_EQ(other.Apply(ListEditorOperation::Before, Sample("New"), otherList).outcome, ListEditOutcome::Done);
+  EXPECT_EQ(file_.Apply(ListEditorOperation::Delete, {}, list_).outcome, ListEditOutcome::Done);
+  EXPECT_EQ(Content(), Record("New") + Record("A") + "\\\n");
+  EXPECT_EQ(list_.Entries(), (std::vector<std::string>{"New", "A"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "chemcore/record_files.h"
 #include "chemcore/text_descramble.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_permission_override.h"
 
 namespace {
 
@@ -181,13 +182,14 @@ TEST(ReadIsotopeNmrRecord, FindsTheFirstRecordWithTheExactKey) {
   for (const auto& c : cases) EXPECT_EQ(ReadIsotopeNmrRecord(c.key, dir.path()), c.values) << c.key;
 }
 
-TEST(ReadIsotopeNmrRecord, AbsentOrWriteProtectedFileGivesEmptyValues) {
+// Read-only data is read.
+TEST(ReadIsotopeNmrRecord, AbsentFileGivesEmptyValuesAWriteProtectedOneIsRead) {
   TempDir dir;
   EXPECT_EQ(ReadIsotopeNmrRecord("H[1]", dir.path()), (std::array<std::string, 8>{}));
-  if (geteuid() == 0) GTEST_SKIP() << "write protection does not bind root";
   const fs::path file = dir.Write(kIsotopePath, "\\\nH[1]\n1/2\n\\\n");
   fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace);
-  EXPECT_EQ(ReadIsotopeNmrRecord("H[1]", dir.path()), (std::array<std::string, 8>{}));
+  EXPECT_EQ(RunWithoutPermissionOverride([&] { return ReadIsotopeNmrRecord("H[1]", dir.path())[0] == "1/2" ? 0 : 1; }),
+            0);
 }
 
 // ---------------------------------------------------------------- suscept.dat

@@ -71,13 +71,15 @@ TEST(QuickEdit, SelectedPhrasesJoinInListOrderWithinTheLimit) {
   EXPECT_FALSE(AppendToSection(section, "1"));
 }
 
-TEST(QuickEdit, PhraseListsAreRewrittenWhole) {
+TEST(QuickEdit, PhraseListsAreReadAndEditedByLine) {
   TempDir home;
   home.Write("dats/datfiles/fastedit/rsetn.dat", "R1 a. \r\nR2 b. \n");
-  EXPECT_EQ(ReadPhraseList(home.path(), "rsetn.dat"), (std::vector<std::string>{"R1 a. ", "R2 b. "}));
-  ASSERT_TRUE(WritePhraseList(home.path(), "rsetn.dat", {"R2 b. ", "", "R3 c. "}));
-  EXPECT_EQ(home.Read("dats/datfiles/fastedit/rsetn.dat"), "R2 b. \n\nR3 c. \n");
-  EXPECT_TRUE(ReadPhraseList(home.path(), "absent.dat").empty());
+  PhraseListFile list(home.path(), "rsetn.dat");
+  EXPECT_EQ(list.Load(), (std::vector<std::string>{"R1 a. ", "R2 b. "}));
+  EXPECT_EQ(list.Delete({0}).phrases, (std::vector<std::string>{"R2 b. "}));
+  EXPECT_EQ(list.Add({0}, true, "R3 c. ").phrases, (std::vector<std::string>{"R2 b. ", "R3 c. "}));
+  EXPECT_EQ(home.Read("dats/datfiles/fastedit/rsetn.dat"), "R2 b. \nR3 c. \n");  // the line end of the file
+  EXPECT_TRUE(PhraseListFile(home.path(), "absent.dat").Load().empty());
 }
 
 }  // namespace

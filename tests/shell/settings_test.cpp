@@ -291,13 +291,14 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
             "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/trebpar.dat\n\nDisken er full.");
 }
 
-TEST_F(SettingsTest, WriteProtectedFileCountsAsAbsentAndIsKept) {
+// Read-only data is read; only the save is refused.
+TEST_F(SettingsTest, WriteProtectedFileIsReadAndKept) {
   const std::string content = Join(With(BuiltInLines(), {{3, "44"}}));
   const fs::path file = dir_.Write(kSettingsPath, content);
   ASSERT_EQ(chmod(file.c_str(), 0444), 0);
   const int code = RunWithoutPermissionOverride([&] {
     ReadSettings(dir_.path());
-    if (LanguageCode != kLanguageNorwegian) return 1;
+    if (LanguageCode != kLanguageEnglish) return 1;
     return SaveSettingsFile(dir_.path()) == EACCES ? 0 : 2;
   });
   EXPECT_EQ(code, 0);

@@ -169,15 +169,16 @@ TEST_F(RedoxDataDialog, AFailedRewriteKeepsTheFileAndReloads) {
   EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"Cu+2 + 2e- > Cu", "Ag+ + e- > Ag"}));
 }
 
-TEST_F(RedoxDataDialog, AWriteProtectedFileCountsAsAbsentAndIsNeverReplaced) {
+// Read-only data shows its entries; only the save is refused, with its reason.
+TEST_F(RedoxDataDialog, AWriteProtectedFileShowsItsRecordsAndIsNeverReplaced) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes protected files";
   WriteData(kFile, kTwoRecords);
   ASSERT_EQ(chmod((Home().path() / kFile).c_str(), 0444), 0);
   Open(&RunRedoxDataDialog);
-  EXPECT_TRUE(ListItems(kList).empty());
+  EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"Cu+2 + 2e- > Cu", "Ag+ + e- > Ag"}));
   Fill("Zn+2 + 2e- > Zn", "-0.76", "25");
   Click(kAfter);
-  EXPECT_NE(TakeMessageBox(), std::nullopt);
+  EXPECT_TRUE(TakeMessageBox().value_or("").ends_with("\n\nIngen tilgang."));
   EXPECT_EQ(ReadData(kFile), kTwoRecords);
 }
 

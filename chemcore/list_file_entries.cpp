@@ -1,0 +1,53 @@
+#include "chemcore/list_file_entries.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "chemcore/record_file_bytes.h"
+
+namespace {
+
+std::string_view WithoutLineEnd(std::string_view bytes) {
+  if (bytes.ends_with("\r\n")) bytes.remove_suffix(2);
+  else if (bytes.ends_with('\n')) bytes.remove_suffix(1);
+  return bytes;
+}
+
+bool SameEntry(const ListedEntries& now, int at, const ListedEntries& shown, int index) {
+  return WithoutLineEnd(now.bytes[static_cast<std::size_t>(at)]) ==
+         WithoutLineEnd(shown.bytes[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace
+
+ListedEntries ListedEntriesOf(const ListFilePieces& file, const ListFileShape& shape) {
+  ListedEntries entries;
+  if (shape.layout == ListFileLayout::LineList) {
+    for (const ListFilePiece& piece : file.pieces) entries.keys.push_back(piece.text);
+    for (FilePart& part : LineListParts(file)) entries.bytes.push_back(std::move(part.bytes));
+    return entries;
+  }
+  std::vector<std::string> lines;
+  for (const ListFilePiece& piece : file.pieces) lines.push_back(piece.text);
+  for (const FileRecord& record : SplitRecords(lines).records) entries.keys.push_back(RecordLine(record, shape.keyLine));
+  for (FilePart& part : SplitRecordParts(file, FileLineEnd(file)).records) entries.bytes.push_back(std::move(part.bytes));
+  return entries;
+}
+
+int FindListedEntry(const ListedEntries& now, const ListedEntries& shown, int index) {
+  const int count = static_cast<int>(now.bytes.size());
+  if (index < 0 || index >= static_cast<int>(shown.bytes.size())) return -1;
+  int found = -1;
+  for (int at = 0; at < count; ++at) {
+    if (SameEntry(now, at, shown, index) && (found < 0 || std::abs(at - index) < std::abs(found - index)))
+      found = at;
+  }
+  return found;
+}
+
+bool SameListedEntries(const ListedEntries& now, const ListedEntries& shown) {
+  if (now.bytes.size() != shown.bytes.size()) return false;
+  for (int i = 0; i < static_cast<int>(now.bytes.size()); ++i)
+    if (!SameEntry(now, i, shown, i)) return false;
+  return true;
+}

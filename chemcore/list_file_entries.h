@@ -1,0 +1,33 @@
+// What a list editor's list shows of its file: the key of each entry and the bytes the entry stands on in the
+// file, kept from the read that filled the list, so that an edit can find the entry the user chose even after
+// another program changed the file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "chemcore/record_files.h"
+
+enum class ListFileLayout { LineList, RecordFile };
+
+struct ListFileShape {
+  ListFileLayout layout = ListFileLayout::LineList;
+  int keyLine = 1;  // record files: the line shown in the list
+  std::size_t bufferSize = kListFileBufferSize;
+};
+
+struct ListedEntries {
+  std::vector<std::string> keys;
+  std::vector<std::string> bytes;  // one per key: a line list's piece, a record file's record with its separator
+};
+
+ListedEntries ListedEntriesOf(const ListFilePieces& file, const ListFileShape& shape);
+
+// Where entry `index` of `shown` stands in `now`: at the same index when it holds the same bytes, else at the
+// nearest entry that does; -1 when no entry does. A line end that only a later addition put after the file's
+// last line does not count as a change.
+int FindListedEntry(const ListedEntries& now, const ListedEntries& shown, int index);
+
+// True when `now` lists the same entries, with the same bytes, as `shown`.
+bool SameListedEntries(const ListedEntries& now, const ListedEntries& shown);

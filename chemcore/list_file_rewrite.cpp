@@ -1,0 +1,95 @@
+#include "chemcore/list_file_rewrite.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include "base/file_lock.h"
+#include "base/regular_file.h"
+#include "chemcore/record_file_bytes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file's content under the lock; empty when there is no file. nullopt with errno set when it cannot be read.
+std::optional<std::string> ReadLocked(const FileLock& lock) {
+  if (!lock.Locked()) {
+    if (lock.Error() == ENOENT) return std::string();
+    errno = lock.Error();
+    return std::nullopt;
+  }
+  return ReadOpenFile(lock.Fd());
+}
+
+}  // namespace
+
+ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape, const ListedEntries& shown,
+                                const ListFileEdit& edit, WriteFunction write) {
+  ListFileRewrite result;
+  const FileLock lock(path);
+  const auto content = ReadLocked(lock);
+  if (!content) {
+    result.error = errno;
+    return result;
+  }
+  const ListFilePieces file = SplitListFilePieces(*content, shape.bufferSize);
+  result.entries = ListedEntriesOf(file, shape);
+  result.changedElsewhere = !SameListedEntries(result.entries, shown);
+
+  std::vector<int> removed;
+  for (const int index : edit.removed) removed.push_back(FindListedEntry(result.entries, shown, index));
+  const int anchor = edit.anchor < 0 ? -1 : FindListedEntry(result.entries, shown, edit.anchor);
+  if (std::ranges::count(removed, -1) > 0 || (edit.anchor >= 0 && anchor < 0)) {
+    result.entryGone = true;
+    return result;
+  }
+
+  const std::string_view lineEnd = FileLineEnd(file);
+  FilePart added;
+  if (!edit.added.empty()) {
+    std::vector<std::string> lines = edit.added;
+    if (shape.layout == ListFileLayout::RecordFile) lines.insert(lines.begin(), "\\");
+    added = NewLinesPart(lines, lineEnd);
+  }
+  std::vector<FilePart> entries;
+  std::vector<FilePart> parts;
+  RecordFileParts split;
+  if (shape.layout == ListFileLayout::LineList) {
+    entries = LineListParts(file);
+  } else {
+    split = SplitRecordParts(file, lineEnd);
+    entries = std::move(split.records);
+  }
+  const int insertAt = anchor < 0 ? 0 : anchor + (edit.afterAnchor ? 1 : 0);
+  const int count = static_cast<int>(entries.size());
+  result.position = -1;
+  std::vector<FilePart> edited;
+  for (int i = 0; i <= count; ++i) {
+    if (!edit.added.empty() && i == insertAt) {
+      result.position = static_cast<int>(edited.size());
+      edited.push_back(added);
+    }
+    if (i == count) break;
+    if (std::ranges::count(removed, i) > 0) {
+      if (result.position < 0) result.position = static_cast<int>(edited.size());
+      continue;
+    }
+    edited.push_back(std::move(entries[static_cast<std::size_t>(i)]));
+  }
+  if (shape.layout == ListFileLayout::RecordFile) {
+    parts.push_back(std::move(split.leading));
+    for (FilePart& part : edited) parts.push_back(std::move(part));
+    parts.push_back(std::move(split.closing));
+  } else {
+    parts = std::move(edited);
+  }
+  const std::string text = JoinParts(parts, lineEnd);
+  if (!RewriteFileAtomically(path, text, nullptr, &result.error, write)) {
+    if (result.error == 0) result.error = EIO;
+    return result;
+  }
+  result.entries = ListedEntriesOf(SplitListFilePieces(text, shape.bufferSize), shape);
+  result.position = std::max(result.position, 0);
+  return result;
+}

@@ -1,0 +1,32 @@
+// One edit of a list file by the entries a list shows of it: under an advisory lock held from the read of the
+// file to the rename of the new content over it, the entries the edit names are found by their bytes as the
+// list read them, so that an edit made while another program changed the file changes the entry the user
+// chose or nothing. Every entry the edit does not change keeps its bytes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/atomic_file.h"
+#include "chemcore/list_file_entries.h"
+
+struct ListFileEdit {
+  std::vector<int> removed;  // shown entries dropped
+  // The new entry's lines (a record's without its separator); none when empty. It goes next to shown entry
+  // `anchor`, before it or after it, or first in the file when `anchor` is -1.
+  std::vector<std::string> added;
+  int anchor = -1;
+  bool afterAnchor = false;
+};
+
+struct ListFileRewrite {
+  int error = 0;           // why nothing was written: an errno value
+  bool entryGone = false;  // an entry the edit names is no longer in the file: nothing was written
+  bool changedElsewhere = false;  // the file no longer held what the list shows
+  ListedEntries entries;  // the file's entries after the edit (as they stand when nothing was written)
+  int position = 0;       // the new entry's index; without one, where the first removed entry stood
+};
+
+ListFileRewrite RewriteListFile(const std::filesystem::path& path, const ListFileShape& shape,
+                                const ListedEntries& shown, const ListFileEdit& edit, WriteFunction write = nullptr);

@@ -1,0 +1,172 @@
+// Two programs on one data folder: a list or record editor whose list was filled before the other program
+// saved changes the entry the user chose, or nothing, in every editor; the redox data example through two
+// real program instances, this test's and a trebin-script process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculators/balance_logic.h"
+#include "calculators/molecular_calculator_logic.h"
+#include "chemcore/language.h"
+#include "chemcore/record_list_editor.h"
+#include "plots/function_plot_data_set_logic.h"
+#include "reference/dictionary_entries_logic.h"
+#include "reference/spectral_experiments_logic.h"
+#include "reference/spectrum_reference_editors_logic.h"
+#include "solution/acid_constants_logic.h"
+#include "solution/electrochemistry_run_functions.h"
+#include "solution/redox_data_logic.h"
+#include "solution/solubility_data_logic.h"
+#include "solution/thermo_data_logic.h"
+#include "solution/thermochemistry_logic.h"
+#include "tests/support/dialog_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+using Op = ListEditorOperation;
+
+namespace {
+
+struct Editor {
+  const char* name;
+  RecordListEditorConfig config;
+};
+
+std::vector<Editor> Editors() {
+  return {
+      {"stored equations", StoredEquationEditorConfig()},
+      {"formula names", NamedFormulaEditorConfig()},
+      {"REDOXDAT", RedoxDataEditorConfig()},
+      {"SOLUDATA", SolubilityDataEditorConfig()},
+      {"SYREKONST", AcidConstantsEditorConfig()},
+      {"TERMODATA", ThermoDataEditorConfig()},
+      {"thermochemistry equations", ThermoEquationEditorConfig()},
+      {"dictionary", DictionaryEditorConfig(kLanguageNorwegian)},
+      {"spectral experiments", SpectralExperimentEditorConfig()},
+      {"IR bands", IrBandEditorConfig(kLanguageEnglish)},
+      {"MS fragments", MsFragmentEditorConfig(kLanguageNorwegian)},
+      {"NMR shifts", NmrShiftEditorConfig(kLanguageEnglish, 1)},
+      {"function-plot data sets", PlotDataSetEditorConfig(kLanguageNorwegian)},
+  };
+}
+
+// Entries "k0".."k4" in the editor's layout, each record with its key on the key line.
+std::string FiveEntries(const RecordListEditorConfig& config) {
+  std::string text;
+  if (config.layout == ListFileLayout::RecordFile) text = "\\\n";
+  for (int i = 0; i < 5; ++i) {
+    const std::string key = "k" + std::to_string(i);
+    if (config.layout == ListFileLayout::LineList) {
+      text += key + "\n";
+      continue;
+    }
+    for (int line = 1; line <= config.recordLines; ++line) text += (line == config.keyLine ? key : "x") + "\n";
+    text += "\\\n";
+  }
+  return text;
+}
+
+class ListEditorsTwoPrograms : public ::testing::Test {
+ protected:
+  TempDir home_;
+};
+
+TEST_F(ListEditorsTwoPrograms, EveryEditorDeletesTheChosenEntryOrNothing) {
+  const struct {
+    const char* what;
+    int otherDeletes;  // the entry the other program deletes while A's list shows k2 selected
+    Lines keys;        // the file after A's Delete
+    ListEditOutcome outcome;
+  } cases[] = {
+      {"the other deletes in front", 0, {"k1", "k3", "k4"}, ListEditOutcome::Done},
+      {"the other deletes the chosen one", 2, {"k0", "k1", "k3", "k4"}, ListEditOutcome::ChangedElsewhere},
+  };
+  for (const Editor& editor : Editors()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(editor.name) + ": " + c.what);
+      const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
+      fs::create_directories(mine.FilePath().parent_path());
+      std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << FiveEntries(editor.config);
+      StringListModel myList, otherList;
+      mine.Load(myList);
+      myList.Select(2);
+      other.Load(otherList);
+      otherList.Select(c.otherDeletes);
+      ASSERT_EQ(other.Apply(Op::Delete, {}, otherList).outcome, ListEditOutcome::Done);
+      EXPECT_EQ(mine.Apply(Op::Delete, {}, myList).outcome, c.outcome);
+      const bool lineList = editor.config.layout == ListFileLayout::LineList;
+      EXPECT_EQ(lineList ? LoadListFile(mine.FilePath()) : LoadRecordKeys(mine.FilePath(), editor.config.keyLine,
+                                                                          editor.config.bufferSize),
+                c.keys);
+      EXPECT_EQ(myList.Entries(), c.keys);
+    }
+  }
+}
+
+// The redox data example: A selects "Ce+4 + e- > Ce+3", B adds an entry before entry 0, A deletes. Once
+// "H2O2 + 2H+ + 2e- > 2H2O" was gone instead.
+class RedoxDataTwoPrograms : public ToolDialogTest {
+ protected:
+  static constexpr int kList = 10120, kDelete = 10144;
+  static constexpr char kFile[] = "dats/datfiles/atomdata/redox.dat";
+
+  // Runs the program a second time on the same data folder, as a user would start it, to run `script`.
+  void RunOtherProgram(const std::string& script) {
+    const fs::path file = Home().path() / "other.script";
+    std::ofstream(file) << script;
+    const std::string command = std::string("'") + TREBIN_SCRIPT_PATH + "' --home '" + Home().path().string() +
+                                "' '" + file.string() + "' > '" + file.string() + ".log' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << Home().Read("other.script.log");
+  }
+  static std::string OpenRedoxData() {
+    return "expect-window \"TREBIN\"\nmenu 4006\nexpect-window REDOKS\nclick 10293\nexpect-window REDOXDAT\n";
+  }
+  std::vector<std::string> Keys() { return LoadRecordKeys(Home().path() / kFile, 1); }
+  static std::string ReadShipped() {
+    std::ifstream in(SourceDir() / kFile, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(RedoxDataTwoPrograms, DeleteAfterTheOtherProgramSavedChangesTheChosenHalfCellOrNothing) {
+  const std::string shipped = ReadShipped();
+  const struct {
+    const char* what;
+    std::string otherScript;
+    std::optional<std::string> message;
+  } cases[] = {
+      {"the other adds in front",
+       "select 10120 0\ntype 10165 \"Zn+2 + 2e- > Zn\"\ntype 10192 \"-0.76\"\ntype 10191 \"25\"\nclick 10173\n",
+       std::nullopt},
+      {"the other deletes the chosen one", "select 10120 5\nclick 10144\n",
+       "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\ndats/datfiles/atomdata/redox.dat\n\nOppf\xF8ringen finnes "
+       "ikke lenger. Ingenting ble skrevet;\nlisten er lest p\xE5 nytt."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteData(kFile, shipped);
+    Open(&RunRedoxDataDialog);
+    ClickListItem(kList, 5);
+    ASSERT_EQ(ListItems(kList)[5], "Ce+4 + e- > Ce+3");
+    RunOtherProgram(OpenRedoxData() + c.otherScript + "quit\n");
+    const std::vector<std::string> before = Keys();
+    Click(kDelete);
+    EXPECT_EQ(TakeMessageBox(), c.message);
+    const std::vector<std::string> keys = Keys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "Ce+4 + e- > Ce+3"), 0);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "H2O2 + 2H+ + 2e- > 2H2O"), 1);
+    EXPECT_EQ(keys.size(), c.message ? before.size() : before.size() - 1);
+    EXPECT_EQ(ListItems(kList), keys);
+    EXPECT_TRUE(Driver().PressKey("Escape"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The quick-edit window (HURTIGREDIGERING) on its phrase list file: what the buttons write, and what they
+// leave alone.
+#include <string>
+
+#include "base/regular_file.h"
+#include "reference/quick_edit_dlg.h"
+#include "tests/support/dialog_fixture.h"
+
+namespace {
+
+constexpr int kPhraseList = 10091, kNewPhrase = 10147, kRemove = 10145, kBefore = 10146, kAfter = 10149;
+constexpr char kFile[] = "dats/datfiles/fastedit/rsetn.dat";  // category 1, checked on opening
+const std::string kLong(300, 'L');
+const std::string kWithNul = std::string("R2 f\0r", 6) + " x. ";
+const std::string kStart = "R1 a. \r\n" + kLong + "\n" + kWithNul + "\n";
+
+int OpenQuickEdit(CWnd* owner) {
+  ShowQuickEditDialog(owner);
+  return 0;
+}
+
+class QuickEditDialog : public ToolDialogTest {
+ protected:
+  void OpenWith(const std::string& content) {
+    WriteData(kFile, content);
+    Open(&OpenQuickEdit);
+  }
+};
+
+// Once the list was written back from the list box: a long phrase became two lines, text after a NUL was lost,
+// and removing with nothing selected rewrote the file all the same.
+TEST_F(QuickEditDialog, ButtonsKeepTheLinesTheyDoNotChange) {
+  OpenWith(kStart);
+  EXPECT_EQ(ListItems(kPhraseList).size(), 4u);
+  Click(kRemove);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(ReadData(kFile), kStart);
+  ClickListItem(kPhraseList, 0);
+  Type(kNewPhrase, "Ny. ");
+  Click(kAfter);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(ReadData(kFile), "R1 a. \r\nNy. \r\n" + kLong + "\n" + kWithNul + "\n");
+  EXPECT_EQ(ListItems(kPhraseList)[1], "Ny. ");
+  ClickListItem(kPhraseList, 0);
+  Click(kRemove);
+  EXPECT_EQ(ReadData(kFile), "Ny. \r\n" + kLong + "\n" + kWithNul + "\n");
+}
+
+// An over-large list shows empty; the next Before once replaced all of it with the one new phrase.
+TEST_F(QuickEditDialog, AListThatCouldNotBeReadIsNotReplacedAndTheBoxSaysWhy) {
+  WriteData(kFile, "R1 a. \n");
+  std::filesystem::resize_file(Home().path() / kFile, kDataFileByteLimit + 1'000'000);
+  Open(&OpenQuickEdit);
+  EXPECT_TRUE(ListItems(kPhraseList).empty());
+  Type(kNewPhrase, "Ny. ");
+  Click(kBefore);
+  EXPECT_EQ(TakeMessageBox(), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/datfiles/fastedit/rsetn.dat\n\n"
+                              "Filen er for stor.");
+  EXPECT_EQ(std::filesystem::file_size(Home().path() / kFile), kDataFileByteLimit + 1'000'000);
+}
+
+}  // namespace
