@@ -12,6 +12,7 @@
 #include "framework/dialog_fields.h"
 #include "framework/dialog_life.h"
 #include "platform/controls/control_messages.h"
+#include "platform/controls/list_texts.h"
 #include "platform/dialogs/message_box.h"
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
@@ -151,7 +152,8 @@ int Cwm_KjemikaliedatabaseDlg::InitUserDialog() {
 
 void Cwm_KjemikaliedatabaseDlg::FillNameCombo() {
   const std::string typed = FieldText(*this, kNameCombo);
-  std::vector<std::string> names = ChemRecordNames(CurrentChemDbContext());
+  ListTexts names;
+  ReadChemRecordNames(CurrentChemDbContext(), [&names](std::string_view name) { names.Append(name); });
   SendDlgItemMessage(kNameCombo, CB_RESETCONTENT, 0, 0);
   SendDlgItemMessage(kNameCombo, CB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&names));
   SetFieldText(*this, kNameCombo, typed);

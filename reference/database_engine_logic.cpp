@@ -330,8 +330,7 @@ bool ShowPreviousDataFile(const ChemDbContext& context, ChemDbCursor& cursor, Ch
   return LoadAbsolute(context, cursor, target, record);
 }
 
-std::vector<std::string> ChemRecordNames(const ChemDbContext& context) {
-  std::vector<std::string> names;
+void ReadChemRecordNames(const ChemDbContext& context, const std::function<void(std::string_view)>& take) {
   for (const auto& file : ReadDatabaseIndex(context.folder, context.languageCode, kIndexLineBufferDialog)) {
     if (file.find("avslutt.dat") != std::string::npos) continue;
     DataFileLines lines(RealPath(context, file));
@@ -341,11 +340,10 @@ std::vector<std::string> ChemRecordNames(const ChemDbContext& context) {
       count = IsRecordSeparator(line) ? 1 : count + 1;
       if (count != chem_slot::kName) continue;
       const std::string_view name = LineText(line).substr(0, 255);
-      if (!name.empty()) names.emplace_back(name);
+      if (!name.empty()) take(name);
       lines.SkipToSeparator();
     }
   }
-  return names;
 }
 
 namespace {

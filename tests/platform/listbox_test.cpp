@@ -1,5 +1,6 @@
 // List box: search ignoring case with Windows-1252 letters folded, sorted adds, selection notices (only for
 // what the user does), multiple selection, scrolling.
+#include "platform/controls/list_texts.h"
 #include "tests/platform/controls_fixture.h"
 
 namespace {
@@ -175,7 +176,8 @@ TEST_F(ListBoxTest, ABatchAddKeepsTheOrderOfOneAddEach) {
     SendMessage(batch, LB_SETCURSEL, 1, 0);
     const std::string chosen = ItemText(batch, 1);
     for (const std::string& item : added) SendMessage(oneByOne, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    std::vector<std::string> texts = added;
+    ListTexts texts;
+    for (const std::string& item : added) texts.Append(item);
     EXPECT_EQ(SendMessage(batch, LB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&texts)),
               static_cast<LRESULT>(held.size() + added.size()));
     EXPECT_EQ(Items(batch), Items(oneByOne));

@@ -12,6 +12,7 @@
 #include "reference/chemical_database_state.h"
 #include "reference/database_engine_logic.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/reference/record_names.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ class ChemicalDatabaseDialog : public ToolDialogTest {
   std::vector<std::string> FileNames() {
     ChemDbContext context;
     context.folder = Home().path();
-    return ChemRecordNames(context);
+    return RecordNames(context);
   }
 
   HWND database_ = nullptr;
