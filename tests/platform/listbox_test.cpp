@@ -1,5 +1,8 @@
 // List box: search ignoring case with Windows-1252 letters folded, sorted adds, selection notices (only for
 // what the user does), multiple selection, scrolling.
+#include <iterator>
+#include <random>
+
 #include "platform/controls/list_texts.h"
 #include "tests/platform/controls_fixture.h"
 
@@ -183,6 +186,29 @@ TEST_F(ListBoxTest, ABatchAddKeepsTheOrderOfOneAddEach) {
     EXPECT_EQ(Items(batch), Items(oneByOne));
     EXPECT_EQ(ItemText(batch, static_cast<int>(SendMessage(batch, LB_GETCURSEL, 0, 0))), chosen);
   }
+}
+
+// A batch large enough to be sorted byte by byte, with texts alike but for case, alike outright and sharing
+// long beginnings, comes in the order one sorted add each gives; the items held keep their data.
+TEST_F(ListBoxTest, ALargeBatchAddKeepsTheOrderOfOneAddEach) {
+  const std::string pieces[] = {"a", "A", "\xE6", "\xC6", "b", "", "ab", "aB", "\x8A", "\x9A"};
+  std::mt19937 random(25);
+  std::vector<std::string> added;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text(i % 7 == 0 ? 80 : 0, 'x');
+    for (auto n = random() % 6; n > 0; --n) text += pieces[random() % std::size(pieces)];
+    added.push_back(text);
+  }
+  HWND oneByOne = List(LBS_SORT, {"ab", "x"});
+  HWND batch = List(LBS_SORT, {"ab", "x"});
+  SendMessage(batch, LB_SETITEMDATA, 1, 77);
+  for (const std::string& item : added) SendMessage(oneByOne, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  ListTexts texts;
+  for (const std::string& item : added) texts.Append(item);
+  SendMessage(batch, LB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&texts));
+  EXPECT_EQ(Items(batch), Items(oneByOne));
+  const auto held = SendMessage(batch, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("x"));
+  EXPECT_EQ(SendMessage(batch, LB_GETITEMDATA, static_cast<WPARAM>(held), 0), 77);
 }
 
 }  // namespace
