@@ -152,9 +152,10 @@ int Cwm_KjemikaliedatabaseDlg::InitUserDialog() {
 
 void Cwm_KjemikaliedatabaseDlg::FillNameCombo() {
   const std::string typed = FieldText(*this, kNameCombo);
+  // The old names go before the new ones are read, so the two lists are never held at once.
+  SendDlgItemMessage(kNameCombo, CB_RESETCONTENT, 0, 0);
   ListTexts names;
   ReadChemRecordNames(CurrentChemDbContext(), [&names](std::string_view name) { names.Append(name); });
-  SendDlgItemMessage(kNameCombo, CB_RESETCONTENT, 0, 0);
   SendDlgItemMessage(kNameCombo, CB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&names));
   SetFieldText(*this, kNameCombo, typed);
 }
