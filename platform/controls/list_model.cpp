@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "base/cp1252.h"
 
@@ -72,8 +71,6 @@ void SortFolded(std::uint32_t* first, std::uint32_t* last, std::size_t depth, co
 constexpr std::size_t kCompactBytes = 64 * 1024;
 
 }  // namespace
-
-bool ListTextLess(std::string_view a, std::string_view b) { return CompareIgnoreCase1252(a, b) < 0; }
 
 bool ListModel::PendingLess::operator()(const Pending& a, const Pending& b) const {
   const int order = FoldedCompare(texts->At(a.address), texts->At(b.address));

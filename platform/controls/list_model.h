@@ -96,6 +96,3 @@ class ListModel {
   std::uint64_t next_order_ = 0;
   mutable int current_ = -1;  // single selection
 };
-
-// Ordering of sorted lists: case folded as Windows-1252, then byte order.
-bool ListTextLess(std::string_view a, std::string_view b);

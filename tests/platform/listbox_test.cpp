@@ -211,4 +211,24 @@ TEST_F(ListBoxTest, ALargeBatchAddKeepsTheOrderOfOneAddEach) {
   EXPECT_EQ(SendMessage(batch, LB_GETITEMDATA, static_cast<WPARAM>(held), 0), 77);
 }
 
+// Deleting most of a long list (whose texts are then packed anew) keeps the texts, data and selection of the rest.
+TEST_F(ListBoxTest, DeletingMostOfALongListKeepsTheRest) {
+  HWND list = List(LBS_MULTIPLESEL, {});
+  Lines kept;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string text = std::to_string(i) + std::string(100, 'a' + i % 26);
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (i % 10 == 0) kept.push_back(text);
+  }
+  SendMessage(list, LB_SETITEMDATA, 2990, 5);
+  SendMessage(list, LB_SETSEL, TRUE, 2990);
+  for (int i = 2999; i >= 0; --i) {
+    if (i % 10 != 0) SendMessage(list, LB_DELETESTRING, static_cast<WPARAM>(i), 0);
+  }
+  EXPECT_EQ(Items(list), kept);
+  EXPECT_EQ(SendMessage(list, LB_GETITEMDATA, 299, 0), 5);
+  EXPECT_EQ(SendMessage(list, LB_GETSEL, 299, 0), 1);
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 1);
+}
+
 }  // namespace
