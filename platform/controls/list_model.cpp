@@ -120,9 +120,10 @@ int ListModel::Add(std::string_view text) {
   if (!texts_.Append(text, item.address)) return -1;
   // Items in place that sort before or equal to it, and held-back ones before it.
   const char* const added = texts_.At(item.address);
-  const auto placed = std::upper_bound(starts_.begin(), starts_.end(), added, [this](const char* value, std::uint32_t start) {
-    return FoldedLess(value, texts_.At(start));
-  });
+  const auto placed = std::upper_bound(starts_.begin(), starts_.end(), added,
+                                       [this](const char* value, std::uint32_t start) {
+                                         return FoldedLess(value, texts_.At(start));
+                                       });
   const auto index = static_cast<int>((placed - starts_.begin()) + pending_.order_of_key(item));
   pending_.insert(item);
   return index;

@@ -1,7 +1,7 @@
 // The items of a list box (or a combo box's list) and their selection. The texts lie in a ListTexts with one
-// 32-bit address per item, so a list of a million names costs little more than its text. A sorted list keeps its items in order ignoring case (Windows-1252 letters folded); items added to
-// it one by one are held back in an ordered set and merged in at the next read, so filling a list of 100,000
-// names stays fast while each add still returns the index the item will have.
+// 32-bit address per item, so a list of a million names costs little more than its text. A sorted list keeps
+// its items in order ignoring case (Windows-1252 letters folded); items added to it one by one are held back in
+// an ordered set and merged in at the next read, so each add still returns the index the item will have.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The texts of a list: one after another in blocks of up to 1 MiB, each ended by a NUL and known by a 32-bit address,
-// so a million names cost their own bytes and little more, and adding never moves a text. A batch of texts for
-// LB_ADDSTRINGS is built in one and taken over by the list whole.
+// The texts of a list: one after another in blocks of up to 1 MiB, each ended by a NUL and known by a 32-bit
+// address, so a million names cost their own bytes and little more, and adding never moves a text. A batch of
+// texts for LB_ADDSTRINGS is built in one and taken over by the list whole.
 #pragma once
 
 #include <cstddef>
