@@ -13,6 +13,7 @@
 #include "framework/dialog_fields.h"
 #include "framework/dialog_life.h"
 #include "platform/controls/control_messages.h"
+#include "platform/controls/list_texts.h"
 #include "platform/dialogs/message_box.h"
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
@@ -152,8 +153,10 @@ int Cwm_KjemikaliedatabaseDlg::InitUserDialog() {
 
 void Cwm_KjemikaliedatabaseDlg::FillNameCombo() {
   const std::string typed = FieldText(*this, kNameCombo);
-  std::vector<std::string> names = ChemRecordNames(CurrentChemDbContext());
+  // The old names go before the new ones are read, so the two lists are never held at once.
   SendDlgItemMessage(kNameCombo, CB_RESETCONTENT, 0, 0);
+  ListTexts names;
+  ReadChemRecordNames(CurrentChemDbContext(), [&names](std::string_view name) { names.Append(name); });
   SendDlgItemMessage(kNameCombo, CB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&names));
   SetFieldText(*this, kNameCombo, typed);
 }

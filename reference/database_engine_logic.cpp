@@ -289,21 +289,22 @@ bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
   int base = 0;
   int lastFile = -1;
   int lastBase = 0;
-  DataFileLayout last;
+  int lastCount = 0;
+  std::uint64_t lastBegin = 0;  // only the last record's place is kept, not a whole layout
   for (std::size_t i = 0; i < files.size(); ++i) {
-    DataFileLayout layout = ScanDataFileLayout(RealPath(context, files[i]));
+    const DataFileLayout layout = ScanDataFileLayout(RealPath(context, files[i]));
     const auto count = static_cast<int>(layout.records.size());
     if (count > 0) {
       lastFile = static_cast<int>(i);
       lastBase = base;
-      last = std::move(layout);
+      lastCount = count;
+      lastBegin = layout.records.back().begin;
     }
     base += count;
   }
   if (lastFile < 0) return false;
   const std::string& file = files[static_cast<std::size_t>(lastFile)];
-  SetCursor(cursor, lastFile + 1, static_cast<int>(last.records.size()), lastBase, file,
-            LoadRecordAt(RealPath(context, file), last.records.back().begin, record));
+  SetCursor(cursor, lastFile + 1, lastCount, lastBase, file, LoadRecordAt(RealPath(context, file), lastBegin, record));
   return true;
 }
 
@@ -330,8 +331,7 @@ bool ShowPreviousDataFile(const ChemDbContext& context, ChemDbCursor& cursor, Ch
   return LoadAbsolute(context, cursor, target, record);
 }
 
-std::vector<std::string> ChemRecordNames(const ChemDbContext& context) {
-  std::vector<std::string> names;
+void ReadChemRecordNames(const ChemDbContext& context, const std::function<void(std::string_view)>& take) {
   for (const auto& file : ReadDatabaseIndex(context.folder, context.languageCode, kIndexLineBufferDialog)) {
     if (file.find("avslutt.dat") != std::string::npos) continue;
     DataFileLines lines(RealPath(context, file));
@@ -341,11 +341,10 @@ std::vector<std::string> ChemRecordNames(const ChemDbContext& context) {
       count = IsRecordSeparator(line) ? 1 : count + 1;
       if (count != chem_slot::kName) continue;
       const std::string_view name = LineText(line).substr(0, 255);
-      if (!name.empty()) names.emplace_back(name);
+      if (!name.empty()) take(name);
       lines.SkipToSeparator();
     }
   }
-  return names;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,9 +66,9 @@ bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
 bool ShowNextDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
 bool ShowPreviousDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
 
-// The names (slot 3) of every record of the data files the index lists, in file order, each cut to 255
-// characters; empty names and the end line "avslutt.dat" are left out.
-std::vector<std::string> ChemRecordNames(const ChemDbContext& context);
+// Hands `take` the name (slot 3) of every record of the data files the index lists, in file order, each cut
+// to 255 characters; empty names and the end line "avslutt.dat" are left out.
+void ReadChemRecordNames(const ChemDbContext& context, const std::function<void(std::string_view)>& take);
 
 // Record operations on the current record. The record is made ready for writing first (it changes). On
 // success the cursor stands so that the next plain step shows the record at the operation's place: the new

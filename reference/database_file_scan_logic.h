@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -71,7 +72,7 @@ struct RecordSpan {
 struct DataFileLayout {
   bool readable = false;
   int error = 0;  // why it is not readable, or why reading stopped early
-  std::vector<RecordSpan> records;
+  std::deque<RecordSpan> records;  // grows in small pieces: a file of a million records is never copied whole
   std::uint64_t size = 0;
   bool closed = false;  // ends with a closing separator
   std::uint64_t closingOffset = 0;

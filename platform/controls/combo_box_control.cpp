@@ -146,7 +146,7 @@ void ComboBoxControl::SetEditText(const std::string& text) {
 void ComboBoxControl::ShowSelection() {
   const int current = List().model().Current();
   if (editable()) {
-    SetEditText(current >= 0 ? List().model().Item(current).text : std::string());
+    SetEditText(current >= 0 ? std::string(List().model().Item(current).text) : std::string());
   } else {
     InvalidateRect(window(), nullptr, TRUE);
   }
@@ -240,10 +240,10 @@ void ComboBoxControl::Paint(HDC dc) {
     if (current >= 0) {
       SelectObject(dc, font());
       SetBkMode(dc, TRANSPARENT);
-      const std::string& item = List().model().Item(current).text;
+      const std::string_view item = List().model().Item(current).text;
       RECT cell = inner;
       cell.left += 1;
-      DrawText(dc, item.c_str(), static_cast<int>(item.size()), &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      DrawText(dc, item.data(), static_cast<int>(item.size()), &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     if (highlighted) DrawFocusRect(dc, &inner);
   }
@@ -326,7 +326,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == WM_GETTEXTLENGTH) return current >= 0 ? SendMessage(list_, LB_GETTEXTLEN, current, 0) : 0;
       auto* buffer = reinterpret_cast<char*>(lParam);
       if (!buffer || wParam == 0) return 0;
-      const std::string text = current >= 0 ? List().model().Item(current).text : std::string();
+      const std::string_view text = current >= 0 ? List().model().Item(current).text : std::string_view();
       const std::size_t count = std::min(text.size(), static_cast<std::size_t>(wParam) - 1);
       std::copy_n(text.begin(), count, buffer);
       buffer[count] = '\0';

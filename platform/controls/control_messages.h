@@ -132,8 +132,8 @@ constexpr UINT LB_SETCARETINDEX = 0x019E;
 constexpr UINT LB_GETCARETINDEX = 0x019F;
 constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;   // as LB_FINDSTRING, whole text
-// Our own: lParam std::vector<std::string>* (its texts are taken), all added at once in the order one
-// LB_ADDSTRING each would give; returns the count.
+// Our own: lParam ListTexts* (its texts are taken), all added at once in the order one LB_ADDSTRING each would
+// give; returns the count.
 constexpr UINT LB_ADDSTRINGS = 0x01B8;
 
 // Combo box styles.

@@ -251,7 +251,7 @@ LRESULT ListBoxControl::HandleListMessage(UINT message, WPARAM wParam, LPARAM lP
     case LB_ADDSTRING: return AddedAt(model_.Add(TextArgument(lParam)));
     case LB_INSERTSTRING: return AddedAt(model_.Insert(index, TextArgument(lParam)));
     case LB_ADDSTRINGS: {
-      const int count = model_.AddMany(std::move(*reinterpret_cast<std::vector<std::string>*>(lParam)));
+      const int count = model_.AddMany(std::move(*reinterpret_cast<ListTexts*>(lParam)));
       ContentChanged();
       return count;
     }
@@ -292,8 +292,8 @@ LRESULT ListBoxControl::HandleListMessage(UINT message, WPARAM wParam, LPARAM lP
       return model_.Current();
     case LB_GETTEXT: {
       if (!model_.Valid(index) || !lParam) return LB_ERR;
-      const std::string& text = model_.Item(index).text;
-      std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
+      const std::string_view text = model_.Item(index).text;
+      std::memcpy(reinterpret_cast<char*>(lParam), text.data(), text.size() + 1);
       return static_cast<LRESULT>(text.size());
     }
     case LB_GETTEXTLEN: return model_.Valid(index) ? static_cast<LRESULT>(model_.Item(index).text.size()) : LB_ERR;

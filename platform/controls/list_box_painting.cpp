@@ -15,7 +15,7 @@ std::vector<int> ListBoxControl::TabStopsInPixels() const {
 }
 
 void ListBoxControl::PaintItem(HDC dc, int index, const RECT& rect) {
-  const ListItem& item = model_.Item(index);
+  const ListItem item = model_.Item(index);
   COLORREF normal = GetTextColor(dc);
   if (item.selected) {
     FillRect(dc, &rect, GetSysColorBrush(COLOR_HIGHLIGHT));
@@ -25,10 +25,10 @@ void ListBoxControl::PaintItem(HDC dc, int index, const RECT& rect) {
   const auto length = static_cast<int>(item.text.size());
   if (style() & LBS_USETABSTOPS) {
     std::vector<int> stops = TabStopsInPixels();
-    TabbedTextOut(dc, x, rect.top, item.text.c_str(), length, static_cast<int>(stops.size()),
+    TabbedTextOut(dc, x, rect.top, item.text.data(), length, static_cast<int>(stops.size()),
                   stops.empty() ? nullptr : stops.data(), x);
   } else {
-    TextOut(dc, x, rect.top, item.text.c_str(), length);
+    TextOut(dc, x, rect.top, item.text.data(), length);
   }
   SetTextColor(dc, normal);
 }

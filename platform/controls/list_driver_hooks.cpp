@@ -16,7 +16,7 @@ std::optional<std::vector<std::string>> Items(HWND control) {
   const ListModel* model = ModelOf(control);
   if (!model) return std::nullopt;
   std::vector<std::string> items;
-  for (int i = 0; i < model->Count(); ++i) items.push_back(model->Item(i).text);
+  for (int i = 0; i < model->Count(); ++i) items.emplace_back(model->Item(i).text);
   return items;
 }
 

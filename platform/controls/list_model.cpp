@@ -1,94 +1,153 @@
 #include "platform/controls/list_model.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 #include "base/cp1252.h"
 
-bool ListTextLess(std::string_view a, std::string_view b) { return CompareIgnoreCase1252(a, b) < 0; }
+namespace {
+
+const std::array<unsigned char, 256>& FoldTable() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> folded{};
+    for (int c = 0; c < 256; ++c) folded[c] = static_cast<unsigned char>(ToLower1252(static_cast<char>(c)));
+    return folded;
+  }();
+  return table;
+}
+
+// CompareIgnoreCase1252 on two NUL-ended texts (a NUL folds to itself and sorts first, as the shorter text does).
+int FoldedCompare(const char* a, const char* b) {
+  const auto& fold = FoldTable();
+  for (;; ++a, ++b) {
+    const unsigned char x = fold[static_cast<unsigned char>(*a)];
+    const unsigned char y = fold[static_cast<unsigned char>(*b)];
+    if (x != y) return x < y ? -1 : 1;
+    if (x == 0) return 0;
+  }
+}
+
+bool FoldedLess(const char* a, const char* b) { return FoldedCompare(a, b) < 0; }
+
+// Sorts the addresses in [first, last), whose texts fold alike in their first `depth` bytes, by their folded
+// texts and alike ones by address: byte by byte into buckets (each text read once a byte rather than once a
+// comparison), with a comparison sort for small buckets and long common beginnings.
+void SortFolded(std::uint32_t* first, std::uint32_t* last, std::size_t depth, const ListTexts& texts) {
+  constexpr std::ptrdiff_t kSmall = 32;
+  constexpr std::size_t kDeepest = 64;
+  if (last - first < kSmall || depth > kDeepest) {
+    std::sort(first, last, [&texts, depth](std::uint32_t a, std::uint32_t b) {
+      const int order = FoldedCompare(texts.At(a) + depth, texts.At(b) + depth);
+      return order != 0 ? order < 0 : a < b;
+    });
+    return;
+  }
+  const auto& fold = FoldTable();
+  const auto key = [&](std::uint32_t address) { return fold[static_cast<unsigned char>(texts.At(address)[depth])]; };
+  std::array<std::uint32_t, 257> bounds{};
+  for (const std::uint32_t* p = first; p != last; ++p) ++bounds[key(*p) + 1];
+  for (std::size_t b = 1; b < bounds.size(); ++b) bounds[b] += bounds[b - 1];
+  // Each address swapped straight into its bucket.
+  std::array<std::uint32_t, 256> next{};
+  std::copy(bounds.begin(), bounds.end() - 1, next.begin());
+  for (std::size_t b = 0; b < 256; ++b) {
+    while (next[b] < bounds[b + 1]) {
+      const unsigned char k = key(first[next[b]]);
+      if (k == b) {
+        ++next[b];
+      } else {
+        std::swap(first[next[b]], first[next[k]++]);
+      }
+    }
+  }
+  // Texts that end here fold alike.
+  std::sort(first, first + bounds[1]);
+  for (std::size_t b = 1; b < 256; ++b) {
+    if (bounds[b + 1] - bounds[b] > 1) SortFolded(first + bounds[b], first + bounds[b + 1], depth + 1, texts);
+  }
+}
+
+// Texts of deleted items kept at least until they take this much room.
+constexpr std::size_t kCompactBytes = 64 * 1024;
+
+}  // namespace
 
 bool ListModel::PendingLess::operator()(const Pending& a, const Pending& b) const {
-  int order = CompareIgnoreCase1252(a.text, b.text);
+  const int order = FoldedCompare(texts->At(a.address), texts->At(b.address));
   return order != 0 ? order < 0 : a.order < b.order;
+}
+
+void ListModel::MergeIn(const std::vector<std::uint32_t>& added) const {
+  std::vector<std::uint32_t> starts;
+  std::vector<bool> selected;
+  std::vector<LPARAM> data;
+  starts.reserve(starts_.size() + added.size());
+  selected.reserve(starts.capacity());
+  if (!data_.empty()) data.reserve(starts.capacity());
+  const int current = current_;
+  std::size_t old = 0;
+  const auto keep_old = [&] {
+    if (static_cast<int>(old) == current) current_ = static_cast<int>(starts.size());
+    starts.push_back(starts_[old]);
+    selected.push_back(selected_[old]);
+    if (!data_.empty()) data.push_back(data_[old]);
+    ++old;
+  };
+  for (const std::uint32_t address : added) {
+    while (old < starts_.size() && !FoldedLess(texts_.At(address), texts_.At(starts_[old]))) keep_old();
+    starts.push_back(address);
+    selected.push_back(false);
+    if (!data_.empty()) data.push_back(0);
+  }
+  while (old < starts_.size()) keep_old();
+  starts_ = std::move(starts);
+  selected_ = std::move(selected);
+  data_ = std::move(data);
 }
 
 void ListModel::Flush() const {
   if (pending_.empty()) return;
-  const int current = current_;
-  std::vector<ListItem> merged;
-  merged.reserve(items_.size() + pending_.size());
-  auto held = pending_.begin();
-  for (std::size_t i = 0; i <= items_.size(); ++i) {
-    // Held-back items that sort before items_[i] (equal texts stay after the items already in place).
-    while (held != pending_.end() && (i == items_.size() || ListTextLess(held->text, items_[i].text))) {
-      merged.push_back({held->text, 0, false});
-      ++held;
-    }
-    if (i == items_.size()) break;
-    if (static_cast<int>(i) == current) current_ = static_cast<int>(merged.size());
-    merged.push_back(std::move(items_[i]));
-  }
-  items_ = std::move(merged);
+  std::vector<std::uint32_t> added;
+  added.reserve(pending_.size());
+  for (const Pending& held : pending_) added.push_back(held.address);
   pending_.clear();
+  MergeIn(added);
 }
 
 int ListModel::Add(std::string_view text) {
-  if (!sorted_) {
-    Flush();
-    items_.push_back({std::string(text), 0, false});
-    return Count() - 1;
-  }
-  Pending item{std::string(text), next_order_++};
+  if (!sorted_) return Insert(-1, text);
+  Pending item{0, next_order_++};
+  if (!texts_.Append(text, item.address)) return -1;
   // Items in place that sort before or equal to it, and held-back ones before it.
-  auto placed = std::upper_bound(items_.begin(), items_.end(), text,
-                                 [](std::string_view value, const ListItem& entry) {
-                                   return ListTextLess(value, entry.text);
-                                 });
-  const auto index = static_cast<int>(std::distance(items_.begin(), placed) + pending_.order_of_key(item));
-  pending_.insert(std::move(item));
+  const char* const added = texts_.At(item.address);
+  const auto placed = std::upper_bound(starts_.begin(), starts_.end(), added,
+                                       [this](const char* value, std::uint32_t start) {
+                                         return FoldedLess(value, texts_.At(start));
+                                       });
+  const auto index = static_cast<int>((placed - starts_.begin()) + pending_.order_of_key(item));
+  pending_.insert(item);
   return index;
 }
 
-int ListModel::AddMany(std::vector<std::string> texts) {
+int ListModel::AddMany(ListTexts texts) {
   Flush();
+  std::vector<std::uint32_t> added;
+  if (!texts_.Take(std::move(texts), added)) return -1;
   if (!sorted_) {
-    for (std::string& text : texts) items_.push_back({std::move(text), 0, false});
+    starts_.insert(starts_.end(), added.begin(), added.end());
+    selected_.resize(starts_.size());
+    if (!data_.empty()) data_.resize(starts_.size());
     return Count();
   }
-  // The folded texts one after another in one buffer; the sort moves only indexes.
-  std::vector<std::uint32_t> order(texts.size());
-  {
-    std::string folded;
-    std::vector<std::size_t> starts;
-    starts.reserve(texts.size() + 1);
-    for (const std::string& text : texts) {
-      starts.push_back(folded.size());
-      for (const char c : text) folded += ToLower1252(c);
-    }
-    starts.push_back(folded.size());
-    const auto key = [&](std::uint32_t i) {
-      return std::string_view(folded).substr(starts[i], starts[i + 1] - starts[i]);
-    };
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-    // Byte order of the folded texts is the list's order; equal ones keep the order they came in.
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+  // Texts that fold alike keep the order they came in, which is the order of their addresses.
+  SortFolded(added.data(), added.data() + added.size(), 0, texts_);
+  if (starts_.empty()) {
+    starts_ = std::move(added);
+    selected_.assign(starts_.size(), false);
+    data_.clear();
+  } else {
+    MergeIn(added);
   }
-  std::vector<ListItem> merged;
-  merged.reserve(items_.size() + texts.size());
-  std::size_t old = 0;
-  for (const std::uint32_t index : order) {
-    // Items in place that sort before or equal to it stay before it.
-    while (old < items_.size() && !ListTextLess(texts[index], items_[old].text)) {
-      if (static_cast<int>(old) == current_) current_ = static_cast<int>(merged.size());
-      merged.push_back(std::move(items_[old++]));
-    }
-    merged.push_back({std::move(texts[index]), 0, false});
-  }
-  for (; old < items_.size(); ++old) {
-    if (static_cast<int>(old) == current_) current_ = static_cast<int>(merged.size());
-    merged.push_back(std::move(items_[old]));
-  }
-  items_ = std::move(merged);
   return Count();
 }
 
@@ -96,7 +155,11 @@ int ListModel::Insert(int index, std::string_view text) {
   Flush();
   if (index < 0) index = Count();
   if (index > Count()) return -1;
-  items_.insert(items_.begin() + index, {std::string(text), 0, false});
+  std::uint32_t address = 0;
+  if (!texts_.Append(text, address)) return -1;
+  starts_.insert(starts_.begin() + index, address);
+  selected_.insert(selected_.begin() + index, false);
+  if (!data_.empty()) data_.insert(data_.begin() + index, 0);
   if (current_ >= index) ++current_;
   return index;
 }
@@ -104,26 +167,48 @@ int ListModel::Insert(int index, std::string_view text) {
 int ListModel::Delete(int index) {
   if (!Valid(index)) return -1;
   Flush();
-  items_.erase(items_.begin() + index);
+  const auto i = static_cast<std::size_t>(index);
+  deleted_bytes_ += TextAt(starts_[i]).size() + 1;
+  starts_.erase(starts_.begin() + index);
+  selected_.erase(selected_.begin() + index);
+  if (!data_.empty()) data_.erase(data_.begin() + index);
   if (current_ == index) current_ = -1;
   else if (current_ > index) --current_;
+  Compact();
   return Count();
 }
 
+void ListModel::Compact() {
+  if (deleted_bytes_ < kCompactBytes || deleted_bytes_ <= texts_.Bytes() / 2) return;
+  ListTexts kept;
+  for (std::uint32_t& start : starts_) kept.Append(TextAt(start), start);
+  texts_ = std::move(kept);
+  deleted_bytes_ = 0;
+}
+
 void ListModel::Clear() {
-  items_.clear();
+  texts_ = ListTexts();
+  starts_ = {};
+  selected_ = {};
+  data_ = {};
+  deleted_bytes_ = 0;
   pending_.clear();
   current_ = -1;
 }
 
-const ListItem& ListModel::Item(int index) const {
+ListItem ListModel::Item(int index) const {
   Flush();
-  return items_[static_cast<std::size_t>(index)];
+  const auto i = static_cast<std::size_t>(index);
+  return {TextAt(starts_[i]), DataAt(i), selected_[i]};
 }
 
 void ListModel::SetData(int index, LPARAM data) {
   Flush();
-  items_[static_cast<std::size_t>(index)].data = data;
+  if (data_.empty()) {
+    if (data == 0) return;
+    data_.resize(starts_.size());
+  }
+  data_[static_cast<std::size_t>(index)] = data;
 }
 
 int ListModel::Current() const {
@@ -133,34 +218,38 @@ int ListModel::Current() const {
 
 void ListModel::Select(int index) {
   Flush();
-  if (current_ >= 0) items_[static_cast<std::size_t>(current_)].selected = false;
+  if (current_ >= 0) selected_[static_cast<std::size_t>(current_)] = false;
   current_ = Valid(index) ? index : -1;
-  if (current_ >= 0) items_[static_cast<std::size_t>(current_)].selected = true;
+  if (current_ >= 0) selected_[static_cast<std::size_t>(current_)] = true;
 }
 
-bool ListModel::IsSelected(int index) const { return Valid(index) && Item(index).selected; }
+bool ListModel::IsSelected(int index) const {
+  if (!Valid(index)) return false;
+  Flush();
+  return selected_[static_cast<std::size_t>(index)];
+}
 
 void ListModel::SetSelected(int index, bool selected) {
   if (!Valid(index)) return;
   Flush();
-  items_[static_cast<std::size_t>(index)].selected = selected;
+  selected_[static_cast<std::size_t>(index)] = selected;
 }
 
 void ListModel::SetAllSelected(bool selected) {
   Flush();
-  for (ListItem& item : items_) item.selected = selected;
+  selected_.assign(selected_.size(), selected);
 }
 
 int ListModel::SelectedCount() const {
   Flush();
-  return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const ListItem& i) { return i.selected; }));
+  return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
 }
 
 std::vector<int> ListModel::SelectedItems() const {
   Flush();
   std::vector<int> selected;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].selected) selected.push_back(static_cast<int>(i));
+  for (std::size_t i = 0; i < selected_.size(); ++i) {
+    if (selected_[i]) selected.push_back(static_cast<int>(i));
   }
   return selected;
 }
@@ -172,7 +261,7 @@ int ListModel::Find(int start, std::string_view text, bool exact) const {
   const int first = (start < 0 || start >= count) ? 0 : start + 1;
   for (int step = 0; step < count; ++step) {
     const int index = (first + step) % count;
-    const std::string& item = items_[static_cast<std::size_t>(index)].text;
+    const std::string_view item = TextAt(starts_[static_cast<std::size_t>(index)]);
     if (exact ? EqualsIgnoreCase1252(item, text) : StartsWithIgnoreCase1252(item, text)) return index;
   }
   return -1;

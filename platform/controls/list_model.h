@@ -1,7 +1,7 @@
-// The items of a list box (or a combo box's list) and their selection. A sorted list keeps its items in order
-// ignoring case (Windows-1252 letters folded); items added to it are held back in an ordered set and merged in
-// at the next read, so filling a list of 100,000 names stays fast while each add still returns the index the
-// item will have.
+// The items of a list box (or a combo box's list) and their selection. The texts lie in a ListTexts with one
+// 32-bit address per item, so a list of a million names costs little more than its text. A sorted list keeps
+// its items in order ignoring case (Windows-1252 letters folded); items added to it one by one are held back in
+// an ordered set and merged in at the next read, so each add still returns the index the item will have.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,12 @@
 #include <ext/pb_ds/assoc_container.hpp>
 #include <ext/pb_ds/tree_policy.hpp>
 
+#include "platform/controls/list_texts.h"
 #include "platform/types.h"
 
+// An item as the list holds it; the text (followed by a NUL) stays valid until the list changes.
 struct ListItem {
-  std::string text;
+  std::string_view text;
   LPARAM data = 0;
   bool selected = false;
 };
@@ -23,24 +25,28 @@ struct ListItem {
 class ListModel {
  public:
   ListModel(bool sorted, bool multiple) : sorted_(sorted), multiple_(multiple) {}
+  // The held-back items' order refers to the texts of this model.
+  ListModel(const ListModel&) = delete;
+  ListModel& operator=(const ListModel&) = delete;
 
   bool sorted() const { return sorted_; }
   bool multiple() const { return multiple_; }
-  int Count() const { return static_cast<int>(items_.size() + pending_.size()); }
+  int Count() const { return static_cast<int>(starts_.size() + pending_.size()); }
   bool Valid(int index) const { return index >= 0 && index < Count(); }
 
+  // A text is taken up to its first NUL. Adding fails (-1) only when the texts' addresses are used up.
   // In order for a sorted list (after equal texts), else at the end. Returns the index.
   int Add(std::string_view text);
-  // Many at once, as one Add each would place them: a sorted list folds each text once, sorts them and merges
-  // them in. Returns the count.
-  int AddMany(std::vector<std::string> texts);
+  // Many at once, as one Add each would place them (the texts are taken over whole): a sorted list sorts them
+  // once and merges them in. Returns the count.
+  int AddMany(ListTexts texts);
   // At `index` (-1: the end) whether sorted or not; -1 for an index past the end.
   int Insert(int index, std::string_view text);
   // Returns the count left, -1 for a bad index.
   int Delete(int index);
   void Clear();
 
-  const ListItem& Item(int index) const;
+  ListItem Item(int index) const;
   void SetData(int index, LPARAM data);
 
   // Single selection: the selected item or -1. Select(-1) clears it.
@@ -59,25 +65,34 @@ class ListModel {
 
  private:
   struct Pending {
-    std::string text;
+    std::uint32_t address;
     std::uint64_t order;
   };
   struct PendingLess {
+    const ListTexts* texts;
     bool operator()(const Pending& a, const Pending& b) const;
   };
   using PendingSet = __gnu_pbds::tree<Pending, __gnu_pbds::null_type, PendingLess, __gnu_pbds::rb_tree_tag,
                                       __gnu_pbds::tree_order_statistics_node_update>;
 
+  std::string_view TextAt(std::uint32_t address) const { return texts_.At(address); }
+  // Merges new items (their starts, in order) into a sorted list: each goes after the items that sort before
+  // or equal to it.
+  void MergeIn(const std::vector<std::uint32_t>& added) const;
+  LPARAM DataAt(std::size_t index) const { return data_.empty() ? 0 : data_[index]; }
   // Merges the held-back items into place.
   void Flush() const;
+  // Drops the texts of deleted items once they take more room than the rest.
+  void Compact();
 
   bool sorted_;
   bool multiple_;
-  mutable std::vector<ListItem> items_;
-  mutable PendingSet pending_;
+  ListTexts texts_;                            // every item's text, and deleted ones until compacted
+  mutable std::vector<std::uint32_t> starts_;  // the address of each item's text, in list order
+  mutable std::vector<bool> selected_;         // per item
+  mutable std::vector<LPARAM> data_;           // per item; empty while every item's data is 0
+  std::size_t deleted_bytes_ = 0;              // of texts no item uses
+  mutable PendingSet pending_{PendingLess{&texts_}};
   std::uint64_t next_order_ = 0;
   mutable int current_ = -1;  // single selection
 };
-
-// Ordering of sorted lists: case folded as Windows-1252, then byte order.
-bool ListTextLess(std::string_view a, std::string_view b);

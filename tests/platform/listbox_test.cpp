@@ -1,5 +1,9 @@
 // List box: search ignoring case with Windows-1252 letters folded, sorted adds, selection notices (only for
 // what the user does), multiple selection, scrolling.
+#include <iterator>
+#include <random>
+
+#include "platform/controls/list_texts.h"
 #include "tests/platform/controls_fixture.h"
 
 namespace {
@@ -189,12 +193,56 @@ TEST_F(ListBoxTest, ABatchAddKeepsTheOrderOfOneAddEach) {
     SendMessage(batch, LB_SETCURSEL, 1, 0);
     const std::string chosen = ItemText(batch, 1);
     for (const std::string& item : added) SendMessage(oneByOne, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    std::vector<std::string> texts = added;
+    ListTexts texts;
+    for (const std::string& item : added) texts.Append(item);
     EXPECT_EQ(SendMessage(batch, LB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&texts)),
               static_cast<LRESULT>(held.size() + added.size()));
     EXPECT_EQ(Items(batch), Items(oneByOne));
     EXPECT_EQ(ItemText(batch, static_cast<int>(SendMessage(batch, LB_GETCURSEL, 0, 0))), chosen);
   }
+}
+
+// A batch large enough to be sorted byte by byte, with texts alike but for case, alike outright and sharing
+// long beginnings, comes in the order one sorted add each gives; the items held keep their data.
+TEST_F(ListBoxTest, ALargeBatchAddKeepsTheOrderOfOneAddEach) {
+  const std::string pieces[] = {"a", "A", "\xE6", "\xC6", "b", "", "ab", "aB", "\x8A", "\x9A"};
+  std::mt19937 random(25);
+  std::vector<std::string> added;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text(i % 7 == 0 ? 80 : 0, 'x');
+    for (auto n = random() % 6; n > 0; --n) text += pieces[random() % std::size(pieces)];
+    added.push_back(text);
+  }
+  HWND oneByOne = List(LBS_SORT, {"ab", "x"});
+  HWND batch = List(LBS_SORT, {"ab", "x"});
+  SendMessage(batch, LB_SETITEMDATA, 1, 77);
+  for (const std::string& item : added) SendMessage(oneByOne, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  ListTexts texts;
+  for (const std::string& item : added) texts.Append(item);
+  SendMessage(batch, LB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&texts));
+  EXPECT_EQ(Items(batch), Items(oneByOne));
+  const auto held = SendMessage(batch, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("x"));
+  EXPECT_EQ(SendMessage(batch, LB_GETITEMDATA, static_cast<WPARAM>(held), 0), 77);
+}
+
+// Deleting most of a long list (whose texts are then packed anew) keeps the texts, data and selection of the rest.
+TEST_F(ListBoxTest, DeletingMostOfALongListKeepsTheRest) {
+  HWND list = List(LBS_MULTIPLESEL, {});
+  Lines kept;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string text = std::to_string(i) + std::string(100, 'a' + i % 26);
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (i % 10 == 0) kept.push_back(text);
+  }
+  SendMessage(list, LB_SETITEMDATA, 2990, 5);
+  SendMessage(list, LB_SETSEL, TRUE, 2990);
+  for (int i = 2999; i >= 0; --i) {
+    if (i % 10 != 0) SendMessage(list, LB_DELETESTRING, static_cast<WPARAM>(i), 0);
+  }
+  EXPECT_EQ(Items(list), kept);
+  EXPECT_EQ(SendMessage(list, LB_GETITEMDATA, 299, 0), 5);
+  EXPECT_EQ(SendMessage(list, LB_GETSEL, 299, 0), 1);
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 1);
 }
 
 }  // namespace

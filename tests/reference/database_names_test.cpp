@@ -8,6 +8,7 @@
 #include "reference/database_engine_logic.h"
 #include "reference/database_file_scan_logic.h"
 #include "tests/support/temp_dir.h"
+#include "tests/reference/record_names.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ TEST(DatabaseNames, PassingOverRecordsFindsTheNamesEveryLineGives) {
     home.Write("dats/opendats.dat", "dats\\a.dat\n");
     ChemDbContext context;
     context.folder = home.path();
-    EXPECT_EQ(ChemRecordNames(context), NamesLineByLine(file)) << content.substr(0, 40);
-    EXPECT_GE(ChemRecordNames(context).size(), 2u) << content.substr(0, 40);
+    EXPECT_EQ(RecordNames(context), NamesLineByLine(file)) << content.substr(0, 40);
+    EXPECT_GE(RecordNames(context).size(), 2u) << content.substr(0, 40);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "base/atomic_file.h"
 #include "base/file_lock.h"
 #include "tests/reference/chemdb_fixture.h"
+#include "tests/reference/record_names.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class DatabaseRewrite : public ChemDbFixture {
     record.slots[chem_slot::kName] = name;
     return RunChemDbOperation(context_, cursor_, ChemDbOperation::kOverwrite, record);
   }
-  Names AllNames() { return ChemRecordNames(context_); }
+  Names AllNames() { return RecordNames(context_); }
   // The fixture's records afresh, for one case of a table.
   void Fresh() {
     fs::remove_all(home_.path() / "dats/db");

@@ -16,6 +16,7 @@
 #include "reference/database_engine_logic.h"
 #include "shell/settings.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/reference/record_names.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ class ChemicalDatabaseDialog : public ToolDialogTest {
   std::vector<std::string> FileNames() {
     ChemDbContext context;
     context.folder = Home().path();
-    return ChemRecordNames(context);
+    return RecordNames(context);
   }
 
   HWND database_ = nullptr;
