@@ -17,7 +17,7 @@
 #include "reference/chemical_database_state.h"
 #include "reference/data_sheet_dlg.h"
 #include "reference/html_export_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 
