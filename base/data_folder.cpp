@@ -77,13 +77,18 @@ std::optional<fs::path> ResolveDataFolder(std::string* error) {
 std::optional<fs::path> FindShippedDats() {
   std::error_code code;
   const fs::path exe = fs::read_symlink("/proc/self/exe", code);
-  if (!code) {
-    for (const fs::path& candidate : {exe.parent_path() / "dats", exe.parent_path() / ".." / "share" / "trebin" / "dats"})
-      if (fs::is_directory(candidate, code)) return candidate;
-  }
-#ifdef TREBIN_SOURCE_DATS
-  if (fs::is_directory(TREBIN_SOURCE_DATS, code)) return fs::path(TREBIN_SOURCE_DATS);
-#endif
+  if (code) return std::nullopt;
+  return FindShippedDats(exe);
+}
+
+std::optional<fs::path> FindShippedDats(const fs::path& executable) {
+  std::error_code code;
+  const fs::path folder = executable.parent_path();
+  for (const fs::path& candidate : {folder / "dats", (folder / TREBIN_INSTALLED_DATS).lexically_normal()})
+    if (fs::is_directory(candidate, code)) return candidate;
+  const fs::path fromBuild = executable.lexically_relative(fs::weakly_canonical(TREBIN_BUILD_DIR, code));
+  const bool inBuildTree = !code && !fromBuild.empty() && *fromBuild.begin() != "..";
+  if (inBuildTree && fs::is_directory(TREBIN_SOURCE_DATS, code)) return fs::path(TREBIN_SOURCE_DATS);
   return std::nullopt;
 }
 

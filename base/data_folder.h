@@ -9,8 +9,13 @@
 
 std::optional<std::filesystem::path> ResolveDataFolder(std::string* error);
 
-// The shipped "dats" folder: next to the executable, else in the source tree the program was built from.
+// The shipped "dats" folder of the running program; see the overload.
 std::optional<std::filesystem::path> FindShippedDats();
+
+// The shipped "dats" folder of the program at `executable`: next to it, else where the installation puts it
+// relative to the program (<prefix>/share/trebin/dats for <prefix>/bin/trebin); a program still in the build
+// tree uses the source tree's.
+std::optional<std::filesystem::path> FindShippedDats(const std::filesystem::path& executable);
 
 // A file or folder that could not be prepared, and why (an errno value).
 struct DataFolderProblem {

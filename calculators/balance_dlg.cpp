@@ -10,7 +10,7 @@
 #include "framework/spaced_text.h"
 #include "platform/afx/paint_dc.h"
 #include "platform/controls/control_messages.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "chemcore/list_changed_flag.h"
 #include "framework/dialog_fields.h"
 #include "platform/controls/control_messages.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/core/api.h"
 #include "platform/core/cursor.h"
 #include "platform/dialogs/message_box.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

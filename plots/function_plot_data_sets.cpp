@@ -8,7 +8,7 @@
 #include "plots/function_plot_dialog.h"
 #include "plots/function_plot_lists_logic.h"
 #include "plots/function_plot_setup.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 using namespace funcplot;
 

@@ -14,7 +14,7 @@
 #include "plots/function_plot_printing.h"
 #include "plots/function_plot_setup.h"
 #include "plots/print_options_dialog.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 using namespace funcplot;
 

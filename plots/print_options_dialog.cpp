@@ -2,7 +2,7 @@
 
 #include "framework/dialog_fields.h"
 #include "plots/print_options_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

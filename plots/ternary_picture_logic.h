@@ -7,7 +7,7 @@
 
 #include "plots/ternary_geometry_logic.h"
 #include "plots/ternary_state_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 enum class TernaryFont {
   SplineNumber,

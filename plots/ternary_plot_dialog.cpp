@@ -18,7 +18,7 @@
 #include "plots/ternary_geometry_logic.h"
 #include "plots/ternary_printing.h"
 #include "plots/ternary_run_function.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 using namespace ternary_layout;
 

@@ -6,7 +6,7 @@
 #include "framework/print_page.h"
 #include "platform/gdi/gdi.h"
 #include "plots/ternary_drawing.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 using namespace ternary_layout;
 

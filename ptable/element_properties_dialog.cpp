@@ -6,7 +6,7 @@
 #include "ptable/element_properties_logic.h"
 #include "ptable/run_functions.h"
 #include "ptable/selected_element.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

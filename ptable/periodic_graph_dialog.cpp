@@ -6,7 +6,7 @@
 #include "ptable/periodic_graph_logic.h"
 #include "ptable/run_functions.h"
 #include "ptable/superscript_labels.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

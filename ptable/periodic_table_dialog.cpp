@@ -6,7 +6,7 @@
 #include "ptable/run_functions.h"
 #include "ptable/selected_element.h"
 #include "ptable/superscript_labels.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

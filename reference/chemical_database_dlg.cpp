@@ -20,7 +20,7 @@
 #include "reference/data_sheet_dlg.h"
 #include "reference/database_write_message_logic.h"
 #include "reference/html_export_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

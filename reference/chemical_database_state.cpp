@@ -1,7 +1,7 @@
 #include "reference/chemical_database_state.h"
 
 #include "chemcore/language.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 std::string DataSheetBuffer;
 std::int32_t DataSheetSyncState = 0;

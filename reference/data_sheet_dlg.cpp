@@ -8,7 +8,7 @@
 #include "reference/chemical_database_state.h"
 #include "reference/data_sheet_logic.h"
 #include "reference/quick_edit_dlg.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 Cwm_DatabladDlg* RiskSafetyWindow = nullptr;
 

@@ -10,7 +10,7 @@
 #include "reference/data_sheet_dlg.h"
 #include "reference/data_sheet_logic.h"
 #include "reference/quick_edit_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 Cwm_PLAKATDlg* QuickEditWindow = nullptr;
 

@@ -13,7 +13,7 @@
 #include "reference/spectroscopy_list_buttons.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "reference/spectrum_assignment_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "plots/function_plot_first_start.h"
 #include "shell/client_features.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 std::uint8_t StartupFeaturePending = 1;
 

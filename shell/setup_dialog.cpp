@@ -1,7 +1,7 @@
 #include "shell/setup_dialog.h"
 
-#include "shell/settings.h"
-#include "shell/settings_startup.h"
+#include "settings/settings.h"
+#include "settings/settings_startup.h"
 
 namespace {
 

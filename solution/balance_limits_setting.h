@@ -1,7 +1,7 @@
 // The balancer's search limits as the settings hold them, for the dissociation checks.
 #pragma once
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "solution/dissociation_balance_logic.h"
 
 inline BalanceLimits CurrentBalanceLimits() { return {BalanceLimitMin, BalanceLimitMid, BalanceLimitMax}; }

@@ -7,7 +7,7 @@
 #include "framework/list_box_model.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "solution/electro_thermo_numbers_logic.h"
 #include "solution/electrochemistry_logic.h"
 #include "solution/electrochemistry_run_functions.h"

@@ -6,7 +6,7 @@
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
 #include "platform/controls/control_messages.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "solution/electro_thermo_numbers_logic.h"
 #include "solution/thermochemistry_logic.h"
 #include "solution/thermochemistry_run_functions.h"

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Builds every libFuzzer target (tools/fuzz/fuzz_*.cpp) with clang and runs each for a short, bounded time from its
-# seed corpus (tools/fuzz/corpus/<target>/). Fails on any crash, sanitizer report, leak or input slower than 10 s.
-# FUZZ_SECONDS sets the time per target (default 20), FUZZ_BUILD_DIR the build folder (default build/fuzz).
+# seed corpus (tools/fuzz/corpus/<target>/), as many side by side as there are cores. Fails on any crash, sanitizer
+# report, leak or input slower than 10 s.
+# FUZZ_SECONDS sets the time per target (default 20), FUZZ_BUILD_DIR the build folder (default build/fuzz); a folder
+# already configured with -DTREBIN_FUZZ=ON (./test's clang build) is used as it is.
 set -eu
 cd "$(dirname "$0")/.."
 build="${FUZZ_BUILD_DIR:-build/fuzz}"
@@ -20,22 +22,16 @@ if [ -z "$targets" ]; then
   exit 0
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREBIN_FUZZ=ON -DTREBIN_BENCH=OFF \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+if ! grep -qx 'TREBIN_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREBIN_FUZZ=ON -DTREBIN_BENCH=OFF \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+fi
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $targets
 # Absolute paths: a target may change its working folder.
 build=$(cd "$build" && pwd)
 
-for target in $targets; do
-  work="$build/corpus/$target"
-  mkdir -p "$work"
-  seeds="$PWD/tools/fuzz/corpus/$target"
-  [ -d "$seeds" ] || seeds=""
-  echo "Fuzzing $target for ${seconds}s"
-  # New inputs go to the first folder (the scratch one); the committed seeds are only read.
-  # shellcheck disable=SC2086
-  "$build/tools/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build/$target-" "$work" $seeds
-done
+echo "Fuzzing$targets for ${seconds}s each, $jobs at a time"
+# shellcheck disable=SC2086
+printf '%s\n' $targets | xargs -P "$jobs" -I TARGET sh tools/fuzz/run-target.sh "$build" TARGET "$seconds"
 echo "All fuzz targets ran without a crash."

@@ -15,7 +15,7 @@
 #include "platform/core/api.h"
 #include "platform/core/input.h"
 #include "platform/gdi/drawing.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

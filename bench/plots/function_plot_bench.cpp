@@ -14,7 +14,7 @@
 #include "plots/function_plot_first_start.h"
 #include "plots/plot_pipeline_data_logic.h"
 #include "plots/plot_pipeline_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

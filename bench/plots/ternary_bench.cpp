@@ -7,7 +7,7 @@
 #include "platform/core/api.h"
 #include "plots/ternary_plot_dialog.h"
 #include "plots/ternary_state_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "ptable/periodic_table_dialog.h"
 #include "ptable/run_functions.h"
 #include "ptable/selected_element.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

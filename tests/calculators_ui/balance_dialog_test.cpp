@@ -9,7 +9,7 @@
 #include "chemcore/language.h"
 #include "chemcore/list_changed_flag.h"
 #include "platform/controls/control_messages.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
 #include "platform/controls/control_messages.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {

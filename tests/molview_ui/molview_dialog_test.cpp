@@ -15,7 +15,7 @@
 #include "platform/controls/button.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/dialogs/message_box.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/program_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_reads.h"

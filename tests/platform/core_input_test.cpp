@@ -171,11 +171,11 @@ TEST(CoreInput, KeysGoToTheFocusWithCharactersFromTranslation) {
 }
 
 TEST(CoreInput, ClickActivatesAnInactiveWindow) {
+  UINT how = 0;  // outlives the log: its windows are still activated while it tears them down
   MessageLog log;
   HWND a = log.Create("a", kTop, {0, 0, 100, 100});
   HWND b = log.Create("b", kTop, {200, 0, 300, 100});
   ASSERT_EQ(GetActiveWindow(), b);
-  UINT how = 0;
   log.On(a, WM_ACTIVATE, [&how](HWND, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
     how = LOWORD(wParam);
     return std::nullopt;

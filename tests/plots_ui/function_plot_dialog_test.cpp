@@ -17,7 +17,7 @@
 #include "plots/function_plot_run.h"
 #include "plots/function_plot_state_logic.h"
 #include "plots/print_options_dialog.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/controls/control_messages.h"
 #include "plots/ternary_run_function.h"
 #include "plots/ternary_state_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/program_test.h"
 #include "tests/support/window_reads.h"
 

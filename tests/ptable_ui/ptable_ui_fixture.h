@@ -16,7 +16,7 @@
 #include "ptable/element_properties_dialog.h"
 #include "ptable/run_functions.h"
 #include "ptable/selected_element.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/program_test.h"
 #include "tests/support/window_reads.h"
 

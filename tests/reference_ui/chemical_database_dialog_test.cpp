@@ -14,7 +14,7 @@
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
 #include "reference/database_engine_logic.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
 #include "tests/reference/record_names.h"
 

@@ -3,7 +3,7 @@
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 #include "reference/spectroscopy_run_functions.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {

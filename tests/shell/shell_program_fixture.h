@@ -15,7 +15,7 @@
 #include "shell/application.h"
 #include "shell/client_form.h"
 #include "shell/main_frame.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/program_test.h"
 
 class ShellProgramTest : public ProgramTest {

@@ -11,7 +11,7 @@
 
 #include "chemcore/balancer.h"
 #include "chemcore/thermo_data.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/atomic_file.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "shell/settings_lines.h"
+#include "settings/settings_lines.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 // Every setting with its built-in value: what it holds when the file is absent or does not set it.
 std::uint8_t DbFormulaParseType = 3;

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "base/regular_file.h"
-#include "shell/settings_startup.h"
+#include "settings/settings_startup.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_permission_override.h"
 

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +12,7 @@
 #include "base/paths.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_messages.h"
-#include "shell/settings_lines.h"
+#include "settings/settings_lines.h"
 
 namespace fs = std::filesystem;
 

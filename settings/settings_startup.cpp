@@ -1,4 +1,4 @@
-#include "shell/settings_startup.h"
+#include "settings/settings_startup.h"
 
 namespace {
 

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Runs one libFuzzer target of a build for a bounded time from its seed corpus (tools/fuzz/corpus/<target>/), its
+# output kept in <build>/fuzz-logs/<target>.log: one line when it passes, the whole log when it fails.
+#   run-target.sh BUILD-FOLDER TARGET SECONDS
+set -u
+build=$1
+target=$2
+seconds=$3
+cd "$(dirname "$0")/../.."
+work="$build/corpus/$target"
+log="$build/fuzz-logs/$target.log"
+mkdir -p "$work" "$build/fuzz-logs"
+seeds="$PWD/tools/fuzz/corpus/$target"
+[ -d "$seeds" ] || seeds=""
+# New inputs go to the first folder (the scratch one); the committed seeds are only read.
+# shellcheck disable=SC2086
+if "$build/tools/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/$target-" "$work" $seeds >"$log" 2>&1; then
+  echo "$target: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") runs, no crash"
+else
+  echo "FAIL: $target" >&2
+  cat "$log" >&2
+  exit 1
+fi
