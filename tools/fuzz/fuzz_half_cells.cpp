@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CellBalanceOptions balancing{options & 3, 1, 2 + (options >> 2) % 4, 20};
   const CellResult cell = CalculateCell({parts[0], parts[1], parts[2], parts[3]}, balancing);
   EquilibriumRow row{parts[0], parts[1], parts[2], ""};
-  const bool equilibriumSolved = SolveEquilibriumRow(row);
+  const bool equilibriumSolved = SolveEquilibriumRow(row) == EquilibriumRowResult::kSolved;
   GibbsRow gibbs{parts[0], parts[1], parts[2]};
   const bool gibbsSolved = SolveGibbsRow(gibbs);
   const std::string turned = TurnHalfCellPotential(parts[1]).value_or("");
