@@ -10,6 +10,12 @@ Region* Owed(cairo_surface_t* surface) {
 
 void DeleteOwed(void* owed) { delete static_cast<Region*>(owed); }
 
+Region ClippedRect(const Region& clip, const RECT& rect) {
+  Region area = clip;
+  area.Intersect(rect);
+  return area;
+}
+
 void FillWhite(cairo_surface_t* surface, const Region& area) {
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -49,10 +55,7 @@ void PayWhite(cairo_surface_t* surface, const Region& area) {
 }
 
 void PayWhite(cairo_surface_t* surface, const Region& clip, const RECT& rect) {
-  if (!OwesWhite(surface)) return;
-  Region area = clip;
-  area.Intersect(rect);
-  PayWhite(surface, area);
+  if (OwesWhite(surface)) PayWhite(surface, ClippedRect(clip, rect));
 }
 
 void PayAllWhite(cairo_surface_t* surface) {
@@ -64,10 +67,7 @@ void CoverWhite(cairo_surface_t* surface, const Region& area) {
 }
 
 void CoverWhite(cairo_surface_t* surface, const Region& clip, const RECT& rect) {
-  if (!OwesWhite(surface)) return;
-  Region area = clip;
-  area.Intersect(rect);
-  CoverWhite(surface, area);
+  if (OwesWhite(surface)) CoverWhite(surface, ClippedRect(clip, rect));
 }
 
 Region OwedWhite(cairo_surface_t* surface) {

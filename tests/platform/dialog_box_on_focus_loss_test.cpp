@@ -24,17 +24,7 @@ LRESULT CheckingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   return TRUE;
 }
 
-int RunCheckingDialog() {
-  if (!CreateDialog(nullptr, "FOCUSBOX", nullptr, &CheckingProc)) return 1;
-  MSG msg;
-  while (GetMessage(&msg, nullptr, 0, 0)) {
-    if (!PreTranslateDialogMessage(&msg)) {
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
-    }
-  }
-  return static_cast<int>(msg.wParam);
-}
+int RunCheckingDialog() { return RunModelessDialog("FOCUSBOX", &CheckingProc); }
 
 class BoxOnFocusLoss : public DialogTest {
  protected:

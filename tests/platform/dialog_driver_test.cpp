@@ -31,17 +31,7 @@ LRESULT MainProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   return TRUE;
 }
 
-int RunMainDialog() {
-  if (!CreateDialog(nullptr, "DRVMAIN", nullptr, &MainProc)) return 1;
-  MSG msg;
-  while (GetMessage(&msg, nullptr, 0, 0)) {
-    if (!PreTranslateDialogMessage(&msg)) {
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
-    }
-  }
-  return static_cast<int>(msg.wParam);
-}
+int RunMainDialog() { return RunModelessDialog("DRVMAIN", &MainProc); }
 
 class DialogDriver : public DialogTest {
  protected:

@@ -100,6 +100,20 @@ inline void PumpDialogs() {
   }
 }
 
+// Creates the modeless dialog `name` and runs the message loop, with the dialog keyboard interface, until
+// WM_QUIT; its exit code, or 1 when the dialog could not be made.
+inline int RunModelessDialog(const char* name, DLGPROC proc) {
+  if (!CreateDialog(nullptr, name, nullptr, proc)) return 1;
+  MSG msg;
+  while (GetMessage(&msg, nullptr, 0, 0)) {
+    if (!PreTranslateDialogMessage(&msg)) {
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+    }
+  }
+  return static_cast<int>(msg.wParam);
+}
+
 inline void PressKey(UINT key, unsigned char character = 0) {
   InjectKey(key, true, character);
   InjectKey(key, false);
