@@ -21,6 +21,7 @@ function(trebin_tests folder)
   endif()
   add_executable(${folder}_tests ${sources})
   target_link_libraries(${folder}_tests PRIVATE ${ARG_DEPS} trebin_test_support GTest::gtest_main GTest::gmock)
+  target_precompile_headers(${folder}_tests REUSE_FROM trebin_test_support)
   gtest_discover_tests(${folder}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "TREBIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
