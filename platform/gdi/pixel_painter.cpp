@@ -57,8 +57,8 @@ std::uint32_t* PixelPainter::Row(int y) {
                                           static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_));
 }
 
-template <typename Op>
-void PixelPainter::ForEachPixel(const Region& clip, const SpanList& spans, Op op) {
+template <typename RunOp>
+void PixelPainter::ForEachRun(const Region& clip, const SpanList& spans, RunOp op) {
   if (spans.empty()) return;
   if (OwesWhite(surface_)) PayWhite(surface_, clip, SpanBounds(spans));
   cairo_surface_flush(surface_);
@@ -69,17 +69,30 @@ void PixelPainter::ForEachPixel(const Region& clip, const SpanList& spans, Op op
       if (span.y < c.top || span.y >= c.bottom) continue;
       const int left = std::max({span.left, static_cast<int>(c.left), 0});
       const int right = std::min({span.right, static_cast<int>(c.right), width_});
-      for (int x = left; x < right; ++x) op(row[x], x, span.y);
+      if (left < right) op(row, left, right, span.y);
     }
   }
   cairo_surface_mark_dirty(surface_);
+}
+
+template <typename Op>
+void PixelPainter::ForEachPixel(const Region& clip, const SpanList& spans, Op op) {
+  ForEachRun(clip, spans, [&op](std::uint32_t* row, int left, int right, int y) {
+    for (int x = left; x < right; ++x) op(row[x], x, y);
+  });
+}
+
+void PixelPainter::Fill(const Region& clip, const SpanList& spans, std::uint32_t pixel) {
+  ForEachRun(clip, spans, [pixel](std::uint32_t* row, int left, int right, int) {
+    std::fill(row + left, row + right, pixel);
+  });
 }
 
 void PixelPainter::Paint(const Region& clip, const SpanList& spans, COLORREF color, int rop2) {
   if (rop2 == R2_NOP) return;
   const std::uint32_t pen = ColorToPixel(color);
   if (rop2 == R2_COPYPEN) {
-    ForEachPixel(clip, spans, [pen](std::uint32_t& p, int, int) { p = pen; });
+    Fill(clip, spans, pen);
     return;
   }
   ForEachPixel(clip, spans, [pen, rop2](std::uint32_t& p, int, int) { p = ApplyRop2(rop2, pen, p & kPixelMask); });
@@ -121,6 +134,10 @@ void PixelPainter::PatBlt(const Region& clip, const RECT& rect, COLORREF brush, 
   if (!Rop3UsesDestination(rop3)) CoverWhite(surface_, clip, rect);
   const std::uint32_t pattern = ColorToPixel(brush);
   const BYTE table = Rop3Table(rop3);
+  if (!Rop3UsesDestination(rop3)) {
+    Fill(clip, spans, ApplyRop3(table, pattern, 0, 0));
+    return;
+  }
   ForEachPixel(clip, spans,
                [pattern, table](std::uint32_t& p, int, int) { p = ApplyRop3(table, pattern, 0, p & kPixelMask); });
 }

@@ -24,9 +24,14 @@ class PixelPainter : public Painter {
             COLORREF brush) override;
 
  private:
+  // Calls `op(row, left, right, y)` for every run of pixels of the spans inside the clip and the surface.
+  template <typename RunOp>
+  void ForEachRun(const Region& clip, const SpanList& spans, RunOp op);
   // Calls `op(pixel, x, y)` for every pixel of the spans inside the clip and the surface.
   template <typename Op>
   void ForEachPixel(const Region& clip, const SpanList& spans, Op op);
+  // Sets every pixel of the spans inside the clip and the surface to `pixel`.
+  void Fill(const Region& clip, const SpanList& spans, std::uint32_t pixel);
   void Paint(const Region& clip, const SpanList& spans, COLORREF color, int rop2);
   void Shape(const Region& clip, const SpanList& outline, const SpanList& interior, const PenSpec& pen,
              const FillSpec& fill, int rop2);
