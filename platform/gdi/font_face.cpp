@@ -11,7 +11,29 @@
 #include "base/cp1252.h"
 #include "platform/gdi/gdi_constants.h"
 
+// Fontconfig keeps part of its parsed configuration unreachable for the rest of the run: not ours to report. The leak
+// checker, in the builds that have one, ignores what fontconfig allocates while it starts.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace {
+
+class FontconfigLeaksIgnored {
+ public:
+  FontconfigLeaksIgnored() {
+    if (__lsan_disable) __lsan_disable();
+  }
+  ~FontconfigLeaksIgnored() {
+    if (__lsan_enable) __lsan_enable();
+  }
+  FontconfigLeaksIgnored(const FontconfigLeaksIgnored&) = delete;
+  FontconfigLeaksIgnored& operator=(const FontconfigLeaksIgnored&) = delete;
+};
+
+bool FontconfigReady() {
+  const FontconfigLeaksIgnored ignored;
+  return FcInit();
+}
 
 constexpr int kDefaultCellHeight = 16;
 constexpr const char* kDefaultFamily = "Liberation Sans";
@@ -53,7 +75,7 @@ const ResolvedFamily* ResolveFamily(const std::string& family, bool bold, bool i
   const auto key = std::make_tuple(family, bold, italic);
   if (auto it = cache->find(key); it != cache->end()) return &it->second;
 
-  if (!FcInit()) {
+  if (!FontconfigReady()) {
     if (error) *error = "fontconfig cannot be initialised";
     return nullptr;
   }
@@ -126,10 +148,6 @@ std::string FaceNameOf(const LOGFONT& logFont) {
 }
 
 }  // namespace
-
-// Fontconfig keeps part of its parsed configuration unreachable for the rest of the run; that is not ours to
-// report when the leak checker runs.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 FaceMapping MapFaceName(std::string_view faceName) {
   for (const FaceRule& rule : kFaceRules)
