@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +26,7 @@
 #include "solution/thermo_data_logic.h"
 #include "solution/thermochemistry_logic.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/support/second_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -118,13 +118,9 @@ class RedoxDataTwoPrograms : public ToolDialogTest {
   static constexpr int kList = 10120, kDelete = 10144;
   static constexpr char kFile[] = "dats/datfiles/atomdata/redox.dat";
 
-  // Runs the program a second time on the same data folder, as a user would start it, to run `script`.
   void RunOtherProgram(const std::string& script) {
-    const fs::path file = Home().path() / "other.script";
-    std::ofstream(file) << script;
-    const std::string command = std::string("'") + TREBIN_SCRIPT_PATH + "' --home '" + Home().path().string() +
-                                "' '" + file.string() + "' > '" + file.string() + ".log' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << Home().Read("other.script.log");
+    const SecondProgramRun run = RunSecondProgram(Home().path(), script);
+    ASSERT_EQ(run.status, 0) << run.output;
   }
   static std::string OpenRedoxData() {
     return "expect-window \"TREBIN\"\nmenu 4006\nexpect-window REDOKS\nclick 10293\nexpect-window REDOXDAT\n";

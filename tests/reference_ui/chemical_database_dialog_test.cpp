@@ -2,7 +2,6 @@
 // two-file database: steps, searches, saving and deleting, the modeless chain and the HTML export.
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "reference/database_engine_logic.h"
 #include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/support/second_program.h"
 #include "tests/reference/record_names.h"
 
 namespace {
@@ -92,11 +92,9 @@ class ChemicalDatabaseDialog : public ToolDialogTest {
 
   // Runs `script` in trebin-script on this data folder: a second program on the same files.
   void OtherProgram(const std::string& script) {
-    const std::string command = std::string(TREBIN_SCRIPT) + " --home '" + Home().path().string() + "' - >/dev/null";
-    FILE* pipe = popen(command.c_str(), "w");
-    ASSERT_NE(pipe, nullptr);
-    std::fputs(("click 106\nexpect-window KJEMIKALIEDATABASE\n" + script + "key Escape\n").c_str(), pipe);
-    EXPECT_EQ(pclose(pipe), 0) << script;
+    const SecondProgramRun run =
+        RunSecondProgram(Home().path(), "click 106\nexpect-window KJEMIKALIEDATABASE\n" + script + "key Escape\n");
+    EXPECT_EQ(run.status, 0) << script << run.output;
   }
   std::vector<std::string> FileNames() {
     ChemDbContext context;
