@@ -57,21 +57,18 @@ RangeFieldsToWrite ComputeFunctionPlot(const FunctionPlotInput& input, FunctionP
   drawing.functionError = 1;
 
   std::array<float, 2> suggested{};
-  if (drawing.functionPresent) {
-    if (!HasDigit(data) && state.plotRangeState == kPlotRangeAutoscale) {
-      // f(x) alone: -10..10 unless a width is given, the height from its values with 2.5 % to spare.
-      if (range.xMin == range.xMax) {
-        range.xMin = -10;
-        range.xMax = 10;
-      }
-      range.yMin = range.yMax = 0;
-      SampleFunction(input, range, suggested, drawing.functionCurve);
-      const double spare = (static_cast<double>(suggested[1]) - suggested[0]) * kFunctionOnlyMargin;
-      range.yMin = ClampToFloat(suggested[0] - spare);
-      range.yMax = ClampToFloat(suggested[1] + spare);
-      state.plotRangeState = kPlotRangeKeep;
+  if (drawing.functionPresent && !HasDigit(data) && state.plotRangeState == kPlotRangeAutoscale) {
+    // f(x) alone: -10..10 unless a width is given, the height from its values with 2.5 % to spare.
+    if (range.xMin == range.xMax) {
+      range.xMin = -10;
+      range.xMax = 10;
     }
-    drawing.functionError = SampleFunction(input, range, suggested, drawing.functionCurve);
+    range.yMin = range.yMax = 0;
+    SampleFunction(input, range, suggested, drawing.functionCurve);
+    const double spare = (static_cast<double>(suggested[1]) - suggested[0]) * kFunctionOnlyMargin;
+    range.yMin = ClampToFloat(suggested[0] - spare);
+    range.yMax = ClampToFloat(suggested[1] + spare);
+    state.plotRangeState = kPlotRangeKeep;
   }
 
   PlotPipelineInput pipeline;
@@ -82,9 +79,8 @@ RangeFieldsToWrite ComputeFunctionPlot(const FunctionPlotInput& input, FunctionP
   pipeline.radians = input.radians;
   pipeline.rangeState = state.plotRangeState;
   PreparePlotData(pipeline, range, drawing.pipeline);
-  if (drawing.functionPresent && drawing.functionError == 0) {
-    drawing.functionError = SampleFunction(input, range, suggested, drawing.functionCurve);
-  }
+  // On the range drawn, which the data may have set.
+  if (drawing.functionPresent) drawing.functionError = SampleFunction(input, range, suggested, drawing.functionCurve);
 
   drawing.tooManyPairs = drawing.pipeline.points.lastIndex > kPlotPointsStored;
   drawing.tooManyCharacters = input.dataText.size() > kPlotDataFieldLimit - 1;

@@ -59,7 +59,9 @@ WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& ran
   if (rangeState == kRangeKeep) {
     w = {range.xMin, range.xMax, range.yMin, range.yMax};
   } else if (data.n == 0) {
+    // Nothing to scale to (a function with data that holds no pair): the fields show the range drawn.
     w = {-1, 6, -1, 6};
+    range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
   } else {
     const auto [xLow, xHigh] = std::minmax_element(data.x.begin(), data.x.begin() + data.n);
     const auto [yLow, yHigh] = std::minmax_element(data.y.begin(), data.y.begin() + data.n);

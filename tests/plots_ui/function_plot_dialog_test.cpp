@@ -140,11 +140,13 @@ TEST_F(FunctionPlotDialog, TheRangeFieldsAlwaysShowTheDrawnAxes) {
   std::string manyPairs;
   for (int i = 0; i < 201; ++i) manyPairs += std::to_string(i - 100) + " " + std::to_string(i % 7) + "\r\n";
   const std::array<std::string, 4> automatic{"0.625", "4.42188", "2.25", "9.84375"};
+  const std::string noPair = "12";
   struct Case {
     const char* what;
     const std::string& data;
     std::array<std::string, 4> typed;
     std::array<std::string, 4> shown;  // empty: only checked against the drawn axes
+    const char* function = "";
   };
   const Case cases[] = {
       {"X no number, X beyond double", fourPairs, {"zz", "1e999", "0", "20"}, automatic},
@@ -153,9 +155,13 @@ TEST_F(FunctionPlotDialog, TheRangeFieldsAlwaysShowTheDrawnAxes) {
       {"nothing a number", fourPairs, {"zz", "zz", "zz", "zz"}, automatic},
       {"reversed by a field that is no number", fourPairs, {"5", "zz", "0", "20"}, {"0", "5", "0", "20"}},
       {"201 pairs, X no number", manyPairs, {"zz", "1e999", "-1", "7"}, {}},
+      {"f(x) and data without a pair, nothing a number", noPair, {"zz", "zz", "zz", "zz"}, {"-1", "6", "-1", "6"},
+       "x^2"},
+      {"f(x) and data without a pair, X empty", noPair, {"2", "2", "0", "20"}, {"-1", "6", "-1", "6"}, "x^2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    Put(kFunction, c.function);
     Put(kData, c.data);
     Click(kCalculate);
     TakeMessageBox();
@@ -166,6 +172,7 @@ TEST_F(FunctionPlotDialog, TheRangeFieldsAlwaysShowTheDrawnAxes) {
     if (!c.shown[0].empty()) {
       EXPECT_EQ(shown, c.shown);
     }
+    EXPECT_EQ(Text(kFunctionError), "");  // a function is drawn over the range shown
     const double xMin = std::stod(shown[0]), xMax = std::stod(shown[1]);
     const double yMin = std::stod(shown[2]), yMax = std::stod(shown[3]);
     EXPECT_LT(xMin, xMax);
