@@ -27,7 +27,22 @@ FileLock::FileLock(const std::filesystem::path& path) {
     const int fd = OpenRegularFile(path, O_RDONLY);
     if (fd < 0) {
       error_ = errno;
-      return;
+      if (error_ != ENOENT || folder_ >= 0) return;
+      // Missing: lock the folder, then look again, as whoever held it may have created the file.
+      const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
+      folder_ = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (folder_ < 0) return;
+      if (LockWaiting(folder_) != 0) {
+        ::close(folder_);
+        folder_ = -1;
+        return;
+      }
+      continue;
+    }
+    if (folder_ >= 0) {
+      // It is there now, with its own lock.
+      ::close(folder_);
+      folder_ = -1;
     }
     if (const int reason = LockWaiting(fd); reason != 0) {
       ::close(fd);
@@ -45,5 +60,7 @@ FileLock::FileLock(const std::filesystem::path& path) {
 }
 
 FileLock::~FileLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases the lock
+  // Closing a descriptor releases its lock.
+  if (fd_ >= 0) ::close(fd_);
+  if (folder_ >= 0) ::close(folder_);
 }

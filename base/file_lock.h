@@ -1,7 +1,8 @@
 // An exclusive advisory lock (flock) on a data file, held by a rewrite from its read of the file to the rename
 // of the new content over it, so that two programs on one data folder change a file one after the other and
 // each sees what the other wrote. A rename replaces the file a waiting lock was taken on, so the lock is taken
-// again until it sits on the file the path names now.
+// again until it sits on the file the path names now. While the file is missing the lock is held on its folder
+// instead, so that two programs creating it do so one after the other too.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,8 @@
 class FileLock {
  public:
   // Waits for the lock on the regular file at `path` (links followed), opened for reading. When the file cannot
-  // be opened nothing is locked: Fd() is -1 and Error() tells why (an errno value, ENOENT when there is none).
+  // be opened it is not locked: Fd() is -1 and Error() tells why (an errno value, ENOENT when there is none; then
+  // the folder is locked until this lock ends).
   explicit FileLock(const std::filesystem::path& path);
   ~FileLock();
   FileLock(const FileLock&) = delete;
@@ -22,5 +24,6 @@ class FileLock {
 
  private:
   int fd_ = -1;
+  int folder_ = -1;
   int error_ = 0;
 };

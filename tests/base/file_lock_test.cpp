@@ -50,6 +50,29 @@ TEST(FileLock, WaiterGetsTheFileTheHolderRenamedIntoPlace) {
   EXPECT_EQ(seen, "new\n");
 }
 
+TEST(FileLock, WaiterOnAMissingFileGetsTheFileTheHolderCreated) {
+  TempDir dir;
+  const auto file = dir.path() / "redox.dat";
+  auto holder = std::make_unique<FileLock>(file);
+  ASSERT_EQ(holder->Error(), ENOENT);
+
+  std::atomic<bool> locked{false};
+  std::string seen;
+  std::thread waiter([&] {
+    FileLock second(file);
+    locked = true;
+    if (second.Locked()) seen = ReadAll(second.Fd());
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(locked) << "a second lock on the missing file must wait for the first";
+
+  std::string error;
+  ASSERT_TRUE(RewriteFileAtomically(file, "new\n", &error)) << error;
+  holder.reset();
+  waiter.join();
+  EXPECT_EQ(seen, "new\n");
+}
+
 TEST(FileLock, LocksAReadOnlyFileAndReportsMissingOnes) {
   TempDir dir;
   const auto file = dir.Write("ro.dat", "x\n");
