@@ -91,6 +91,14 @@ class SettingsTest : public ::testing::Test {
 
 using Getter = std::function<double()>;
 
+// A settings line's text and the value it gives its setting.
+struct LineCase {
+  int line;
+  const char* text;
+  Getter setting;
+  double expected;
+};
+
 TEST_F(SettingsTest, WithoutAFileTheBuiltInValuesAreSaved) {
   ReadSettings(dir_.path());
   EXPECT_EQ(LanguageCode, kLanguageNorwegian);
@@ -109,12 +117,7 @@ TEST_F(SettingsTest, WithoutAFileTheBuiltInValuesAreSaved) {
 }
 
 TEST_F(SettingsTest, EachLineReachesItsSetting) {
-  const struct {
-    int line;
-    const char* text;
-    Getter setting;
-    double expected;
-  } cases[] = {
+  const LineCase cases[] = {
       {3, "44", [] { return LanguageCode; }, 44},
       {5, "7", [] { return DbFormulaParseType; }, 7},
       {7, "1", [] { return DbFormulaParseFlag; }, 1},
@@ -170,12 +173,7 @@ TEST_F(SettingsTest, LanguageComesFromLineThree) {
 }
 
 TEST_F(SettingsTest, ValuesConvertLikeTheCLibraryWithoutOverflow) {
-  const struct {
-    int line;
-    const char* text;
-    Getter setting;
-    double expected;
-  } cases[] = {
+  const LineCase cases[] = {
       {5, "259", [] { return DbFormulaParseType; }, 3},
       {5, "-1", [] { return DbFormulaParseType; }, 255},
       {3, "99999999999", [] { return LanguageCode; }, INT32_MAX},
@@ -306,12 +304,7 @@ TEST_F(SettingsTest, WriteProtectedFileIsReadAndKept) {
 }
 
 TEST_F(SettingsTest, LimitsThatWouldMakeTheBalancerRunWithoutEndGiveTheBuiltInValues) {
-  const struct {
-    int line;
-    const char* text;
-    Getter setting;
-    double expected;
-  } cases[] = {
+  const LineCase cases[] = {
       {13, "-100000", [] { return BalanceLimitMin; }, 1},
       {13, "0", [] { return BalanceLimitMin; }, 1},
       {13, "21", [] { return BalanceLimitMin; }, 1},
