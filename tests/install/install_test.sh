@@ -52,16 +52,8 @@ missing=$(comm -23 "$scratch/installed.txt" "$scratch/copied.txt")
 [ -z "$missing" ] || fail "installed data files not copied into the data folder: $missing"
 
 xdotool windowfocus --sync "$main" key alt+F4 || fail "could not press Alt+F4"
-waited=0
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ "$waited" -lt 100 ] || fail "the program did not exit within 10 s of Alt+F4"
-  sleep 0.1
-  waited=$((waited + 1))
-done
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program exited with $status"
+await_program_exit || fail "the program did not exit within 10 s of Alt+F4"
+[ "$app_status" -eq 0 ] || fail "the program exited with $app_status"
 stop_xvfb
 rm -rf "$scratch"
 echo "PASS: installed into a scratch prefix and started"

@@ -68,16 +68,8 @@ while xdotool search --onlyvisible --name "^$SMOKE_DIALOG_TITLE\$" >/dev/null 2>
   waited=$((waited + 1))
 done
 xdotool key alt+F4 || fail "could not press Alt+F4"
-waited=0
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ "$waited" -lt 100 ] || fail "the program did not exit within 10 s of Alt+F4"
-  sleep 0.1
-  waited=$((waited + 1))
-done
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program exited with $status"
+await_program_exit || fail "the program did not exit within 10 s of Alt+F4"
+[ "$app_status" -eq 0 ] || fail "the program exited with $app_status"
 [ -z "$SMOKE_EXPECT" ] || grep -qxF "$SMOKE_EXPECT" "$out/smoke-program.log" || fail "the program did not report \"$SMOKE_EXPECT\""
 stop_xvfb
 echo "PASS: smoke test ($out/smoke.png)"

@@ -1,5 +1,5 @@
 # Shell functions for tests that need an X server: a private Xvfb on a free display (24-bit, 1280x1024).
-# Sourced; start_xvfb sets DISPLAY, stop_xvfb ends the server.
+# Sourced; start_xvfb sets DISPLAY, stop_xvfb ends the server, await_program_exit waits for the program under test.
 
 have_xvfb() { command -v Xvfb >/dev/null 2>&1; }
 
@@ -28,4 +28,18 @@ stop_xvfb() {
     XVFB_PID=
   fi
   [ -n "${xvfb_dir:-}" ] && rm -rf "$xvfb_dir"
+}
+
+# Waits up to 10 s for the program started in the background as $app_pid to end: then sets app_status to its exit
+# status, empties app_pid and returns 0; returns 1 while it still runs.
+await_program_exit() {
+  waited=0
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ "$waited" -lt 100 ] || return 1
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  wait "$app_pid"
+  app_status=$?
+  app_pid=
 }
