@@ -5,8 +5,15 @@
 namespace {
 
 // A circle narrower than this would be all outline (a protein at its opening scale): it is drawn in its
-// colour alone.
+// colour alone, unless that colour would vanish on the white background.
 constexpr int kLeastOutlinedDiameter = 6;
+// A colour whose every component is above this is near white (hydrogen, helium, scandium): alone, it
+// would not show on the white background.
+constexpr int kNearWhite = 210;
+
+bool NearWhite(const AtomCircle& circle) {
+  return circle.red > kNearWhite && circle.green > kNearWhite && circle.blue > kNearWhite;
+}
 
 }  // namespace
 
@@ -20,7 +27,7 @@ void DrawMoleculeCircles(CDC& dc, std::span<const AtomCircle> circles) {
     fill.CreateSolidBrush(colour);
     CBrush* oldBrush = dc.SelectObject(&fill);
     CPen plain;
-    const bool outlined = circle.right - circle.left >= kLeastOutlinedDiameter;
+    const bool outlined = circle.right - circle.left >= kLeastOutlinedDiameter || NearWhite(circle);
     if (!outlined) {
       plain.CreatePen(PS_SOLID, 1, colour);
       dc.SelectObject(&plain);
