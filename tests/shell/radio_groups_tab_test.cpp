@@ -16,13 +16,7 @@
 
 namespace {
 
-struct RadioDialog {
-  const char* tool;
-  UINT menuCommand;   // 0: opened by `open` on the UI thread
-  void (*open)(CWnd* frame);
-};
-
-const RadioDialog kRadioDialogs[] = {
+const ToolOpener kRadioDialogs[] = {
     {"TREBPARA", 4000, nullptr},
     {"CALCULATOR", 4002, nullptr},
     {"MASSSP", 4009, nullptr},
@@ -87,7 +81,7 @@ class RadioGroupsTab : public ShellProgramTest {
 
 TEST_F(RadioGroupsTab, EveryShippedDialogWithRadiosIsInTheTable) {
   std::set<std::string> listed;
-  for (const RadioDialog& dialog : kRadioDialogs) listed.insert(dialog.tool);
+  for (const ToolOpener& dialog : kRadioDialogs) listed.insert(dialog.tool);
   EXPECT_EQ(listed, TemplatesWithRadios());
 }
 
@@ -95,14 +89,10 @@ TEST_F(RadioGroupsTab, TabAndShiftTabEnterEachGroupAtItsChoiceAndChangeNone) {
   Start();
   STEP(Do([] { FirstStartFlag = 0; }));
   HWND frame = Frame();
-  for (const RadioDialog& tool : kRadioDialogs) {
+  for (const ToolOpener& tool : kRadioDialogs) {
     SCOPED_TRACE(tool.tool);
-    if (tool.menuCommand) {
-      STEP(MenuCommand(tool.menuCommand));
-    } else {
-      STEP(Do([open = tool.open] { open(AfxGetMainWnd()); }));
-    }
-    ASSERT_EQ(OpenedTool(), tool.tool);
+    OpenTool(tool);
+    if (HasFatalFailure()) return;
     HWND dialog = Driver().ActiveWindow();
     const RadioState before = Radios(dialog);
     ASSERT_FALSE(before.checks.empty());
