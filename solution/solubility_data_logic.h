@@ -3,6 +3,8 @@
 // coefficients, 8 Ksp, 9 temperature in degrees Celsius.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,14 @@ struct SolubilityRecordFields {
 
 RecordListEditorConfig SolubilityDataEditorConfig();
 
+// The lengths stored of lines 1-9 of "solprod.dat" and "acconst.dat", and the message for a record line
+// longer than that (none when every line fits).
+extern const std::vector<std::size_t> kEquilibriumRecordLengths;
+std::optional<std::string> EquilibriumRecordLengthMessage(const std::vector<std::string>& lines);
+
 // The messages of the checks an addition makes before the list is touched, in order: the dissociation must
-// balance as written, Ksp must be a number above 0 and the temperature a number (both may be empty). Empty
-// when the record may be stored.
+// balance as written, Ksp must be a number above 0 and the temperature a number (both may be empty), and no
+// field may be longer than its line is stored. Empty when the record may be stored.
 std::vector<std::string> CheckSolubilityRecord(const SolubilityRecordFields& fields, const BalanceLimits& limits);
 
 // Lines 1-9 of the record to store; the numbers without their blanks.
