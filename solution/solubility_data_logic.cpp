@@ -18,6 +18,11 @@ bool NumberFieldValid(const std::string& text, bool positive) {
   return value && (!positive || *value > 0.0);
 }
 
+// What "solprod.dat" and "acconst.dat" store of lines 1-9.
+const std::vector<std::size_t> kEquilibriumRecordLengths = {
+    kRecordFieldLength, kRecordNameLength,  kRecordNameLength,  kRecordNameLength, kRecordFieldLength,
+    kRecordFieldLength, kRecordFieldLength, kRecordFieldLength, kRecordFieldLength};
+
 }  // namespace
 
 const ListEditorMessages kSolubilityDataMessages{
@@ -39,10 +44,6 @@ std::string CleanRecordField(const std::string& text, std::size_t length) {
   RemoveBlanks(field);
   return field;
 }
-
-const std::vector<std::size_t> kEquilibriumRecordLengths = {
-    kRecordFieldLength, kRecordNameLength,  kRecordNameLength,  kRecordNameLength, kRecordFieldLength,
-    kRecordFieldLength, kRecordFieldLength, kRecordFieldLength, kRecordFieldLength};
 
 std::optional<std::string> EquilibriumRecordLengthMessage(const std::vector<std::string>& lines) {
   if (FitsStoredLengths(lines, kEquilibriumRecordLengths)) return std::nullopt;

@@ -3,7 +3,6 @@
 // coefficients, 8 Ksp, 9 temperature in degrees Celsius.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +20,8 @@ struct SolubilityRecordFields {
 
 RecordListEditorConfig SolubilityDataEditorConfig();
 
-// The lengths stored of lines 1-9 of "solprod.dat" and "acconst.dat", and the message for a record line
-// longer than that (none when every line fits).
-extern const std::vector<std::size_t> kEquilibriumRecordLengths;
+// The message for a line of a "solprod.dat" or "acconst.dat" record longer than the file stores of it; none
+// when every line fits.
 std::optional<std::string> EquilibriumRecordLengthMessage(const std::vector<std::string>& lines);
 
 // The messages of the checks an addition makes before the list is touched, in order: the dissociation must
