@@ -1,17 +1,22 @@
 #include "reference/database_engine_logic.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "base/atomic_file.h"
 #include "base/file_lock.h"
 #include "base/paths.h"
+#include "base/regular_file.h"
 #include "chemcore/error_texts.h"
 #include "reference/database_file_scan_logic.h"
 #include "reference/database_index_logic.h"
@@ -35,6 +40,7 @@ std::vector<std::string> DataFiles(const ChemDbContext& context) {
 struct LoadedBytes {
   std::string kept;
   std::uint64_t length = 0;
+  std::uint64_t offset = 0;
 
   void Add(std::string_view line) {
     length += line.size();
@@ -46,6 +52,7 @@ struct LoadedBytes {
 LoadedBytes LoadRecordAt(const fs::path& path, std::uint64_t offset, ChemRecord& record) {
   record.Clear();
   LoadedBytes bytes;
+  bytes.offset = offset;
   DataFileLines lines(path, offset);
   std::string_view line;
   if (!lines.Next(line)) return bytes;
@@ -128,7 +135,7 @@ void SetCursor(ChemDbCursor& cursor, int dataFile, int recordNumber, int base, c
   cursor.record = recordNumber;
   cursor.base = base;
   cursor.fileName = DataFileDisplayName(indexPath);
-  cursor.loaded = {dataFile, recordNumber, std::move(bytes.kept), bytes.length};
+  cursor.loaded = {dataFile, recordNumber, std::move(bytes.kept), bytes.length, bytes.offset};
 }
 
 void RunPastEnd(ChemDbCursor& cursor) {
@@ -137,16 +144,29 @@ void RunPastEnd(ChemDbCursor& cursor) {
   cursor.base = 0;
 }
 
+// Where the pass starts in the current data file: after the record shown, found by its bytes when another
+// program moved it (the record number when it is gone or none was loaded there).
+struct PassStart {
+  int record = 0;
+  std::optional<std::uint64_t> offset;  // after the record whose separator stands here
+};
+PassStart StartAfterShownRecord(const fs::path& path, const ChemDbCursor& cursor);
+int CountRecords(const fs::path& path);
+
 // The pass: from the record after the cursor's, the first record that qualifies.
 bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery& query, ChemRecord& record) {
   const auto files = DataFiles(context);
   if (cursor.dataFile < 1) ResetChemDbCursor(cursor);
   RecordMatcher matcher(query, context);
-  int base = cursor.base;
+  // Counted afresh: another program may have changed the data files before the current one.
+  int base = 0;
+  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(cursor.dataFile) && i < files.size(); ++i) {
+    base += CountRecords(RealPath(context, files[i]));
+  }
   for (std::size_t i = static_cast<std::size_t>(cursor.dataFile) - 1; i < files.size(); ++i) {
     const bool current = static_cast<int>(i) == cursor.dataFile - 1;
-    const int after = current ? cursor.record : 0;
     const fs::path path = RealPath(context, files[i]);
+    const PassStart start = current ? StartAfterShownRecord(path, cursor) : PassStart{};
     DataFileLines lines(path);
     int recordNumber = 0;
     int count = 0;
@@ -159,7 +179,7 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
         count = 1;
         recordOffset = lines.LineOffset();
         matcher.StartRecord();
-        done = recordNumber <= after;
+        done = start.offset ? recordOffset <= *start.offset : recordNumber <= start.record;
         if (!done && matcher.MatchesEveryRecord()) {
           // A closing separator opens no record.
           if (!lines.Next(line)) break;
@@ -243,6 +263,90 @@ int FindShownRecord(int fd, const DataFileLayout& layout, const ChemDbCursor& cu
   return found;
 }
 
+char LastByte(int fd, std::uint64_t size);
+
+// A data file open for reading while a step looks for the record shown.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const fs::path& path) : fd_(OpenRegularFile(path, O_RDONLY)) {}
+  ~ReadOnlyFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool ShowsLoadedRecord(const ChemDbCursor& cursor) {
+  return cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile && cursor.loaded.record == cursor.record;
+}
+
+// Whether the open file still holds the cursor's record, whole, where it was loaded from.
+bool ShownRecordStillAt(int fd, const ChemDbCursor& cursor) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return false;
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  const std::uint64_t begin = cursor.loaded.offset;
+  const std::uint64_t end = begin + cursor.loaded.length;
+  if (end > size) return false;
+  if (begin > 0 && LastByte(fd, begin) != '\n') return false;  // a separator starts a line
+  if (end < size && LastByte(fd, end + 1) != '\\') return false;  // and the next separator ends the record
+  return HoldsShownRecord(fd, {begin, end, 0}, cursor);
+}
+
+PassStart StartAfterShownRecord(const fs::path& path, const ChemDbCursor& cursor) {
+  if (!ShowsLoadedRecord(cursor)) return {cursor.record, std::nullopt};
+  const ReadOnlyFile file(path);
+  if (file.Fd() < 0) return {cursor.record, std::nullopt};
+  if (ShownRecordStillAt(file.Fd(), cursor)) return {cursor.record, cursor.loaded.offset};
+  DataFileLines lines(file.Fd(), 0);
+  const int found = FindShownRecord(file.Fd(), ScanDataFileLayout(lines), cursor);
+  return {found != 0 ? found : cursor.record, std::nullopt};
+}
+
+// The number of the record shown in `layout` of its data file as it is now; the cursor's record number
+// when it was not loaded there or is gone.
+int ShownRecordNumber(const fs::path& path, const DataFileLayout& layout, const ChemDbCursor& cursor) {
+  if (!ShowsLoadedRecord(cursor)) return cursor.record;
+  const ReadOnlyFile file(path);
+  const int found = file.Fd() < 0 ? 0 : FindShownRecord(file.Fd(), layout, cursor);
+  return found != 0 ? found : cursor.record;
+}
+
+// The records of a data file as a pass counts them: a closing separator opens none.
+int CountRecords(const fs::path& path) {
+  DataFileLines lines(path);
+  std::string_view line;
+  int separators = 0;
+  bool lastWasSeparator = false;
+  bool more = lines.Next(line);
+  while (more) {
+    lastWasSeparator = IsRecordSeparator(line);
+    if (lastWasSeparator) {
+      ++separators;
+    } else {
+      lines.SkipToSeparator();
+    }
+    more = lines.Next(line);
+  }
+  return lastWasSeparator ? separators - 1 : separators;
+}
+
+// Field lines 2-198 of the record at `span` of the open file, each as the file holds it.
+std::array<std::string, kChemSlotCount> FieldLinesAt(int fd, const RecordSpan& span) {
+  std::array<std::string, kChemSlotCount> fieldLines;
+  DataFileLines lines(fd, span.begin);
+  std::string_view line;
+  if (!lines.Next(line)) return fieldLines;
+  for (int count = kFirstFieldSlot; count <= kLastFieldSlot && lines.Next(line) && !IsRecordSeparator(line); ++count) {
+    fieldLines[count] = line;
+  }
+  return fieldLines;
+}
+
 // The last byte of the open file of `size` bytes.
 char LastByte(int fd, std::uint64_t size) {
   char last = '\n';
@@ -280,8 +384,24 @@ bool ShowNextChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
 }
 
 bool ShowPreviousChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {
-  const int absolute = cursor.dataFile > 0 ? cursor.Absolute() : 1;
-  return LoadAbsolute(context, cursor, std::max(absolute - 1, 1), record);
+  const auto files = DataFiles(context);
+  if (cursor.dataFile < 1 || static_cast<std::size_t>(cursor.dataFile) > files.size()) {
+    return LoadAbsolute(context, cursor, 1, record);
+  }
+  // From the record shown, wherever another program's changes have put it.
+  const auto current = static_cast<std::size_t>(cursor.dataFile) - 1;
+  int base = 0;  // also the absolute number of the last record before the current data file
+  for (std::size_t i = 0; i < current; ++i) base += CountRecords(RealPath(context, files[i]));
+  const fs::path path = RealPath(context, files[current]);
+  const DataFileLayout layout = ScanDataFileLayout(path);
+  const int shown = std::min(ShownRecordNumber(path, layout, cursor), static_cast<int>(layout.records.size()) + 1);
+  if (shown > 1) {
+    const int number = shown - 1;
+    SetCursor(cursor, cursor.dataFile, number, base, files[current],
+              LoadRecordAt(path, layout.records[static_cast<std::size_t>(number) - 1].begin, record));
+    return true;
+  }
+  return LoadAbsolute(context, cursor, std::max(base, 1), record);
 }
 
 bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {
@@ -404,11 +524,13 @@ void PlanRewrite(int fd, const DataFileLayout& layout, ChemDbOperation operation
 }  // namespace
 
 ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor& cursor, ChemDbOperation operation,
-                                     ChemRecord& record) {
+                                     ChemRecord& record, const ChemSlotSet* written) {
   ChemDbWriteResult result;
   if (cursor.dataFile < 1) ResetChemDbCursor(cursor);
   const auto files = DataFiles(context);
+  const bool changesRecord = operation == ChemDbOperation::kDelete || operation == ChemDbOperation::kOverwrite;
   if (static_cast<std::size_t>(cursor.dataFile) > files.size()) {
+    result.noRecord = changesRecord;
     result.error = "no data file";
     return result;
   }
@@ -426,7 +548,6 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   const DataFileLayout layout = lock.Locked() ? ScanDataFileLayout(lines) : DataFileLayout{};
   if (layout.error != 0) return refuse(layout.error, "cannot read " + path.string());
   const auto records = static_cast<int>(layout.records.size());
-  const bool changesRecord = operation == ChemDbOperation::kDelete || operation == ChemDbOperation::kOverwrite;
 
   int place = cursor.record;
   const bool shown = cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile &&
@@ -441,6 +562,7 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
     if (found != 0) place = found;
   }
   if (changesRecord && (place < 1 || place > records)) {
+    result.noRecord = true;
     return refuse(0, operation == ChemDbOperation::kDelete ? "no record to delete" : "no record to overwrite");
   }
   if (!changesRecord) {
@@ -450,12 +572,15 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   std::string newRecord;
   if (operation != ChemDbOperation::kDelete) {
     PrepareRecordForWrite(record, context.write);
-    newRecord = RecordText(record);
+    KeptFieldLines kept;
+    if (operation == ChemDbOperation::kOverwrite && written) {
+      kept.slots = ~*written;
+      kept.lines = FieldLinesAt(lock.Fd(), layout.records[static_cast<std::size_t>(place) - 1]);
+    }
+    newRecord = RecordText(record, kept.slots.any() ? &kept : nullptr);
   }
   RewritePlan plan;
   PlanRewrite(lock.Fd(), layout, operation, place, newRecord, plan);
-  std::error_code ignored;
-  if (!lock.Locked() && path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
   if (!RewriteFileFromPieces(path, lock.Fd(), plan.pieces, &result.error, &result.reason, context.writeSeam)) {
     return result;
   }
@@ -473,6 +598,6 @@ bool ShowChemRecordAfterOperation(const ChemDbContext& context, ChemDbCursor& cu
   const fs::path path = RealPath(context, result.file);
   LoadedBytes bytes = LoadRecordAt(path, result.placeOffset, record);
   cursor.record += 1;
-  cursor.loaded = {cursor.dataFile, cursor.record, std::move(bytes.kept), bytes.length};
+  cursor.loaded = {cursor.dataFile, cursor.record, std::move(bytes.kept), bytes.length, bytes.offset};
   return true;
 }
