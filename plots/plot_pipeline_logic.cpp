@@ -31,7 +31,7 @@ void ResetPlotCurve(PlotCurve& curve) {
 
 int BestFitModel(const PlotData& data) {
   int best = 0;
-  float bestSse = 0;
+  double bestSse = 0;
   for (int code = kFitLine; code <= kFitCubic; ++code) {
     FitStatistics statistics;
     FitCoefficients coefficients;

@@ -18,59 +18,13 @@
 #include "plots/function_plot_state_logic.h"
 #include "plots/print_options_dialog.h"
 #include "settings/settings.h"
-#include "tests/support/dialog_fixture.h"
+#include "tests/plots_ui/function_plot_fixture.h"
 
 namespace {
 
-constexpr int kData = 101, kEquation = 102, kR2 = 112, kSse = 133, kTitle = 139;
-constexpr int kXMin = 120, kXMax = 121, kYMin = 122, kYMax = 123;
-constexpr int kFunction = 10403, kFunctionError = 10462, kManipulation = 152, kManipulationError = 10463;
-constexpr int kGrid = 134, kFitList = 143, kInterpolationList = 10439, kName = 10167, kNames = 10120;
-constexpr int kBefore = 10173, kAfter = 10174, kReplace = 10179, kDelete = 10144, kCalculate = 10381;
+using namespace funcplot_test;
 constexpr char kEnglishFile[] = "dats/datfiles/atomdata/enplot.dat";
 constexpr char kNorwegianFile[] = "dats/datfiles/atomdata/noplot.dat";
-
-class FunctionPlotDialog : public ToolDialogTest {
- protected:
-  void SetUp() override {
-    ToolDialogTest::SetUp();
-    Driver().Call([] {
-      FirstStartFlag = 0;
-      FunctionPlot = FunctionPlotState{};
-      PlotFitModel = 1;
-      PlotHidePoints = PlotShowGrid = PlotShowFrame = PlotRadians = PlotDerivativeMode = 0;
-      return 0;
-    });
-  }
-  void TearDown() override {
-    SetPrintDialogAnswerer(nullptr);
-    ToolDialogTest::TearDown();
-    FirstStartFlag = 1;
-    PlotFitModel = 0;
-    PrintPointsX = 0;
-  }
-
-  void OpenPlot() { Open(&RunFuncPlotDialog); }
-  std::array<std::string, 4> Ranges() { return {Text(kXMin), Text(kXMax), Text(kYMin), Text(kYMax)}; }
-  void TypeRanges(const std::array<std::string, 4>& ranges) {
-    for (int i = 0; i < 4; ++i) Type(kXMin + i, ranges[i]);
-  }
-  // A client point of the dialog on the screen.
-  POINT Screen(POINT client) {
-    HWND dialog = Dialog();
-    return Driver().Call([dialog, client] {
-      POINT p = client;
-      ClientToScreen(dialog, &p);
-      return p;
-    });
-  }
-  void Drag(POINT from, POINT to) {
-    STEP(MoveTo(Screen(from)));
-    STEP(ButtonDown());
-    STEP(MoveTo(Screen(to)));
-    STEP(ButtonUp());
-  }
-};
 
 // The next window handle: handles are handed out in order and never reused.
 std::uintptr_t NextWindowHandle() {
