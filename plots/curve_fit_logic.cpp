@@ -57,10 +57,8 @@ bool ModelValue(int code, double x, const FitCoefficients& c, double& value) {
       return true;
     }
     case kFitQuadratic:
-      value = a + x * (b + x * c.c);
-      return true;
     case kFitCubic:
-      value = a + x * (b + x * (c.c + x * c.d));
+      value = PolynomialValue(x, c);
       return true;
     default:
       return false;
@@ -68,6 +66,18 @@ bool ModelValue(int code, double x, const FitCoefficients& c, double& value) {
 }
 
 }  // namespace
+
+double PolynomialValue(double x, const FitCoefficients& c) {
+  const double u = x - c.origin;
+  return c.a + u * (c.b + u * (c.c + u * c.d));
+}
+
+FitCoefficients PolynomialInX(const FitCoefficients& c) {
+  // Each power of (x - origin) expanded by the binomial theorem.
+  const double shift = -c.origin;
+  return {c.a + shift * (c.b + shift * (c.c + shift * c.d)), c.b + shift * (2 * c.c + 3 * shift * c.d),
+          c.c + 3 * shift * c.d, c.d, 0};
+}
 
 bool DeterminationOf(double sse, int n, std::span<const float> y, double& r2) {
   double mean = 0;
@@ -190,21 +200,6 @@ bool SolveGaussJordan(std::array<std::array<double, N>, N>& m, std::array<double
   return true;
 }
 
-// The coefficients in x of sum p[k] ((x - centre) / scale)^k, k below size.
-std::array<double, 4> UncentredPolynomial(const std::array<double, 4>& p, int size, double centre, double scale) {
-  std::array<double, 4> raw{};
-  for (int k = 0; k < size; ++k) {
-    // p[k] / scale^k (x - centre)^k, expanded by the binomial theorem.
-    const double factor = p[k] / std::pow(scale, k);
-    double binomial = 1;
-    for (int j = 0; j <= k; ++j) {
-      raw[j] += factor * binomial * std::pow(-centre, k - j);
-      binomial = binomial * (k - j) / (j + 1);
-    }
-  }
-  return raw;
-}
-
 }  // namespace
 
 double ComputeSse(int code, int n, std::span<const float> x, std::span<const float> y,
@@ -271,8 +266,8 @@ int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const 
     }
   }
   if (!SolveGaussJordan(m, r, size)) return -1;
-  const std::array<double, 4> raw = UncentredPolynomial(r, size, centre, scale);
-  coefficients = {raw[0], raw[1], raw[2], degree == 3 ? raw[3] : 0.0};
+  coefficients = {r[0], r[1] / scale, r[2] / (scale * scale), degree == 3 ? r[3] / (scale * scale * scale) : 0.0,
+                  centre};
   if (!FiniteCoefficients(coefficients)) return -1;
   const int code = degree == 2 ? kFitQuadratic : kFitCubic;
   const double sse = ComputeSse(code, n, x, y, coefficients);

@@ -24,7 +24,14 @@ inline constexpr int kFitMaxPoints = 202;
 // holds, for its curve as for its SSE.
 struct FitCoefficients {
   double a = 0, b = 0, c = 0, d = 0;
+  // The polynomials (codes 10 and 11) are in powers of x - origin, so that x far from 0 loses no digits of
+  // their values; the other models have origin 0.
+  double origin = 0;
 };
+
+// A polynomial's value at x, and its coefficients in powers of x itself, as its equation shows them.
+double PolynomialValue(double x, const FitCoefficients& coefficients);
+FitCoefficients PolynomialInX(const FitCoefficients& coefficients);
 
 struct FitStatistics {
   double sse = 0;
@@ -42,8 +49,8 @@ int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std:
                 FitCoefficients& coefficients);
 
 // Polynomial of degree 2 or 3 through the normal equations in x centred and scaled onto -1..1, solved by
-// Gauss-Jordan elimination with full pivoting; the coefficients come back for x itself. Needs degree + 1
-// distinct x. 0, or -1 on failure.
+// Gauss-Jordan elimination with full pivoting; the coefficients come back in powers of x - origin, the centre.
+// Needs degree + 1 distinct x. 0, or -1 on failure.
 int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
                   FitCoefficients& coefficients);
 

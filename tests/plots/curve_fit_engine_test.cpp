@@ -68,10 +68,12 @@ TEST(CurveFitEngine, ModelsReproduceExactData) {
     const Fit fit = FitOf(c.points, c.code);
     ASSERT_EQ(fit.result, 0);
     const double tolerance = 1e-4;
-    EXPECT_NEAR(fit.c.a, c.expected.a, tolerance * std::max(1.0, std::abs(c.expected.a)));
-    EXPECT_NEAR(fit.c.b, c.expected.b, tolerance);
-    EXPECT_NEAR(fit.c.c, c.expected.c, tolerance);
-    EXPECT_NEAR(fit.c.d, c.expected.d, tolerance);
+    const bool polynomial = c.code == kFitQuadratic || c.code == kFitCubic;
+    const FitCoefficients inX = polynomial ? PolynomialInX(fit.c) : fit.c;
+    EXPECT_NEAR(inX.a, c.expected.a, tolerance * std::max(1.0, std::abs(c.expected.a)));
+    EXPECT_NEAR(inX.b, c.expected.b, tolerance);
+    EXPECT_NEAR(inX.c, c.expected.c, tolerance);
+    EXPECT_NEAR(inX.d, c.expected.d, tolerance);
     EXPECT_LT(fit.s.sse, 1e-6);
     EXPECT_EQ(FitR2Text(fit.s.r2), "1");
     EXPECT_EQ(FitEquationText(c.code, fit.c), c.equation);

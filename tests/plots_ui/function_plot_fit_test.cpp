@@ -1,6 +1,6 @@
 // Curve fits as the dialog shows them (equation, R2, SSE), against least squares computed independently in
 // exact and 60-digit arithmetic: NIST StRD Norris, Pontius and Longley (employment against the years 1947-1962),
-// the vapour pressure of water against kelvin temperatures and a yearly series over 1990-2020.
+// the vapour pressure of water against kelvin temperatures, a yearly series over 1990-2020 and readings far from 0.
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -22,10 +22,11 @@ std::string PairsText(const std::vector<double>& x, const std::vector<double>& y
   return text.str();
 }
 
-std::vector<double> Years(int first, int last) {
-  std::vector<double> years;
-  for (int year = first; year <= last; ++year) years.push_back(year);
-  return years;
+// first, first + 1, ..., last.
+std::vector<double> Integers(int first, int last) {
+  std::vector<double> values;
+  for (int value = first; value <= last; ++value) values.push_back(value);
+  return values;
 }
 
 const std::string norris = PairsText(
@@ -53,13 +54,21 @@ const std::string kelvin =
 
 const std::vector<double> kLongleyEmployment = {60323, 61122, 60171, 61187, 63221, 63639, 64989, 63761,
                                                  66019, 67857, 68169, 66513, 68655, 69564, 69331, 70551};
-const std::string longley = PairsText(Years(1947, 1962), kLongleyEmployment);
+const std::string longley = PairsText(Integers(1947, 1962), kLongleyEmployment);
 
 // A yearly series (ppm) with a slight curvature.
 const std::string co2 = PairsText(
-    Years(1990, 2020), {354.45, 355.70, 356.54, 357.21, 358.96, 360.97, 362.74, 363.88, 366.84, 368.54, 369.71,
+    Integers(1990, 2020), {354.45, 355.70, 356.54, 357.21, 358.96, 360.97, 362.74, 363.88, 366.84, 368.54, 369.71,
                         371.32, 373.45, 375.98, 377.70, 379.98, 382.09, 384.02, 385.83, 387.64, 390.10, 391.85,
                         394.06, 396.74, 398.81, 401.01, 404.41, 406.76, 408.72, 411.66, 414.24});
+
+// Readings 101300-101330, far from 0 compared with their spread: y = (5 + 2u) / (1 + 0.02u) + 0.3 sin x, u = x - 101315.
+const std::string farFromZero = PairsText(
+    Integers(101300, 101330),
+    {-35.5315106, -32.045871,  -28.6707555, -25.2145175, -21.7343033, -18.4700319, -15.6116922, -13.1137363,
+     -10.7270718, -8.21911766, -5.57949796, -3.02216963, -0.781947133, 1.10757042, 2.85055774,  4.70644878,
+     6.75619905,  8.83226322,  10.6767028,  12.1820929,  13.4937673,  14.8794253,   16.4860044, 18.2073699,
+     19.7844859,  21.0459862,  22.0679807,  23.1061856,  24.3627875,  25.8023978,   27.1863164});
 
 struct Shown {
   std::string equation, r2, sse;
@@ -123,6 +132,11 @@ TEST_F(FunctionPlotFit, ShowsTheLeastSquaresFitOfEveryLinearModel) {
       {"1990-2020", co2, 10, {"75272.3-76.7207*X+0.0196348*X^2", "0.999406", "6.01593"}},
       {"1990-2020", co2, 11, {"777784-1127.89*X+0.543913*X^2-8.71617E-05*X^3", "0.999414", "5.94236"}},
       {"1990-2020", co2, 1, {"777784-1127.89*X+0.543913*X^2-8.71617E-05*X^3", "0.999414", "5.94236"}},
+      {"101300-101330", farFromZero, 4, {"-204468 + 2.01816 * X", "0.973028", "280"}},
+      {"101300-101330", farFromZero, 8, {"-2.07162E+10/X + 204475", "0.973053", "279.739"}},
+      {"101300-101330", farFromZero, 10, {"-4.25216E+08+8391.92*X-0.041405*X^2", "0.999158", "8.74443"}},
+      {"101300-101330", farFromZero, 11,
+       {"-9.03488E+11+2.67487E+07*X-263.973*X^2+0.000868354*X^3", "0.999861", "1.44284"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.set) + " code " + std::to_string(c.code));
