@@ -6,7 +6,6 @@
 #include "platform/core/window_state.h"
 #include "platform/core/window_store.h"
 #include "platform/x11/program_icon.h"
-#include "platform/x11/surface_presenter.h"
 #include "platform/x11/window_hints.h"
 #include "platform/x11/x11_backend.h"
 #include "platform/x11/x11_input.h"
@@ -85,10 +84,11 @@ XWindow CreateHelperWindow(const X11Connection& connection) {
 
 }  // namespace
 
-X11Backend::X11Backend(std::unique_ptr<X11Connection> connection)
+X11Backend::X11Backend(std::unique_ptr<X11Connection> connection, X11Presentation presentation)
     : connection_(std::move(connection)),
       helper_window_(CreateHelperWindow(*connection_)),
       gc_(XCreateGC(connection_->display(), helper_window_, 0, nullptr)),
+      presenter_(*connection_, presentation),
       cursors_(connection_->display()),
       clipboard_(*connection_, helper_window_),
       window_manager_(HasWindowManager(*connection_)) {}
@@ -271,7 +271,7 @@ void X11Backend::Restack() {
 void X11Backend::Present(HWND window, cairo_surface_t* surface, const Region& dirty) {
   TopLevel* top = Find(window);
   if (!top || !top->viewable) return;
-  PutSurfaceRects(*connection_, top->xwindow, gc_, surface, dirty.Rects());
+  presenter_.Put(top->xwindow, gc_, surface, dirty.Rects());
   XFlush(connection_->display());
 }
 
@@ -322,7 +322,7 @@ void X11Backend::NoteTime(const XEvent& event) {
 
 void X11Backend::HandleEvent(XEvent& event) {
   NoteTime(event);
-  if (clipboard_.HandleEvent(event)) return;
+  if (clipboard_.HandleEvent(event) || presenter_.HandleEvent(event)) return;
   if (event.type == MappingNotify) {
     XRefreshKeyboardMapping(&event.xmapping);
     return;
@@ -355,7 +355,7 @@ void X11Backend::HandleEvent(XEvent& event) {
 
 void X11Backend::OnExpose(HWND window, const XExposeEvent& event) {
   RECT rect{event.x, event.y, event.x + event.width, event.y + event.height};
-  PutSurfaceRects(*connection_, XWindowOf(window), gc_, GetWindowSurface(window), {&rect, 1});
+  presenter_.Put(XWindowOf(window), gc_, GetWindowSurface(window), {&rect, 1});
 }
 
 void X11Backend::OnMapped(HWND window, bool viewable) {
