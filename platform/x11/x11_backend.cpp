@@ -5,8 +5,10 @@
 #include "platform/core/window.h"
 #include "platform/core/window_state.h"
 #include "platform/core/window_store.h"
+#include "platform/gdi/surface.h"
 #include "platform/x11/program_icon.h"
 #include "platform/x11/window_hints.h"
+#include "platform/x11/window_margin.h"
 #include "platform/x11/x11_backend.h"
 #include "platform/x11/x11_input.h"
 
@@ -355,7 +357,21 @@ void X11Backend::HandleEvent(XEvent& event) {
 
 void X11Backend::OnExpose(HWND window, const XExposeEvent& event) {
   RECT rect{event.x, event.y, event.x + event.width, event.y + event.height};
-  presenter_.Put(XWindowOf(window), gc_, GetWindowSurface(window), {&rect, 1});
+  XWindow xwindow = XWindowOf(window);
+  cairo_surface_t* surface = GetWindowSurface(window);
+  presenter_.Put(xwindow, gc_, surface, {&rect, 1});
+  FillBeyondSurface(window, xwindow, BeyondSurface(rect, SurfaceWidth(surface), SurfaceHeight(surface)));
+}
+
+void X11Backend::FillBeyondSurface(HWND window, XWindow xwindow, const std::vector<RECT>& pieces) {
+  if (pieces.empty()) return;
+  const COLORREF colour = MarginColour(window);
+  Display* display = connection_->display();
+  XSetForeground(display, gc_, (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour));
+  for (const RECT& piece : pieces) {
+    XFillRectangle(display, xwindow, gc_, piece.left, piece.top, static_cast<unsigned>(piece.right - piece.left),
+                   static_cast<unsigned>(piece.bottom - piece.top));
+  }
 }
 
 void X11Backend::OnMapped(HWND window, bool viewable) {

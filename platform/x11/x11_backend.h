@@ -55,6 +55,7 @@ class X11Backend : public Backend {
   HWND HandleOf(XWindow xwindow) const;
   void HandleEvent(XEvent& event);
   void OnExpose(HWND window, const XExposeEvent& event);
+  void FillBeyondSurface(HWND window, XWindow xwindow, const std::vector<RECT>& pieces);
   void OnConfigure(HWND window, TopLevel& top);
   void OnFocusIn(HWND window, const XFocusChangeEvent& event);
   void OnClientMessage(HWND window, const XClientMessageEvent& event);
