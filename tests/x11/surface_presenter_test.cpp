@@ -59,6 +59,19 @@ TEST_F(X11Test, SegmentTheServerCannotAttachIsRefusedQuietly) {
   EXPECT_NE(PixelOnServer(peer_, backend_->connection().root(), 0, 0), 0xFFFFFFFF);
 }
 
+TEST_F(X11Test, SegmentIsMarkedForRemovalOnceAttachedAndGoneWhenReleased) {
+  auto segment = SharedSegment::Create(peer_, 1 << 20);
+  ASSERT_NE(segment, nullptr);
+  const int id = segment->info()->shmid;
+  shmid_ds status{};
+  ASSERT_EQ(shmctl(id, IPC_STAT, &status), 0);
+  EXPECT_NE(status.shm_perm.mode & SHM_DEST, 0u);  // freed however the program ends
+  EXPECT_EQ(status.shm_nattch, 2u);                 // the program and the server
+  segment.reset();
+  XSync(peer_, False);
+  EXPECT_EQ(shmctl(id, IPC_STAT, &status), -1);
+}
+
 TEST(DisplayName, OnlyLocalDisplaysShareMemory) {
   struct Case {
     const char* name;
