@@ -3,6 +3,7 @@
 #include "base/cp1252_literal.h"
 #include "chemcore/bel_line_breaks.h"
 #include "chemcore/language.h"
+#include "chemcore/stored_lengths.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ RecordListEditorConfig DictionaryEditorConfig(int languageCode) {
                                                           kDictionaryWordLength, kWordListMessages);
   config.storedLengths = {kDictionaryWordLength, kDictionaryWordLength, kDictionaryTextLength + 1};
   config.bufferSize = kDictionaryBufferSize;
+  config.check = [](const std::vector<std::string>& fields) -> std::string {
+    if (fields[0].size() <= kDictionaryWordLength) return {};
+    const std::string length = std::to_string(kDictionaryWordLength);
+    return TextTooLongMessage(length + " characters in the word!", length + " tegn i ordet!");
+  };
   return config;
 }
 
