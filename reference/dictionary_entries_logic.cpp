@@ -26,12 +26,14 @@ RecordListEditorConfig DictionaryEditorConfig(int languageCode) {
                                                           kDictionaryWordLength, kWordListMessages);
   config.storedLengths = {kDictionaryWordLength, kDictionaryWordLength, kDictionaryTextLength + 1};
   config.bufferSize = kDictionaryBufferSize;
-  config.check = [](const std::vector<std::string>& fields) -> std::string {
-    if (fields[0].size() <= kDictionaryWordLength) return {};
-    const std::string length = std::to_string(kDictionaryWordLength);
-    return TextTooLongMessage(length + " characters in the word!", length + " tegn i ordet!");
-  };
   return config;
+}
+
+std::string DictionaryTooLongMessage(const std::string& word, const std::string& text) {
+  if (word.size() <= kDictionaryWordLength && text.size() <= kDictionaryTextLength) return {};
+  const std::string words = std::to_string(kDictionaryWordLength), texts = std::to_string(kDictionaryTextLength);
+  return TextTooLongMessage(words + " characters in the word\nand " + texts + " in the text!",
+                            words + " tegn i ordet\nog " + texts + " i teksten!");
 }
 
 std::string DictionaryStoredText(const std::string& text) {
