@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "base/regular_file.h"
+#include "base/write_path.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +26,9 @@ struct Failure {
   int* code;
   bool operator()(const std::string& what) const {
     const int reason = errno;
-    if (error) *error = what + ": " + std::strerror(reason);
+    const char* why = reason == kForeignLinkError ? "a symbolic link on the path belongs to another user"
+                                                  : std::strerror(reason);
+    if (error) *error = what + ": " + why;
     if (code) *code = reason;
     return false;
   }
@@ -73,20 +75,6 @@ bool CopyRange(int source, std::uint64_t offset, std::uint64_t length, int fd, W
   return true;
 }
 
-// The file a write to `target` must replace: `target` itself, or what a symbolic link at `target` points to.
-bool ResolveLink(const fs::path& target, fs::path& resolved) {
-  struct stat info;
-  if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-    resolved = target;
-    return true;
-  }
-  char* real = ::realpath(target.c_str(), nullptr);
-  if (!real) return false;
-  resolved = real;
-  std::free(real);
-  return true;
-}
-
 void FlushFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -100,7 +88,11 @@ bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::strin
   const Failure fail{error, errorCode};
   if (errorCode) *errorCode = 0;
   fs::path target;
-  if (!ResolveLink(link, target)) return fail("cannot follow the link " + link.string());
+  int refused = 0;
+  if (!ResolveWritePath(link, &target, &refused)) {
+    errno = refused;
+    return fail("cannot follow the links to " + link.string());
+  }
   mode_t mode = 0644;
   struct stat info;
   if (::stat(target.c_str(), &info) == 0) {

@@ -11,6 +11,7 @@
 
 #include "base/atomic_file.h"
 #include "base/regular_file.h"
+#include "base/write_path.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,9 @@ const char* NonEmptyEnv(const char* name) {
 class FolderFiller {
  public:
   // Copies what `to` lacks of `from`; `name` is `to` relative to the data folder.
-  void CopyMissing(const fs::path& from, const fs::path& to, const fs::path& name) {
+  void CopyMissing(const fs::path& from, const fs::path& toAsNamed, const fs::path& name) {
+    fs::path to;
+    if (int refused = 0; !ResolveWritePath(toAsNamed, &to, &refused)) return Note(name, refused);
     std::error_code code;
     fs::create_directories(to, code);
     if (code) return Note(name, code.value());
