@@ -15,6 +15,7 @@
 #include "base/write_path.h"
 #include "tests/support/planted_link.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_permission_override.h"
 
 namespace fs = std::filesystem;
 
@@ -96,13 +97,16 @@ TEST(AtomicRewrite, FailuresKeepTheOriginal) {
 }
 
 TEST(AtomicRewrite, ReadOnlyFileIsNeverReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root can open any file";
   TempDir dir;
   const fs::path file = dir.Write("ro.dat", "original\n");
   fs::permissions(file, fs::perms::owner_read);
-  std::string error;
-  EXPECT_FALSE(RewriteFileAtomically(file, "changed\n", &error));
+  EXPECT_EQ(RunWithoutPermissionOverride([&] {
+              int reason = 0;
+              return !RewriteFileAtomically(file, "changed\n", nullptr, &reason, nullptr) && reason == EACCES ? 0 : 1;
+            }),
+            0);
   EXPECT_EQ(dir.Read("ro.dat"), "original\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(AtomicRewrite, WritesThroughSymbolicLinksAndKeepsThem) {

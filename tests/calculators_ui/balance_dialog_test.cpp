@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
 #include "tests/support/planted_link.h"
+#include "tests/support/without_permission_override.h"
 
 namespace {
 
@@ -230,9 +231,9 @@ TEST_F(BalanceDialog, DuplicatesAndAMissingSelectionAreRefusedWithTheirMessage) 
 }
 
 TEST_F(BalanceDialog, AWriteProtectedListIsNeverReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes protected files";
   WriteData(kListFile, "A\nB\n");
   std::filesystem::permissions(Home().path() / kListFile, std::filesystem::perms::owner_read);
+  ASSERT_TRUE(Driver().Call(&DropPermissionOverrideOfThisThread));
   Open(&RunBalanceDialog);
   EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"A", "B"}));  // read-only data is shown
   Type(kEquation, "H2+O2>H2O");

@@ -16,6 +16,7 @@
 #include "base/file_lock.h"
 #include "tests/reference/chemdb_fixture.h"
 #include "tests/reference/record_names.h"
+#include "tests/support/without_permission_override.h"
 
 namespace {
 
@@ -169,15 +170,16 @@ TEST_F(DatabaseRewrite, EntriesThatAreNoRegularFileAreSkippedAndRefusedWithTheir
 }
 
 TEST_F(DatabaseRewrite, AFileThatMayOnlyBeReadShowsItsRecordsAndRefusesTheSave) {
-  if (geteuid() == 0) GTEST_SKIP() << "write protection does not bind root";
   const fs::path file = home_.path() / kFileA;
   const std::string before = Read(kFileA);
   ::chmod(file.c_str(), 0444);
-  EXPECT_EQ(AllNames(), (Names{"METANOL", "ETANOL", "EDDIKSYRE", "METAN", "ETANAL"}));
-  ASSERT_EQ(Find("sk na\\ETANOL"), "ETANOL");
-  const ChemDbWriteResult result = Overwrite("NY");
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.reason, EACCES);
+  const int code = RunWithoutPermissionOverride([&] {
+    if (AllNames() != Names{"METANOL", "ETANOL", "EDDIKSYRE", "METAN", "ETANAL"}) return 1;
+    if (Find("sk na\\ETANOL") != "ETANOL") return 2;
+    const ChemDbWriteResult result = Overwrite("NY");
+    return !result.ok && result.reason == EACCES ? 0 : 3;
+  });
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(Read(kFileA), before);
 }
 
