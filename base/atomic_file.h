@@ -37,6 +37,13 @@ struct RewritePiece {
 bool RewriteFileFromPieces(const std::filesystem::path& target, int source, const std::vector<RewritePiece>& pieces,
                            std::string* error, int* errorCode, WriteFunction write = nullptr);
 
+// Writes all of `content` at `fd`'s offset, again after a short write or an interruption; false with errno set
+// (ENOSPC when nothing more could be written). `write` is a seam for tests (nullptr: ::write).
+bool WriteFully(int fd, std::string_view content, WriteFunction write = nullptr);
+
+// Flushes the entries of `folder` (a rename in it, say); a file system that cannot flush a folder is let be.
+void FlushFolder(const std::filesystem::path& folder);
+
 // Creates a new scratch file for `target` in its folder: ".<target's name>.trebin-XXXXXX", the X's six letters or
 // digits, made exclusively (O_CREAT|O_EXCL: an existing file or link is never reused or followed). A long name is
 // cut so that the scratch name stays within the folder's limit. Its descriptor (read-write, close-on-exec) and

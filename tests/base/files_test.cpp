@@ -10,6 +10,7 @@
 
 #include "base/atomic_file.h"
 #include "base/line_reader.h"
+#include "base/new_file_set.h"
 #include "base/paths.h"
 #include "base/regular_file.h"
 #include "base/write_path.h"
@@ -170,6 +171,35 @@ TEST(AtomicRewrite, FollowsOnlyLinksOfTheUserOrOfTheFoldersOwner) {
       EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "victim"), fs::directory_iterator()), 1);
     }
   }
+}
+
+// New files made as one set: before the commit nothing stands under their names, after it each is in place
+// whole or is listed; no scratch file stays, whether the set is committed or given up.
+TEST(NewFileSet, PutsEveryWrittenFileInPlaceOrListsItAndLeavesNoScratchFile) {
+  TempDir dir;
+  const std::string big(300000, 'x');
+  {
+    NewFileSet set;
+    EXPECT_EQ(set.Add(dir.path() / "one.dat", "1\n", "one"), 0);
+    EXPECT_EQ(set.Add(dir.Write("a/b/keep", "").parent_path() / "two.dat", big, "two"), 0);
+    EXPECT_EQ(set.Add(dir.path() / "missing/three.dat", "3\n", "three"), ENOENT);
+    EXPECT_EQ(set.Add(dir.path() / "five.dat", "5\n", "five"), 0);
+    dir.Write("five.dat/x", "");  // a folder took the name meanwhile
+    EXPECT_FALSE(fs::exists(dir.path() / "one.dat"));
+    const std::vector<NewFileSet::Failure> failures = set.Commit();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].label, "five");
+    EXPECT_EQ(failures[0].reason, EISDIR);
+  }
+  EXPECT_EQ(dir.Read("one.dat"), "1\n");
+  EXPECT_EQ(dir.Read("a/b/two.dat"), big);
+  EXPECT_EQ(fs::status(dir.path() / "one.dat").permissions(), static_cast<fs::perms>(0644));
+  {
+    NewFileSet givenUp;
+    EXPECT_EQ(givenUp.Add(dir.path() / "four.dat", "4\n", "four"), 0);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);  // one, a, five.dat
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "a/b"), fs::directory_iterator()), 2);
 }
 
 // What may stand in a data file's place: readers neither block nor fill memory, rewrites leave it as it is.
