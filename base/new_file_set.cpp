@@ -9,7 +9,6 @@
 #include <set>
 
 #include "base/atomic_file.h"
-#include "base/write_path.h"
 
 namespace fs = std::filesystem;
 
@@ -36,10 +35,8 @@ NewFileSet::~NewFileSet() {
 }
 
 int NewFileSet::Add(const fs::path& target, std::string_view content, std::string label) {
-  fs::path place;
-  if (int refused = 0; !ResolveWritePath(target, &place, &refused)) return refused;
   fs::path scratch;
-  const int fd = CreateScratchFile(place, &scratch);
+  const int fd = CreateScratchFile(target, &scratch);
   if (fd < 0) return errno;
   struct stat info;
   const bool written = WriteFully(fd, content) && ::fchmod(fd, kNewFileMode) == 0 && ::fstat(fd, &info) == 0;
@@ -50,7 +47,7 @@ int NewFileSet::Add(const fs::path& target, std::string_view content, std::strin
     ::unlink(scratch.c_str());
     return reason;
   }
-  written_.push_back({std::move(scratch), std::move(place), std::move(label), info.st_dev});
+  written_.push_back({std::move(scratch), target, std::move(label), info.st_dev});
   return 0;
 }
 

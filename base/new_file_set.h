@@ -24,8 +24,9 @@ class NewFileSet {
   // Removes the scratch files of a set that was not committed.
   ~NewFileSet();
 
-  // Writes `content` for the new file `target` (links on its path followed as ResolveWritePath allows); 0, or
-  // why it could not be written (an errno value or kForeignLinkError): then it is not part of the set.
+  // Writes `content` for the new file `target`; 0, or why it could not be written (an errno value): then it is
+  // not part of the set. What stands at `target` when the set is committed is replaced, never written through;
+  // the links on the way to its folder are the caller's to check (ResolveWritePath).
   int Add(const std::filesystem::path& target, std::string_view content, std::string label);
 
   // Flushes the set, renames every file into place and flushes their folders; the files that did not get there.
