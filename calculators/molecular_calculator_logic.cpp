@@ -84,7 +84,8 @@ RecordListEditorConfig NamedFormulaEditorConfig() {
   config.keyLine = kFormulaNameLine;
   config.recordLines = kRecordLines;
   config.keyLength = kFormulaNameLength;
-  config.storedLengths.assign(kRecordLines, kFormulaNameLength);
+  config.storedLengths.assign(kRecordLines, 0);
+  config.storedLengths[kFormulaNameLine - 1] = kFormulaNameLength;
   config.storedLengths[kNamedFormulaLine - 1] = kStoredFormulaLength;
   config.backslash = BackslashPolicy::BlankInPlace;
   config.writeBackKey = true;

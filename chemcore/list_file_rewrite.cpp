@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/cp1252.h"
 #include "base/file_lock.h"
 #include "base/regular_file.h"
 #include "chemcore/record_file_bytes.h"
+#include "chemcore/record_files.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +24,19 @@ std::optional<std::string> ReadLocked(const FileLock& lock) {
     return std::nullopt;
   }
   return ReadOpenFile(lock.Fd());
+}
+
+// `lines` with each of `kept` taken from record `index` of `file`.
+std::vector<std::string> WithKeptLines(std::vector<std::string> lines, const std::vector<int>& kept,
+                                       const ListFilePieces& file, int index) {
+  std::vector<std::string> texts;
+  for (const ListFilePiece& piece : file.pieces) texts.push_back(piece.text);
+  const RecordFileContent content = SplitRecords(texts);
+  const FileRecord& record = content.records[static_cast<std::size_t>(index)];
+  for (const int line : kept)
+    if (line >= 1 && static_cast<std::size_t>(line) <= lines.size())
+      lines[static_cast<std::size_t>(line) - 1] = RecordLine(record, line);
+  return lines;
 }
 
 }  // namespace
@@ -58,7 +74,9 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
   const std::string_view lineEnd = FileLineEnd(file);
   FilePart added;
   if (!edit.added.empty()) {
-    std::vector<std::string> lines = edit.added;
+    const bool replacesRecord = shape.layout == ListFileLayout::RecordFile && removed.size() == 1;
+    std::vector<std::string> lines =
+        replacesRecord ? WithKeptLines(edit.added, edit.keptLines, file, removed.front()) : edit.added;
     if (shape.layout == ListFileLayout::RecordFile) lines.insert(lines.begin(), "\\");
     added = NewLinesPart(lines, lineEnd);
   }

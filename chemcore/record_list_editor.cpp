@@ -106,7 +106,10 @@ ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vect
   if (list.Count() > 0) {
     edit.anchor = list.SelectedIndex();
     edit.afterAnchor = operation != ListEditorOperation::Before;
-    if (place.removeAt >= 0) edit.removed.push_back(place.removeAt);
+    if (place.removeAt >= 0) {
+      edit.removed.push_back(place.removeAt);
+      edit.keptLines = LinesWithoutField();
+    }
   }
   ListEditResult written = Rewrite(edit, list);
   written.keyFieldText = result.keyFieldText;
@@ -160,6 +163,13 @@ std::vector<std::string> RecordListEditor::StoredFields(const std::vector<std::s
     if (config_.backslash == BackslashPolicy::BlankInPlace) BlankLeadingBackslash(stored.back());
   }
   return stored;
+}
+
+std::vector<int> RecordListEditor::LinesWithoutField() const {
+  std::vector<int> lines;
+  for (std::size_t i = 0; i < config_.storedLengths.size(); ++i)
+    if (config_.storedLengths[i] == 0) lines.push_back(static_cast<int>(i) + 1);
+  return lines;
 }
 
 bool ReloadIfListChanged(const RecordListEditor& editor, RecordListModel& list) {

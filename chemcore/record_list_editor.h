@@ -32,7 +32,8 @@ struct RecordListEditorConfig {
   int recordLines = 1;  // record files: lines after each separator
   std::size_t keyLength = 251;
   std::size_t bufferSize = kListFileBufferSize;  // record files: the reading buffer (a longer line is read as pieces)
-  // Record files: the longest text stored on line i + 1; lines not given are cut at keyLength.
+  // Record files: the longest text stored on line i + 1; lines not given are cut at keyLength. 0 marks a line
+  // the dialog has no field for: a new record has it empty, Replace keeps what the replaced record holds there.
   std::vector<std::size_t> storedLengths;
   BackslashPolicy backslash = BackslashPolicy::Keep;
   bool writeBackKey = false;  // the key field shows the key with its backslash replaced
@@ -82,6 +83,7 @@ class RecordListEditor {
   void Show(const ListedEntries& entries, RecordListModel& list, int selected) const;
   ListFileShape Shape() const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
+  std::vector<int> LinesWithoutField() const;
 
   RecordListEditorConfig config_;
   std::filesystem::path folder_;

@@ -3,6 +3,7 @@
 #include "base/cp1252_literal.h"
 #include "base/numbers.h"
 #include "chemcore/bel_line_breaks.h"
+#include "chemcore/stored_lengths.h"
 
 namespace {
 
@@ -15,9 +16,22 @@ const ListEditorMessages kPlotDataSetMessages = {
     "DUPLIKASJONSADVARSEL\n\nForsøk på å tilføre listen et navn\nsom fra før befinner seg i listen!\n\n"_cp,
 };
 
+constexpr std::size_t kText = kPlotDataSetTextLength, kFunction = kPlotDataSetFunctionLength;
 // The longest text stored on each line 1..19.
-const std::vector<std::size_t> kStoredLengths = {251, 0, 251, 251, 251, 251, 251, 251, 251, 10,
-                                                 0,   11, 7675, 0, 0,   123, 123, 0,   0};
+const std::vector<std::size_t> kStoredLengths = {
+    kText, 0, kText, kText, kText, kText, kText, kText, kText, 10, 0, 11, kPlotDataSetDataLength, 0, 0,
+    kFunction, kFunction, 0, 0};
+
+std::string CheckStoredLengths(const std::vector<std::string>& lines) {
+  if (FitsStoredLengths(lines, kStoredLengths)) return {};
+  const std::string text = std::to_string(kText), function = std::to_string(kFunction);
+  const std::string data = std::to_string(kPlotDataSetDataLength);
+  return TextTooLongMessage(
+      text + " characters in the name, a figure text or a range,\n" + function + " in f(x) or f(x,y) and " + data +
+          " in the data!",
+      text + " tegn i navnet, en figurtekst eller et område,\n"_cp + function + " i f(x) eller f(x,y) og " + data +
+          " i dataene!");
+}
 
 char Digit(int value) { return static_cast<char>('0' + (value == 1 ? 1 : 0)); }
 
@@ -34,14 +48,15 @@ const char* PlotDataSetFileName(int languageCode) {
 
 RecordListEditorConfig PlotDataSetEditorConfig(int languageCode) {
   RecordListEditorConfig config =
-      InPlaceRecordFileConfig(PlotDataSetFileName(languageCode), kPlotDataSetLines, 251, kPlotDataSetMessages);
+      InPlaceRecordFileConfig(PlotDataSetFileName(languageCode), kPlotDataSetLines, kText, kPlotDataSetMessages);
   config.bufferSize = kPlotDataSetLineBuffer;
   config.storedLengths = kStoredLengths;
+  config.check = CheckStoredLengths;
   return config;
 }
 
 std::string StoredPlotDataText(std::string_view text) {
-  return StoreLineBreaksAsBel(text, 7675, StoredBackslashes::Blank);
+  return StoreLineBreaksAsBel(text, text.size(), StoredBackslashes::Blank);
 }
 
 std::vector<std::string> PlotDataSetRecordLines(const PlotDataSet& set) {

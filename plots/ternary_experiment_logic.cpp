@@ -138,6 +138,7 @@ RecordListEditorConfig ExperimentEditorConfig(int languageCode, WriteFunction wr
   config.bufferSize = kPieceChars + 1;
   config.storedLengths.assign(kExperimentRecordLines, kPieceChars);
   config.storedLengths[0] = kExperimentFieldMax;
+  for (const int line : {23, 28, 29}) config.storedLengths[static_cast<std::size_t>(line) - 1] = 0;
   config.write = write;
   return config;
 }

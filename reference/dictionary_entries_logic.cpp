@@ -24,7 +24,9 @@ std::string DictionaryFileName(int languageCode) {
 RecordListEditorConfig DictionaryEditorConfig(int languageCode) {
   RecordListEditorConfig config = InPlaceRecordFileConfig(DictionaryFileName(languageCode), kDictionaryEntryLines,
                                                           kDictionaryWordLength, kWordListMessages);
-  config.storedLengths = {kDictionaryWordLength, kDictionaryWordLength, kDictionaryTextLength + 1};
+  config.storedLengths.assign(kDictionaryEntryLines, 0);
+  config.storedLengths[0] = kDictionaryWordLength;
+  config.storedLengths[2] = kDictionaryTextLength + 1;
   config.bufferSize = kDictionaryBufferSize;
   return config;
 }

@@ -6,6 +6,9 @@
 RecordListEditorConfig SpectralExperimentEditorConfig() {
   RecordListEditorConfig config = InPlaceRecordFileConfig(kSpectralExperimentFile, kSpectralRecordLines,
                                                           kSpectralFieldLength, kEquationListMessages);
+  config.storedLengths.assign(kSpectralRecordLines, 0);
+  for (const int line : {1, 2, 3, 5, 6, 8, 9})
+    config.storedLengths[static_cast<std::size_t>(line) - 1] = kSpectralFieldLength;
   config.check = [](const std::vector<std::string>& fields) -> std::string {
     if (FitsStoredLengths(fields, std::vector<std::size_t>(fields.size(), kSpectralFieldLength))) return {};
     return FieldTooLongMessage(kSpectralFieldLength);

@@ -72,6 +72,7 @@ RecordListEditorConfig IrBandEditorConfig(int languageCode) {
   RecordListEditorConfig config = ReferenceEditorConfig(SpectrumReferenceKind::IrBands, languageCode, kIrRecordLines);
   config.storedLengths.assign(3, kReferenceTextLength);
   config.storedLengths.resize(kIrRecordLines, kIrRangeLength);
+  config.storedLengths[1] = 0;
   return config;
 }
 
@@ -79,7 +80,7 @@ RecordListEditorConfig MsFragmentEditorConfig(int languageCode) {
   RecordListEditorConfig config =
       ReferenceEditorConfig(SpectrumReferenceKind::MsFragments, languageCode, kMsRecordLines);
   config.keyLength = kMsFormulaLength;
-  config.storedLengths = {kMsFormulaLength, kReferenceTextLength, kReferenceTextLength, kReferenceTextLength};
+  config.storedLengths = {kMsFormulaLength, kReferenceTextLength, 0, kReferenceTextLength, 0, 0, 0, 0, 0};
   config.messages = &kFormulaListMessages;
   return config;
 }
@@ -87,7 +88,10 @@ RecordListEditorConfig MsFragmentEditorConfig(int languageCode) {
 RecordListEditorConfig NmrShiftEditorConfig(int languageCode, int spectrumKind) {
   const SpectrumReferenceKind kind =
       spectrumKind == kSpectrumKindCarbon ? SpectrumReferenceKind::CarbonShifts : SpectrumReferenceKind::ProtonShifts;
-  return ReferenceEditorConfig(kind, languageCode, kNmrRecordLines);
+  RecordListEditorConfig config = ReferenceEditorConfig(kind, languageCode, kNmrRecordLines);
+  config.storedLengths.assign(kNmrRecordLines - 1, kReferenceTextLength);
+  config.storedLengths.push_back(0);
+  return config;
 }
 
 IrRangeCheck CheckIrRanges(const IrRanges& ranges, int languageCode) {

@@ -41,6 +41,7 @@ RecordListEditorConfig AcidConstantsEditorConfig() {
   RecordListEditorConfig config = SolubilityDataEditorConfig();
   config.fileName = kAcidConstantsFileName;
   config.messages = &kAcidConstantsMessages;
+  config.storedLengths[4] = 0;  // line 5 has no field the user sees
   return config;
 }
 

@@ -18,9 +18,9 @@ bool NumberFieldValid(const std::string& text, bool positive) {
   return value && (!positive || *value > 0.0);
 }
 
-// What "solprod.dat" and "acconst.dat" store of lines 1-9.
+// What "solprod.dat" and "acconst.dat" store of lines 1-9 (0: line 4 has no field).
 const std::vector<std::size_t> kEquilibriumRecordLengths = {
-    kRecordFieldLength, kRecordNameLength,  kRecordNameLength,  kRecordNameLength, kRecordFieldLength,
+    kRecordFieldLength, kRecordNameLength,  kRecordNameLength,  0, kRecordFieldLength,
     kRecordFieldLength, kRecordFieldLength, kRecordFieldLength, kRecordFieldLength};
 
 }  // namespace

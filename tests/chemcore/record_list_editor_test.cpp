@@ -159,6 +159,33 @@ TEST_F(RecordListEditorTest, RecordFileKeepsRecordStructure) {
   EXPECT_EQ(LoadRecordKeys(editor.FilePath(), 2), (Lines{" Is", "Metan"}));
 }
 
+// Lines of stored length 0 have no field in the dialog: Replace keeps what the replaced record holds there,
+// a new record has them empty.
+TEST_F(RecordListEditorTest, LinesWithoutFieldKeepTheirTextOnReplaceOnly) {
+  RecordListEditorConfig config = NamedFormulaConfig();
+  config.recordLines = 4;
+  config.storedLengths = {0, 251, 0, 219};
+  const RecordListEditor editor(config, dir_.path());
+  const struct {
+    const char* what;
+    std::string file;
+    Op op;
+    std::string expected;
+  } cases[] = {
+      {"Replace", "\\\nholdt\nVann\n\tog dette \nH2O\n\\\n", Op::Replace, "\\\nholdt\nIs\n\tog dette \nH2O\n\\\n"},
+      {"Replace in a CR LF file", "\\\r\nholdt\r\nVann\r\nog\r\nH2O\r\n\\\r\n", Op::Replace,
+       "\\\r\nholdt\r\nIs\r\nog\r\nH2O\r\n\\\r\n"},
+      {"Replace of a record without the lines", "\\\nholdt\nVann\n\\\n", Op::Replace, "\\\nholdt\nIs\n\nH2O\n\\\n"},
+      {"After", "\\\nholdt\nVann\nog\nH2O\n\\\n", Op::After, "\\\nholdt\nVann\nog\nH2O\n\\\n\nIs\n\nH2O\n\\\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StringListModel list = Start(editor, c.file, 0);
+    ASSERT_EQ(editor.Apply(c.op, {"", "Is", "", "H2O"}, list).outcome, ListEditOutcome::Done);
+    EXPECT_EQ(dir_.Read(kListPath), c.expected);
+  }
+}
+
 TEST_F(RecordListEditorTest, ChecksStopWithTheirMessageAndChangeNothing) {
   RecordListEditorConfig config = NamedFormulaConfig();
   config.check = [](const Lines& fields) { return fields[5] == "bad" ? std::string("FORMELFEIL\n\n") : ""; };

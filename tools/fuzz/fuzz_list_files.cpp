@@ -28,7 +28,7 @@ RecordListEditorConfig Config(bool records) {
     config.layout = ListFileLayout::RecordFile;
     config.keyLine = 2;
     config.recordLines = 4;
-    config.storedLengths = {251, 251, 251, 219};
+    config.storedLengths = {251, 251, 0, 219};  // line 3 without a field
     config.backslash = BackslashPolicy::BlankInPlace;
   }
   return config;

@@ -1,0 +1,85 @@
+// A data set whose texts are longer than its file lines store (a hand-edited file shows them whole): Before,
+// After and Replace refuse it with a message naming what the fields take, and the file stays as it was; a
+// text as long as its line stores is kept whole. (The range fields show the drawn axes, never a loaded text.)
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chemcore/language.h"
+#include "tests/plots_ui/function_plot_fixture.h"
+
+namespace {
+
+using namespace funcplot_test;
+
+// One record of a data set between separators, with `changed` over its lines (1 = name).
+std::string DataSetFile(const std::vector<std::pair<int, std::string>>& changed) {
+  std::vector<std::string> lines = {"Sett", "", "Tittel", "x", "y", "0", "10", "0", "5", "0110000000",
+                                    "",     "1", "1 2\a3 4", "", "", "x^2", "x+y", "", ""};
+  for (const auto& [line, text] : changed) lines[static_cast<std::size_t>(line) - 1] = text;
+  std::string file = "\\\n";
+  for (const std::string& line : lines) file += line + "\n";
+  return file + "\\\n";
+}
+
+const std::string kEnglishMessage =
+    "TEXT TOO LONG\n\nAt most 251 characters in the name, a figure text or a range,\n123 in f(x) or f(x,y) and "
+    "7675 in the data!";
+const std::string kNorwegianMessage =
+    "FOR LANG TEKST\n\nH\xF8yst 251 tegn i navnet, en figurtekst eller et omr\xE5" "de,\n123 i f(x) eller f(x,y) og "
+    "7675 i dataene!";
+
+TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, std::string>> changed;
+    int language;
+    int button;
+    std::optional<std::string> message;
+    bool dataWarning = false;  // the drawing's warning about a data text of 7675 characters or more
+  } cases[] = {
+      {"a name of 252 characters", {{1, std::string(252, 'n')}}, kLanguageEnglish, kReplace, kEnglishMessage},
+      {"a title of 252 characters", {{3, std::string(252, 't')}}, kLanguageNorwegian, kReplace, kNorwegianMessage},
+      {"a Y-axis text of 252 characters", {{5, std::string(252, 'y')}}, kLanguageNorwegian, kReplace,
+       kNorwegianMessage},
+      {"an f(x) of 124 characters", {{16, "x" + std::string(122, '+') + "1"}}, kLanguageNorwegian, kReplace,
+       kNorwegianMessage},
+      {"an f(x,y) of 124 characters, After", {{17, std::string(124, 'y')}}, kLanguageEnglish, kAfter,
+       kEnglishMessage},
+      {"data of 7676 characters, Before", {{13, "1 2\a3 4" + std::string(7669, ' ')}}, kLanguageNorwegian, kBefore,
+       kNorwegianMessage, true},
+      {"every text as long as its line stores",
+       {{1, std::string(251, 'n')},
+        {3, std::string(251, 't')},
+        {4, std::string(251, 'x')},
+        {13, "1 2\a3 4" + std::string(7668, ' ')},  // shown with CR LF in 7676 characters
+        {16, std::string(123, 'x')},
+        {17, std::string(123, 'y')}},
+       kLanguageEnglish,
+       kReplace,
+       std::nullopt,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = DataSetFile(c.changed);
+    const char* name = c.language == kLanguageEnglish ? "dats/datfiles/atomdata/enplot.dat"
+                                                      : "dats/datfiles/atomdata/noplot.dat";
+    WriteData(name, file);
+    SetLanguage(c.language);
+    OpenPlot();
+    DoubleClickListItem(kNames, 0);
+    if (c.dataWarning) {
+      EXPECT_EQ(TakeMessageBox(), c.language == kLanguageEnglish ? "TO MANY CHARACTERS IN DATA: (X Y) EDIT FIELD"
+                                                                 : "FOR MANGE TEGN I EDITERINGSFELTET DATA: (X Y)");
+    }
+    Click(c.button);
+    EXPECT_EQ(TakeMessageBox(), c.message);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(name), file);
+    EXPECT_TRUE(Driver().PressKey("Escape"));
+  }
+}
+
+}  // namespace
