@@ -31,10 +31,13 @@ std::vector<std::string> DataFiles(const ChemDbContext& context) {
   return ReadDatabaseIndex(context.folder, context.languageCode);
 }
 
-// The bytes of the record loaded last, for the cursor.
+// The record loaded last as the cursor keeps it.
 struct LoadedBytes {
   std::string kept;
   std::uint64_t length = 0;
+  std::uint64_t offset = 0;
+  int lineCount = 0;
+  FileStamp file;
 
   void Add(std::string_view line) {
     length += line.size();
@@ -42,17 +45,21 @@ struct LoadedBytes {
   }
 };
 
-// Fills the record from the separator line at `offset`: lines 1-197 into slots 2-198, line 198 the sheet.
-LoadedBytes LoadRecordAt(const fs::path& path, std::uint64_t offset, ChemRecord& record) {
+// Fills the record from the separator line at `offset` of the open file `fd`: lines 1-197 into slots 2-198,
+// line 198 the sheet.
+LoadedBytes LoadRecordAt(int fd, std::uint64_t offset, ChemRecord& record) {
   record.Clear();
   LoadedBytes bytes;
-  DataFileLines lines(path, offset);
+  bytes.offset = offset;
+  bytes.file = FileStampOf(fd);
+  DataFileLines lines(fd, offset);
   std::string_view line;
   if (!lines.Next(line)) return bytes;
   bytes.Add(line);
   for (int count = 2; lines.Next(line); ++count) {
     if (IsRecordSeparator(line)) break;
     bytes.Add(line);
+    ++bytes.lineCount;
     if (count > kLastFieldSlot + 1) continue;
     const std::string_view text = LineText(line);
     if (count <= kLastFieldSlot) {
@@ -122,13 +129,18 @@ class RecordMatcher {
   std::uint32_t matched_ = 0;
 };
 
+void RememberLoaded(ChemDbCursor& cursor, LoadedBytes bytes) {
+  cursor.loaded = {cursor.dataFile, cursor.record, std::move(bytes.kept), bytes.length,
+                   bytes.offset,    bytes.lineCount, bytes.file};
+}
+
 void SetCursor(ChemDbCursor& cursor, int dataFile, int recordNumber, int base, const std::string& indexPath,
                LoadedBytes bytes) {
   cursor.dataFile = dataFile;
   cursor.record = recordNumber;
   cursor.base = base;
   cursor.fileName = DataFileDisplayName(indexPath);
-  cursor.loaded = {dataFile, recordNumber, std::move(bytes.kept), bytes.length};
+  RememberLoaded(cursor, std::move(bytes));
 }
 
 void RunPastEnd(ChemDbCursor& cursor) {
@@ -163,7 +175,7 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
         if (!done && matcher.MatchesEveryRecord()) {
           // A closing separator opens no record.
           if (!lines.Next(line)) break;
-          SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(path, recordOffset, record));
+          SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(lines.Fd(), recordOffset, record));
           return true;
         }
         continue;
@@ -171,7 +183,7 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
       ++count;
       if (recordNumber == 0 || done) continue;
       if (matcher.Line(count, line)) {
-        SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(path, recordOffset, record));
+        SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(lines.Fd(), recordOffset, record));
         return true;
       }
     }
@@ -188,7 +200,7 @@ ChemDbQuery StepQuery() { return ChemDbQuery{}; }
 std::vector<int> RecordCounts(const ChemDbContext& context, const std::vector<std::string>& files) {
   std::vector<int> counts;
   for (const auto& file : files) {
-    counts.push_back(static_cast<int>(ScanDataFileLayout(RealPath(context, file)).records.size()));
+    counts.push_back(ScanDataFileRecords(RealPath(context, file), [](const RecordSpan&) { return true; }).recordCount);
   }
   return counts;
 }
@@ -197,16 +209,20 @@ bool LoadAbsolute(const ChemDbContext& context, ChemDbCursor& cursor, int absolu
   const auto files = DataFiles(context);
   int base = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const fs::path path = RealPath(context, files[i]);
-    const DataFileLayout layout = ScanDataFileLayout(path);
-    const int count = static_cast<int>(layout.records.size());
-    if (absolute <= base + count) {
-      const int number = absolute - base;
-      SetCursor(cursor, static_cast<int>(i) + 1, number, base, files[i],
-                LoadRecordAt(path, layout.records[static_cast<std::size_t>(number) - 1].begin, record));
+    DataFileLines lines(RealPath(context, files[i]));
+    const int wanted = absolute - base;
+    int seen = 0;
+    std::uint64_t begin = 0;
+    const DataFileSummary summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
+      if (++seen < wanted) return true;
+      begin = span.begin;
+      return false;
+    });
+    if (seen == wanted) {
+      SetCursor(cursor, static_cast<int>(i) + 1, wanted, base, files[i], LoadRecordAt(lines.Fd(), begin, record));
       return true;
     }
-    base += count;
+    base += summary.recordCount;
   }
   return false;
 }
@@ -225,29 +241,6 @@ bool HoldsShownRecord(int fd, const RecordSpan& span, const ChemDbCursor& cursor
     done += static_cast<std::size_t>(got);
   }
   return bytes == cursor.loaded.bytes;
-}
-
-// The number of the record holding the cursor's record's bytes, the one nearest its old place when several
-// do; 0 when none does.
-int FindShownRecord(int fd, const DataFileLayout& layout, const ChemDbCursor& cursor) {
-  const auto records = static_cast<int>(layout.records.size());
-  if (cursor.record >= 1 && cursor.record <= records &&
-      HoldsShownRecord(fd, layout.records[static_cast<std::size_t>(cursor.record) - 1], cursor)) {
-    return cursor.record;
-  }
-  int found = 0;
-  for (int number = 1; number <= records; ++number) {
-    if (found != 0 && std::abs(number - cursor.record) >= std::abs(found - cursor.record)) break;
-    if (HoldsShownRecord(fd, layout.records[static_cast<std::size_t>(number) - 1], cursor)) found = number;
-  }
-  return found;
-}
-
-// The last byte of the open file of `size` bytes.
-char LastByte(int fd, std::uint64_t size) {
-  char last = '\n';
-  if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
-  return last;
 }
 
 }  // namespace
@@ -290,21 +283,24 @@ bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
   int lastFile = -1;
   int lastBase = 0;
   int lastCount = 0;
-  std::uint64_t lastBegin = 0;  // only the last record's place is kept, not a whole layout
+  LoadedBytes lastBytes;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const DataFileLayout layout = ScanDataFileLayout(RealPath(context, files[i]));
-    const auto count = static_cast<int>(layout.records.size());
+    DataFileLines lines(RealPath(context, files[i]));
+    std::uint64_t begin = 0;
+    const int count = ScanDataFileRecords(lines, [&begin](const RecordSpan& span) {
+                        begin = span.begin;
+                        return true;
+                      }).recordCount;
     if (count > 0) {
       lastFile = static_cast<int>(i);
       lastBase = base;
       lastCount = count;
-      lastBegin = layout.records.back().begin;
+      lastBytes = LoadRecordAt(lines.Fd(), begin, record);
     }
     base += count;
   }
   if (lastFile < 0) return false;
-  const std::string& file = files[static_cast<std::size_t>(lastFile)];
-  SetCursor(cursor, lastFile + 1, lastCount, lastBase, file, LoadRecordAt(RealPath(context, file), lastBegin, record));
+  SetCursor(cursor, lastFile + 1, lastCount, lastBase, files[static_cast<std::size_t>(lastFile)], std::move(lastBytes));
   return true;
 }
 
@@ -349,56 +345,129 @@ void ReadChemRecordNames(const ChemDbContext& context, const std::function<void(
 
 namespace {
 
-// The new file as pieces of the locked one and new text; `place` becomes the number of the record at the
-// operation's place.
+// A record of the locked file with its number; none in a file without records.
+struct NumberedRecord {
+  bool found = false;
+  RecordSpan span{};
+  int number = 0;
+};
+
+// The record numbered `number` in the open file, or its last record when it holds fewer.
+NumberedRecord RecordNumbered(int fd, int number, DataFileSummary& summary) {
+  NumberedRecord record;
+  DataFileLines lines(fd, 0);
+  summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
+    record = {true, span, record.number + 1};
+    return record.number != number;
+  });
+  return record;
+}
+
+// The record holding the cursor's record's bytes, the one nearest its old place when several do; none when
+// none does.
+NumberedRecord FindShownRecord(int fd, const ChemDbCursor& cursor, DataFileSummary& summary) {
+  NumberedRecord found;
+  int number = 0;
+  DataFileLines lines(fd, 0);
+  summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
+    ++number;
+    if (found.found && std::abs(number - cursor.record) >= std::abs(found.number - cursor.record)) return false;
+    if (HoldsShownRecord(fd, span, cursor)) found = {true, span, number};
+    return true;
+  });
+  return found;
+}
+
+// The record the cursor shows, where it was loaded, when the file is the one it was loaded from, unchanged.
+NumberedRecord UnchangedShownRecord(int fd, const ChemDbCursor& cursor) {
+  const auto& loaded = cursor.loaded;
+  if (!(FileStampOf(fd) == loaded.file)) return {};
+  const RecordSpan span{loaded.offset, loaded.offset + loaded.length, loaded.lineCount};
+  if (!HoldsShownRecord(fd, span, cursor)) return {};
+  return {true, span, cursor.record};
+}
+
+// What follows a record in the open file: another record, the closing separator or the end of the file.
+enum class Follower { kRecord, kClosing, kEnd };
+Follower FollowerOf(int fd, const RecordSpan& span) {
+  DataFileLines lines(fd, span.end);
+  std::string_view line;
+  if (!lines.Next(line)) return Follower::kEnd;
+  return lines.Next(line) ? Follower::kRecord : Follower::kClosing;
+}
+
+// The last byte of the open file of `size` bytes.
+char LastByte(int fd, std::uint64_t size) {
+  char last = '\n';
+  if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
+  return last;
+}
+
+// Where an insert goes: in front of the separator at `offset`, or, when `append`, at the end of the file
+// together with a closing separator. `number` is the new record's.
+struct InsertPoint {
+  std::uint64_t offset = 0;
+  bool append = false;
+  int number = 1;
+};
+
+InsertPoint After(int fd, const NumberedRecord& record, std::uint64_t size) {
+  if (FollowerOf(fd, record.span) == Follower::kEnd) return {size, true, record.number + 1};
+  return {record.span.end, false, record.number + 1};
+}
+
+// In a file without records: in front of its closing separator, or at the end.
+InsertPoint IntoEmpty(const DataFileSummary& summary) {
+  return summary.closed ? InsertPoint{summary.closingOffset, false, 1} : InsertPoint{summary.size, true, 1};
+}
+
+// The new file as pieces of the locked one and new text.
 struct RewritePlan {
   std::vector<RewritePiece> pieces;
   std::string text;  // the new record (or the empty one), which the pieces point into
   std::uint64_t placeOffset = 0;
-  bool placeInFile = false;
+  bool placeInFile = true;
+  int place = 0;  // the number of the record at the operation's place
 };
 
-void PlanRewrite(int fd, const DataFileLayout& layout, ChemDbOperation operation, int& place,
-                 const std::string& newRecord, RewritePlan& plan) {
-  const auto records = static_cast<int>(layout.records.size());
-  const auto span = [&](int number) { return layout.records[static_cast<std::size_t>(number) - 1]; };
-  // The new file: the old one up to headEnd, the text, the old one from tailBegin.
-  std::uint64_t headEnd = layout.size;
-  std::uint64_t tailBegin = layout.size;
-  plan.text = newRecord;
-  plan.placeInFile = true;
-  if (operation == ChemDbOperation::kDelete) {
-    headEnd = span(place).begin;
-    plan.text.clear();
-    if (records == 1) {
-      plan.text = EmptyRecordText();
-    } else {
-      tailBegin = span(place).end;
-      plan.placeInFile = place < records;
-    }
-  } else if (operation == ChemDbOperation::kOverwrite) {
-    for (int extra = span(place).lineCount; extra > 199; --extra) plan.text += '\n';
-    headEnd = span(place).begin;
-    tailBegin = span(place).end;
-  } else if (place <= records) {
-    headEnd = tailBegin = span(place).begin;
-  } else if (layout.closed) {
-    headEnd = tailBegin = layout.closingOffset;
-    place = records + 1;
-  } else {
-    // A file without its closing separator, empty or absent: the record and a closing separator at the end.
-    if (layout.size > 0 && LastByte(fd, layout.size) != '\n') {
-      plan.text.insert(0, 1, '\n');
-      ++headEnd;
-    }
-    plan.text += "\\\n";
-    place = records + 1;
-  }
+// The new file: the old one up to `headEnd`, the text, the old one from `tailBegin` to its end.
+void CutPlan(RewritePlan& plan, std::uint64_t headEnd, std::uint64_t tailBegin, std::uint64_t size) {
   plan.placeOffset = headEnd;
-  const std::uint64_t copiedHead = std::min(headEnd, layout.size);
+  const std::uint64_t copiedHead = std::min(headEnd, size);
   if (copiedHead > 0) plan.pieces.push_back({0, copiedHead, {}});
   if (!plan.text.empty()) plan.pieces.push_back({0, 0, plan.text});
-  if (tailBegin < layout.size) plan.pieces.push_back({tailBegin, layout.size - tailBegin, {}});
+  if (tailBegin < size) plan.pieces.push_back({tailBegin, size - tailBegin, {}});
+}
+
+void PlanInsert(int fd, const InsertPoint& point, std::uint64_t size, RewritePlan& plan) {
+  plan.place = point.number;
+  std::uint64_t at = point.offset;
+  if (point.append) {
+    // A file without its closing separator, empty or absent: the record and a closing separator at the end.
+    if (size > 0 && LastByte(fd, size) != '\n') {
+      plan.text.insert(0, 1, '\n');
+      ++at;
+    }
+    plan.text += "\\\n";
+  }
+  CutPlan(plan, at, point.append ? size : point.offset, size);
+}
+
+void PlanChange(int fd, const NumberedRecord& record, ChemDbOperation operation, std::uint64_t size,
+                RewritePlan& plan) {
+  plan.place = record.number;
+  if (operation == ChemDbOperation::kOverwrite) {
+    for (int extra = record.span.lineCount; extra > 199; --extra) plan.text += '\n';
+    return CutPlan(plan, record.span.begin, record.span.end, size);
+  }
+  plan.text.clear();
+  const bool last = FollowerOf(fd, record.span) != Follower::kRecord;
+  if (record.number == 1 && last) {
+    plan.text = EmptyRecordText();
+    return CutPlan(plan, record.span.begin, size, size);
+  }
+  plan.placeInFile = !last;
+  CutPlan(plan, record.span.begin, record.span.end, size);
 }
 
 }  // namespace
@@ -422,47 +491,62 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   // Held from the read to the rename: another program's rewrite of the file waits, and this one sees its result.
   const FileLock lock(path);
   if (!lock.Locked() && lock.Error() != ENOENT) return refuse(lock.Error(), "cannot read " + path.string());
-  DataFileLines lines(lock.Fd(), 0);
-  const DataFileLayout layout = lock.Locked() ? ScanDataFileLayout(lines) : DataFileLayout{};
-  if (layout.error != 0) return refuse(layout.error, "cannot read " + path.string());
-  const auto records = static_cast<int>(layout.records.size());
+  const int fd = lock.Fd();
   const bool changesRecord = operation == ChemDbOperation::kDelete || operation == ChemDbOperation::kOverwrite;
 
-  int place = cursor.record;
-  const bool shown = cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile &&
+  // The record the operation is on: the one shown, found where it was loaded while the file is unchanged,
+  // else by its bytes or, when none is shown, by its number; `summary` is read only when the file was scanned.
+  DataFileSummary summary;
+  NumberedRecord on;
+  int target = cursor.record;
+  const bool shown = cursor.record >= 1 && cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile &&
                      cursor.loaded.record == cursor.record;
-  if (place >= 1 && shown) {
-    const int found = lock.Locked() ? FindShownRecord(lock.Fd(), layout, cursor) : 0;
-    if (found == 0 && changesRecord) {
-      result.changedElsewhere = true;
-      return refuse(0, "the record is no longer in " + path.string());
+  if (lock.Locked()) {
+    if (shown) on = UnchangedShownRecord(fd, cursor);
+    if (shown && !on.found) {
+      on = FindShownRecord(fd, cursor, summary);
+      if (summary.error != 0) return refuse(summary.error, "cannot read " + path.string());
+      if (!on.found && changesRecord) {
+        result.changedElsewhere = true;
+        return refuse(0, "the record is no longer in " + path.string());
+      }
     }
-    // An insert next to a record that is gone goes to the same number.
-    if (found != 0) place = found;
+    if (on.found) {
+      target = on.number;
+    } else {
+      // An insert next to a record that is gone goes to the same number.
+      on = RecordNumbered(fd, std::max(target, 1), summary);
+      if (summary.error != 0) return refuse(summary.error, "cannot read " + path.string());
+    }
   }
-  if (changesRecord && (place < 1 || place > records)) {
+  const bool placed = on.found && on.number == std::max(target, 1);  // else the last record, or none
+  if (changesRecord && (target < 1 || !placed)) {
     return refuse(0, operation == ChemDbOperation::kDelete ? "no record to delete" : "no record to overwrite");
   }
-  if (!changesRecord) {
-    if (operation == ChemDbOperation::kInsertAfter) ++place;
-    place = std::max(place, 1);
-  }
-  std::string newRecord;
+  const std::uint64_t size = lock.Locked() ? FileStampOf(fd).size : 0;
+  RewritePlan plan;
   if (operation != ChemDbOperation::kDelete) {
     PrepareRecordForWrite(record, context.write);
-    newRecord = RecordText(record);
+    plan.text = RecordText(record);
   }
-  RewritePlan plan;
-  PlanRewrite(lock.Fd(), layout, operation, place, newRecord, plan);
+  if (changesRecord) {
+    PlanChange(fd, on, operation, size, plan);
+  } else if (!on.found) {
+    PlanInsert(fd, IntoEmpty(summary), size, plan);
+  } else if (!placed || (operation == ChemDbOperation::kInsertAfter && target >= 1)) {
+    PlanInsert(fd, After(fd, on, size), size, plan);  // after the record, or after the last when the place is past it
+  } else {
+    PlanInsert(fd, {on.span.begin, false, on.number}, size, plan);
+  }
   std::error_code ignored;
   if (!lock.Locked() && path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
-  if (!RewriteFileFromPieces(path, lock.Fd(), plan.pieces, &result.error, &result.reason, context.writeSeam)) {
+  if (!RewriteFileFromPieces(path, fd, plan.pieces, &result.error, &result.reason, context.writeSeam)) {
     return result;
   }
   result.ok = true;
   result.placeInFile = plan.placeInFile;
   result.placeOffset = plan.placeOffset;
-  cursor.record = place - 1;
+  cursor.record = plan.place - 1;
   cursor.loaded = {};
   return result;
 }
@@ -470,9 +554,9 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
 bool ShowChemRecordAfterOperation(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbWriteResult& result,
                                   ChemRecord& record) {
   if (!result.ok || !result.placeInFile) return ShowNextChemRecord(context, cursor, record);
-  const fs::path path = RealPath(context, result.file);
-  LoadedBytes bytes = LoadRecordAt(path, result.placeOffset, record);
+  DataFileLines lines(RealPath(context, result.file));
+  LoadedBytes bytes = LoadRecordAt(lines.Fd(), result.placeOffset, record);
   cursor.record += 1;
-  cursor.loaded = {cursor.dataFile, cursor.record, std::move(bytes.kept), bytes.length};
+  RememberLoaded(cursor, std::move(bytes));
   return true;
 }
