@@ -460,7 +460,6 @@ void PlanChange(int fd, const NumberedRecord& record, ChemDbOperation operation,
     for (int extra = record.span.lineCount; extra > 199; --extra) plan.text += '\n';
     return CutPlan(plan, record.span.begin, record.span.end, size);
   }
-  plan.text.clear();
   const bool last = FollowerOf(fd, record.span) != Follower::kRecord;
   if (record.number == 1 && last) {
     plan.text = EmptyRecordText();

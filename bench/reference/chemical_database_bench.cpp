@@ -47,9 +47,9 @@ std::vector<std::vector<std::string>> ShippedRecords() {
       if (line.starts_with('\\')) records.emplace_back();
       if (!records.empty()) records.back().push_back(line + "\n");
     }
+    // Its closing separator opens no record.
+    if (!records.empty() && records.back().size() == 1) records.pop_back();
   }
-  // The closing separator opens no record.
-  if (!records.empty() && records.back().size() == 1) records.pop_back();
   return records;
 }
 
