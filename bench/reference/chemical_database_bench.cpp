@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -72,6 +73,8 @@ class GeneratedDatabase {
       }
     }
     file << block << "\\\n";
+    file.close();
+    ::sync();  // the rows do not pay for writing the generated file back
     context_.folder = folder_;
   }
   ~GeneratedDatabase() {
