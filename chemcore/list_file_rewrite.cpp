@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "base/cp1252.h"
 #include "base/file_lock.h"
 #include "base/regular_file.h"
 #include "chemcore/record_file_bytes.h"
@@ -43,6 +44,15 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
   if (std::ranges::count(removed, -1) > 0 || (edit.anchor >= 0 && anchor < 0)) {
     result.entryGone = true;
     return result;
+  }
+  if (edit.uniqueKey) {
+    for (int i = 0; i < static_cast<int>(result.entries.keys.size()); ++i) {
+      if (std::ranges::count(removed, i) == 0 &&
+          EqualsIgnoreCase1252(result.entries.keys[static_cast<std::size_t>(i)], *edit.uniqueKey)) {
+        result.duplicate = i;
+        return result;
+      }
+    }
   }
 
   const std::string_view lineEnd = FileLineEnd(file);

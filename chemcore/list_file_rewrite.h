@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,16 @@ struct ListFileEdit {
   std::vector<std::string> added;
   int anchor = -1;
   bool afterAnchor = false;
+  // The new entry's key, when the file may list it only once: refused when the file as read under the lock
+  // lists it (case ignored) other than as an entry the edit removes.
+  std::optional<std::string> uniqueKey;
 };
 
 struct ListFileRewrite {
   int error = 0;           // why nothing was written: an errno value
   bool entryGone = false;  // an entry the edit names is no longer in the file: nothing was written
   bool changedElsewhere = false;  // the file no longer held what the list shows
+  int duplicate = -1;  // the entry that already lists uniqueKey: nothing was written
   ListedEntries entries;  // the file's entries after the edit (as they stand when nothing was written)
   int position = 0;       // the new entry's index; without one, where the first removed entry stood
 };

@@ -102,6 +102,7 @@ ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vect
   const ListInsertionPlace place = ListInsertionPlaceOf(operation, list);
   ListFileEdit edit;
   edit.added = StoredFields(fields);
+  edit.uniqueKey = key;
   if (list.Count() > 0) {
     edit.anchor = list.SelectedIndex();
     edit.afterAnchor = operation != ListEditorOperation::Before;
@@ -131,6 +132,11 @@ ListEditResult RecordListEditor::Rewrite(const ListFileEdit& edit, RecordListMod
   if (rewrite.entryGone) {
     Show(rewrite.entries, list, 0);
     return {ListEditOutcome::ChangedElsewhere, ChangedElsewhereMessage(name), std::nullopt};
+  }
+  if (rewrite.duplicate >= 0) {
+    // Another program stored the key since the list was read: the list shows the file, the key's entry chosen.
+    Show(rewrite.entries, list, rewrite.duplicate);
+    return {ListEditOutcome::Duplicate, DuplicateMessage(*config_.messages), std::nullopt};
   }
   if (rewrite.changedElsewhere) {
     Show(rewrite.entries, list, rewrite.position);

@@ -64,6 +64,8 @@ BEGIN_MESSAGE_MAP(Cwm_MOLVIEWDlg, Cwm_MOLVIEWBaseDlg)
   ON_WM_PAINT()
   ON_WM_ACTIVATE()
   ON_WM_LBUTTONDOWN()
+  // A press soon after another at the same place comes as a double click: it starts a drag all the same.
+  AFX_ENTRY(WM_LBUTTONDBLCLK, AfxCallMouse, OnLButtonDown)
   ON_WM_MOUSEMOVE()
   ON_WM_LBUTTONUP()
   ON_BN_CLICKED(kOpenButton, OpenPdbFile)

@@ -17,6 +17,12 @@ constexpr std::size_t kCaptionLimit = 252;
 constexpr std::size_t kInfoLineLimit = 96;
 constexpr std::size_t kInfoTextLimit = 1000;
 constexpr std::size_t kStatisticsLimit = 952;
+// Larger coordinates read as 0: a centred atom then stays within float range after any turn (its distance
+// from the centre is at most the square root of 3 times this).
+constexpr double kCoordinateLimit = 1.0e38;
+// The coordinate columns hold steps of 0.001; an extent below half a step cannot come from two different
+// written positions and is scaled like an extent of 0.
+constexpr double kSmallestScaledExtent = 0.0005;
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -49,11 +55,11 @@ std::size_t ReadPdbLine(std::FILE* file, std::string& line) {
   return taken;
 }
 
-// The number at the start of columns first..first+7 (1-based), 0 for an empty or non-finite field.
+// The number at the start of columns first..first+7 (1-based), 0 for an empty, non-finite or too large field.
 float Coordinate(std::string_view line, std::size_t first) {
   if (line.size() < first) return 0;
   const double value = StrToD(line.substr(first - 1, 8));
-  return std::isfinite(value) && std::fabs(value) <= 3.0e38 ? static_cast<float>(value) : 0.0f;
+  return std::isfinite(value) && std::fabs(value) <= kCoordinateLimit ? static_cast<float>(value) : 0.0f;
 }
 
 int ElementIndex(const std::string& symbol, std::span<const ViewerElement> elements) {
@@ -87,8 +93,8 @@ struct Extent {
     }
     any = true;
   }
-  float Largest() const {
-    return static_cast<float>(std::max({double{max[0]} - min[0], double{max[1]} - min[1], double{max[2]} - min[2]}));
+  double Largest() const {
+    return std::max({double{max[0]} - min[0], double{max[1]} - min[1], double{max[2]} - min[2]});
   }
   float Middle(int axis) const { return static_cast<float>(min[axis] / 2.0 + max[axis] / 2.0); }
 };
@@ -124,9 +130,9 @@ void ReadRecords(std::FILE* file, std::span<const ViewerElement> elements, Exten
 }
 
 float FittingScale(const Extent& extent, std::size_t keptAtoms) {
-  const float largest = extent.Largest();
-  if (keptAtoms < 2 || !(largest > 0)) return 100;
-  return largest > 0.5f ? 200 / (largest + 0.5f) : 200 / largest;
+  const double largest = extent.Largest();
+  if (keptAtoms < 2 || !(largest >= kSmallestScaledExtent)) return 100;
+  return static_cast<float>(largest > 0.5 ? 200 / (largest + 0.5) : 200 / largest);
 }
 
 std::string StatisticsText(const MoleculeData& molecule, std::span<const ViewerElement> elements) {

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
 constexpr double kInvalid = -1.0;
 // A residual at or above this cannot be squared and summed safely.
 constexpr double kResidualLimit = 1e153;
-
-bool IsFiniteFloat(double value) {
-  return std::isfinite(value) && std::abs(value) <= std::numeric_limits<float>::max();
-}
 
 bool FiniteCoefficients(const FitCoefficients& c) {
   return std::isfinite(c.a) && std::isfinite(c.b) && std::isfinite(c.c) && std::isfinite(c.d);
@@ -56,16 +51,14 @@ bool ModelValue(int code, double x, const FitCoefficients& c, double& value) {
       value = a + b / x;
       return true;
     case kFitRational: {
-      const double denominator = 1 + static_cast<double>(c.c) * x;
+      const double denominator = 1 + c.c * x;
       if (denominator == 0) return false;
       value = (a + b * x) / denominator;
       return true;
     }
     case kFitQuadratic:
-      value = a + x * (b + x * static_cast<double>(c.c));
-      return true;
     case kFitCubic:
-      value = a + x * (b + x * (static_cast<double>(c.c) + x * static_cast<double>(c.d)));
+      value = PolynomialValue(x, c);
       return true;
     default:
       return false;
@@ -74,75 +67,91 @@ bool ModelValue(int code, double x, const FitCoefficients& c, double& value) {
 
 }  // namespace
 
+double PolynomialValue(double x, const FitCoefficients& c) {
+  const double u = x - c.origin;
+  return c.a + u * (c.b + u * (c.c + u * c.d));
+}
+
+FitCoefficients PolynomialInX(const FitCoefficients& c) {
+  // Each power of (x - origin) expanded by the binomial theorem.
+  const double shift = -c.origin;
+  return {c.a + shift * (c.b + shift * (c.c + shift * c.d)), c.b + shift * (2 * c.c + 3 * shift * c.d),
+          c.c + 3 * shift * c.d, c.d, 0};
+}
+
 bool DeterminationOf(double sse, int n, std::span<const float> y, double& r2) {
-  double sum = 0, sumSquares = 0;
-  for (int i = 0; i < n; ++i) {
-    sum += y[i];
-    sumSquares += static_cast<double>(y[i]) * y[i];
-  }
-  const double denominator = n * sumSquares - sum * sum;
+  double mean = 0;
+  for (int i = 0; i < n; ++i) mean += y[i];
+  mean /= n;
+  double spread = 0;  // sum (y - mean)^2, which is (n sum y^2 - (sum y)^2) / n without the cancellation
+  for (int i = 0; i < n; ++i) spread += (y[i] - mean) * (y[i] - mean);
   if (sse == 0) {
     r2 = 1;
     return true;
   }
-  if (denominator == 0) return false;
-  r2 = 1 - n * sse / denominator;
+  if (spread == 0) return false;
+  r2 = 1 - sse / spread;
   return true;
 }
 
 namespace {
 
-// The straight line through the transformed points (X', Y'), in double sums.
+// The straight line through the transformed points (X', Y'), from sums about their means so that X' far
+// from 0 keeps its digits.
 int FitStraightLine(std::span<const float> x, std::span<const float> y, FitStatistics& statistics,
                     FitCoefficients& coefficients, int n, int code) {
   bool inDomain = true;
-  double sx = 0, sxx = 0, sy = 0, syy = 0, sxy = 0;
+  std::array<double, kFitMaxPoints> tx{}, ty{};
+  double meanX = 0, meanY = 0;
   for (int i = 0; i < n; ++i) {
-    double tx = x[i], ty = y[i];
+    tx[i] = x[i];
+    ty[i] = y[i];
     switch (code) {
       case kFitExponential:
-        inDomain = inDomain && ty > 0;
-        ty = ty > 0 ? std::log(ty) : 0;
+        inDomain = inDomain && ty[i] > 0;
+        ty[i] = ty[i] > 0 ? std::log(ty[i]) : 0;
         break;
       case kFitPower:
-        inDomain = inDomain && tx > 0 && ty > 0;
-        tx = tx > 0 ? std::log(tx) : 0;
-        ty = ty > 0 ? std::log(ty) : 0;
+        inDomain = inDomain && tx[i] > 0 && ty[i] > 0;
+        tx[i] = tx[i] > 0 ? std::log(tx[i]) : 0;
+        ty[i] = ty[i] > 0 ? std::log(ty[i]) : 0;
         break;
       case kFitLogarithm:
-        inDomain = inDomain && tx > 0;
-        tx = tx > 0 ? std::log(tx) : 0;
+        inDomain = inDomain && tx[i] > 0;
+        tx[i] = tx[i] > 0 ? std::log(tx[i]) : 0;
         break;
       case kFitReciprocal:
-        inDomain = inDomain && tx != 0;
-        tx = tx != 0 ? 1 / tx : 0;
+        inDomain = inDomain && tx[i] != 0;
+        tx[i] = tx[i] != 0 ? 1 / tx[i] : 0;
         break;
       default:
         break;
     }
-    sx += tx;
-    sxx += tx * tx;
-    sy += ty;
-    syy += ty * ty;
-    sxy += tx * ty;
+    meanX += tx[i];
+    meanY += ty[i];
   }
   if (!inDomain) return 1;
-  const double varianceX = sxx - sx * sx / n;
-  const double varianceY = syy - sy * sy / n;
-  const double covariance = sxy - sy * sx / n;
+  meanX /= n;
+  meanY /= n;
+  double varianceX = 0, varianceY = 0, covariance = 0;
+  for (int i = 0; i < n; ++i) {
+    varianceX += (tx[i] - meanX) * (tx[i] - meanX);
+    varianceY += (ty[i] - meanY) * (ty[i] - meanY);
+    covariance += (tx[i] - meanX) * (ty[i] - meanY);
+  }
   const double slope = varianceX != 0 ? covariance / varianceX : 0;
-  double intercept = sy / n - slope * sx / n;
+  double intercept = meanY - slope * meanX;
   if (varianceY == 0) return 1;
   const double r2 = slope * covariance / varianceY;
   if (code == kFitExponential || code == kFitPower) {
     if (intercept >= 100) return 1;
     intercept = std::exp(intercept);
   }
-  coefficients = {static_cast<float>(intercept), static_cast<float>(slope), 0, 0};
-  if (!IsFiniteFloat(intercept) || !IsFiniteFloat(slope)) return 1;
+  coefficients = {intercept, slope, 0, 0};
+  if (!FiniteCoefficients(coefficients)) return 1;
   const double sse = ComputeSse(code, n, x, y, coefficients);
   if (sse < 0) return 1;
-  statistics = {static_cast<float>(sse), static_cast<float>(r2)};
+  statistics = {sse, r2};
   if (code == kFitExponential || code == kFitPower) RefineFit(n, code, statistics, x, y, coefficients);
   return 0;
 }
@@ -229,13 +238,13 @@ int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std:
   const double a = p / q;
   const double b = ((s3 / s4 - s4 / s6) - a * (n / s4 - s1 / s6)) / (s1 / s4 - s2 / s6);
   const double c = (b * s1 + n * a - s3) / s4;
-  if (!IsFiniteFloat(a) || !IsFiniteFloat(b) || !IsFiniteFloat(c)) return -1;
-  coefficients = {static_cast<float>(a), static_cast<float>(b), static_cast<float>(c), 0};
+  coefficients = {a, b, c, 0};
+  if (!FiniteCoefficients(coefficients)) return -1;
   const double sse = ComputeSse(kFitRational, n, x, y, coefficients);
   if (sse < 0) return -1;
   double r2 = 0;
   if (!DeterminationOf(sse, n, y, r2) || r2 < 0) return -1;
-  statistics = {static_cast<float>(sse), static_cast<float>(r2)};
+  statistics = {sse, r2};
   return 0;
 }
 
@@ -243,28 +252,29 @@ int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const 
                   FitCoefficients& coefficients) {
   if (n < 2 || degree < 2 || degree > 3 || CountDistinct(x, n) < degree + 1) return -1;
   const int size = degree + 1;
+  const auto [low, high] = std::minmax_element(x.begin(), x.begin() + n);
+  const double centre = (static_cast<double>(*low) + *high) / 2;
+  const double scale = (static_cast<double>(*high) - *low) / 2;
   std::array<std::array<double, 4>, 4> m{};
   std::array<double, 4> r{};
   for (int k = 0; k < n; ++k) {
     std::array<double, 7> powers{1};
-    for (int p = 1; p <= 2 * degree; ++p) powers[p] = powers[p - 1] * x[k];
+    for (int p = 1; p <= 2 * degree; ++p) powers[p] = powers[p - 1] * ((x[k] - centre) / scale);
     for (int i = 0; i < size; ++i) {
       for (int j = 0; j < size; ++j) m[i][j] += powers[i + j];
       r[i] += powers[i] * y[k];
     }
   }
   if (!SolveGaussJordan(m, r, size)) return -1;
-  for (int i = 0; i < size; ++i) {
-    if (!IsFiniteFloat(r[i])) return -1;
-  }
-  coefficients = {static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]),
-                  degree == 3 ? static_cast<float>(r[3]) : 0.0f};
+  coefficients = {r[0], r[1] / scale, r[2] / (scale * scale), degree == 3 ? r[3] / (scale * scale * scale) : 0.0,
+                  centre};
+  if (!FiniteCoefficients(coefficients)) return -1;
   const int code = degree == 2 ? kFitQuadratic : kFitCubic;
   const double sse = ComputeSse(code, n, x, y, coefficients);
   if (sse < 0) return -1;
   double r2 = 0;
   if (!DeterminationOf(sse, n, y, r2)) return -1;
-  statistics = {static_cast<float>(sse), static_cast<float>(r2)};
+  statistics = {sse, r2};
   return 0;
 }
 

@@ -20,13 +20,22 @@ inline constexpr int kInterpolateSpline = 1002;
 
 inline constexpr int kFitMaxPoints = 202;
 
+// In double: a fit over x far from 0 compared with their spread (calendar years) needs more digits than a float
+// holds, for its curve as for its SSE.
 struct FitCoefficients {
-  float a = 0, b = 0, c = 0, d = 0;
+  double a = 0, b = 0, c = 0, d = 0;
+  // The polynomials (codes 10 and 11) are in powers of x - origin, so that x far from 0 loses no digits of
+  // their values; the other models have origin 0.
+  double origin = 0;
 };
 
+// A polynomial's value at x, and its coefficients in powers of x itself, as its equation shows them.
+double PolynomialValue(double x, const FitCoefficients& coefficients);
+FitCoefficients PolynomialInX(const FitCoefficients& coefficients);
+
 struct FitStatistics {
-  float sse = 0;
-  float r2 = 0;
+  double sse = 0;
+  double r2 = 0;
 };
 
 // Fits model `code` (4..11) to the first n points. Returns 0 on success, 1 on failure: fewer than two distinct
@@ -39,8 +48,9 @@ int FitModel(std::span<const float> x, std::span<const float> y, FitStatistics& 
 int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
                 FitCoefficients& coefficients);
 
-// Polynomial of degree 2 or 3 through the normal equations, solved by Gauss-Jordan elimination with full
-// pivoting. Needs degree + 1 distinct x. 0, or -1 on failure.
+// Polynomial of degree 2 or 3 through the normal equations in x centred and scaled onto -1..1, solved by
+// Gauss-Jordan elimination with full pivoting; the coefficients come back in powers of x - origin, the centre.
+// Needs degree + 1 distinct x. 0, or -1 on failure.
 int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
                   FitCoefficients& coefficients);
 

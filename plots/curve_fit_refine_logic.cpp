@@ -99,7 +99,8 @@ void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float
   if (code != kFitExponential && code != kFitPower) return;
   n = std::min(n, kFitMaxPoints);
   const ExponentialModel model(code, n, x, y);
-  const float a0 = coefficients.a, b0 = coefficients.b;
+  // The grid steps from the entry values rounded to float, as it always has; what it finds is kept in double.
+  const float a0 = static_cast<float>(coefficients.a), b0 = static_cast<float>(coefficients.b);
   const double entrySse = ComputeSse(code, n, x, y, coefficients);
   double best = entrySse;
   std::array<double, kFitMaxPoints> e{}, plus{}, minus{};
@@ -168,8 +169,8 @@ void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float
     }
   }
 
-  // The coefficients are kept as floats: their own SSE is the one shown, and it must beat the entry SSE.
-  const FitCoefficients refined{static_cast<float>(a), static_cast<float>(b), 0, 0};
+  // The SSE shown is the refined coefficients' own, and it must beat the entry SSE.
+  const FitCoefficients refined{a, b, 0, 0};
   const double refinedSse = ComputeSse(code, n, x, y, refined);
   double sse = entrySse;
   if (refinedSse >= 0 && refinedSse < entrySse) {
@@ -179,5 +180,5 @@ void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float
   if (sse < 0) return;
   double r2 = 1;
   if (!DeterminationOf(sse, n, y, r2)) r2 = 0;
-  statistics = {static_cast<float>(sse), static_cast<float>(r2)};
+  statistics = {sse, r2};
 }

@@ -13,11 +13,14 @@ constexpr int kMaxTickSteps = 51;
 
 float ToFloat(double value) { return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX})); }
 
-// Both bounds move outwards when the span is below 0.00005 of the bound of larger magnitude.
-void GuardRelativeWidth(double& low, double& high) {
+// Both bounds move outwards when the span is below 0.00005 of the bound of larger magnitude. A kept window at
+// least half as wide as the widening makes it was drawn so before (its fields show it): it stays as it is, so
+// that drawing it again does not widen it again.
+void GuardRelativeWidth(double& low, double& high, bool kept) {
   const double m = std::abs(high) > std::abs(low) ? high : low;
   if (m == 0 || std::abs((high - low) / m) >= kRelativeWidthGuard) return;
   const double shift = kRelativeWidthGuard * std::pow(10.0, std::floor(std::log10(std::abs(m))));
+  if (kept && high - low >= shift) return;
   low -= shift;
   high += shift;
 }
@@ -73,8 +76,9 @@ WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& ran
     w.yMin -= 1;
     w.yMax += 1;
   }
-  GuardRelativeWidth(w.xMin, w.xMax);
-  GuardRelativeWidth(w.yMin, w.yMax);
+  const bool kept = rangeState == kRangeKeep;
+  GuardRelativeWidth(w.xMin, w.xMax, kept);
+  GuardRelativeWidth(w.yMin, w.yMax, kept);
   if (w.xMax == w.xMin) {
     const double shift = w.yMax != w.yMin ? (w.yMax - w.yMin) / 2 : 1;
     w.xMin -= shift;
@@ -90,6 +94,8 @@ WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& ran
     AddMargins(w.yMin, w.yMax, 1.0 / 8);
     range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
   } else {
+    // A kept window widened above is the one drawn, and so the one the fields show.
+    if (kept) range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
     AddMargins(w.xMin, w.xMax, 0.0001);
     AddMargins(w.yMin, w.yMax, 0.0001);
   }

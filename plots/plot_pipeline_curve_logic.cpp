@@ -25,11 +25,9 @@ double PlainModelValue(int code, double x, const FitCoefficients& c) {
     case kFitExponential:
       return c.a * std::exp(c.b * x);
     case kFitPower:
-      return c.a * std::pow(x, static_cast<double>(c.b));
-    case kFitQuadratic:
-      return c.a + c.b * x + c.c * x * x;
+      return c.a * std::pow(x, c.b);
     default:
-      return c.a + c.b * x + c.c * x * x + c.d * x * x * x;
+      return PolynomialValue(x, c);
   }
 }
 

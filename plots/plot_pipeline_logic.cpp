@@ -31,7 +31,7 @@ void ResetPlotCurve(PlotCurve& curve) {
 
 int BestFitModel(const PlotData& data) {
   int best = 0;
-  float bestSse = 0;
+  double bestSse = 0;
   for (int code = kFitLine; code <= kFitCubic; ++code) {
     FitStatistics statistics;
     FitCoefficients coefficients;
@@ -46,9 +46,8 @@ int BestFitModel(const PlotData& data) {
 
 void PreparePlotData(const PlotPipelineInput& input, PlotRange& range, PlotPipelineResult& result) {
   ResetPlotCurve(result.dataCurve);
-  std::optional<PlotData> parsed = ParsePlotPairs(CleanPlotDataText(input.dataText));
-  if (!parsed) return;
-  PlotData& data = *parsed;
+  // A text that does not read as numbers holds no pair: the window and the axes are those of no data.
+  PlotData data = ParsePlotPairs(CleanPlotDataText(input.dataText)).value_or(PlotData{});
   result.manipulationError = ManipulatePlotData(data, input.manipulation, input.radians);
   SortPlotData(data);
   if (input.derivativeMode == 1 || input.derivativeMode == 2) DifferentiatePlotData(data, input.derivativeMode);

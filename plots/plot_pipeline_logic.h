@@ -25,6 +25,6 @@ struct PlotPipelineInput {
 // The best model among 4..11 by the smallest SSE (the earlier code wins a tie), 0 when none fits.
 int BestFitModel(const PlotData& data);
 
-// Fills `result`, which must be fresh. A data text that does not read as numbers leaves it fresh and `range`
-// untouched. In autoscale with at least one point the scaled window is written back into `range`.
+// Fills `result`, which must be fresh. A data text that does not read as numbers counts as one without a pair.
+// The window drawn is written back into `range`: in autoscale with its margins, kept as it was widened.
 void PreparePlotData(const PlotPipelineInput& input, PlotRange& range, PlotPipelineResult& result);

@@ -6,16 +6,17 @@
 
 namespace {
 
-std::string N(float value) { return FormatG(value); }
+std::string N(double value) { return FormatG(value); }
 
 // "+" in front of a coefficient that is not negative; a negative one brings its own "-".
-std::string Signed(float value) { return (value < 0 ? "" : "+") + N(value); }
+std::string Signed(double value) { return (value < 0 ? "" : "+") + N(value); }
 
-std::string PlusOrMinus(float value) { return value < 0 ? " - " : " + "; }
+std::string PlusOrMinus(double value) { return value < 0 ? " - " : " + "; }
 
 }  // namespace
 
-std::string FitEquationText(int code, const FitCoefficients& c) {
+std::string FitEquationText(int code, const FitCoefficients& fitted) {
+  const FitCoefficients c = code == kFitQuadratic || code == kFitCubic ? PolynomialInX(fitted) : fitted;
   switch (code) {
     case kFitLine:
       return N(c.a) + PlusOrMinus(c.b) + N(std::abs(c.b)) + " * X";
@@ -38,8 +39,8 @@ std::string FitEquationText(int code, const FitCoefficients& c) {
   }
 }
 
-std::string FitR2Text(float r2) {
-  if (std::abs(r2) <= 0.000001f) return "0";
-  if (r2 < -0.000001f) return {};
+std::string FitR2Text(double r2) {
+  if (std::abs(r2) <= 0.000001) return "0";
+  if (r2 < -0.000001) return {};
   return N(r2);
 }

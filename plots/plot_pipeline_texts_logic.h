@@ -10,4 +10,4 @@
 std::string FitEquationText(int code, const FitCoefficients& coefficients);
 
 // "0" within 1E-6 of 0, empty below -1E-6, else "%G".
-std::string FitR2Text(float r2);
+std::string FitR2Text(double r2);

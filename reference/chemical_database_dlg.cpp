@@ -18,6 +18,8 @@
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
 #include "reference/data_sheet_dlg.h"
+#include "reference/database_index_logic.h"
+#include "reference/database_index_message_logic.h"
 #include "reference/database_write_message_logic.h"
 #include "reference/html_export_logic.h"
 #include "settings/settings.h"
@@ -148,7 +150,15 @@ int Cwm_KjemikaliedatabaseDlg::InitUserDialog() {
   LastErrorText.clear();
   QuickEditPending = 0;
   ShowRecord(ShowFirstChemRecord(CurrentChemDbContext(), ChemDatabaseCursor, record_));
+  ReportSkippedIndexLines();
   return 1;
+}
+
+void Cwm_KjemikaliedatabaseDlg::ReportSkippedIndexLines() {
+  const ChemDbContext context = CurrentChemDbContext();
+  std::vector<std::string> skipped;
+  ReadDatabaseIndex(context.folder, context.languageCode, kIndexLineBufferEngine, &skipped);
+  if (!skipped.empty()) Message(SkippedIndexLinesMessage(skipped, context.languageCode));
 }
 
 void Cwm_KjemikaliedatabaseDlg::FillNameCombo() {
@@ -275,10 +285,12 @@ bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& re
       : operation == Operation::kOverwrite ? ChemDbOperation::kOverwrite
       : DbSaveAfterRecord == 1             ? ChemDbOperation::kInsertAfter
                                            : ChemDbOperation::kInsertBefore;
-  if (operation == Operation::kDelete) DataSheetBuffer.clear();
+  const ChemSlotSet dialogSlots = DialogRecordSlots();
   const ChemDbWriteResult result =
-      RunChemDbOperation(CurrentChemDbContext(), ChemDatabaseCursor, engineOperation, record);
+      RunChemDbOperation(CurrentChemDbContext(), ChemDatabaseCursor, engineOperation, record, &dialogSlots);
   if (written) *written = result;
+  if (result.noRecord) return false;
+  if (operation == Operation::kDelete) DataSheetBuffer.clear();
   if (result.ok) return true;
   Message(ChemDbWriteFailureMessage(result));
   if (result.changedElsewhere) FillNameCombo();

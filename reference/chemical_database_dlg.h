@@ -40,6 +40,8 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   void OnFieldKillFocus(UINT id);
 
   void FillNameCombo();
+  // Names the index lines the database does not use, in a message box; nothing when every line is usable.
+  void ReportSkippedIndexLines();
   void FillNumericSearchCombos();
   SearchTexts ReadSearchTexts() const;
   // The fields into a record; the record's fields into the dialog.

@@ -8,6 +8,16 @@ int InRange(int value, int first, int last, int otherwise) { return value >= fir
 
 }  // namespace
 
+ChemSlotSet DialogRecordSlots() {
+  ChemSlotSet slots;
+  for (const RecordField& field : kRecordFields) slots.set(static_cast<std::size_t>(field.slot));
+  for (const int slot : {chem_slot::kHealthHazard, chem_slot::kFireHazard, chem_slot::kEnvironmentHazard,
+                         chem_slot::kFormulaMass, chem_slot::kNormalisedFormula, chem_slot::kElementFormula}) {
+    slots.set(static_cast<std::size_t>(slot));
+  }
+  return slots;
+}
+
 bool HasSearchData(const SearchTexts& texts) {
   for (const auto& text : texts) {
     if (HasNonBlank(text)) return true;

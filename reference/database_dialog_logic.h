@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "reference/database_record_logic.h"
+
 // The 40 record fields of the dialog and the slot each shows.
 struct RecordField {
   int id;
@@ -20,6 +22,10 @@ inline constexpr RecordField kRecordFields[] = {
     {10032, 183}, {10030, 184}, {10031, 185}, {10136, 187}, {10135, 188}, {10134, 189}, {10123, 190},
     {10124, 191}, {10086, 193}, {10087, 194}, {10132, 195}, {10153, 196},
 };
+
+// The slots the dialog writes: those of its fields, the hazard codes and the slots computed from the formula.
+// The others are not shown and keep what the record holds.
+ChemSlotSet DialogRecordSlots();
 
 // The properties of the numeric search, in combo order (property number = index + 1), with their tags and
 // the unit shown after the value: a raised mark before it, the unit, a raised mark after it.

@@ -1,17 +1,22 @@
 #include "reference/database_engine_logic.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "base/atomic_file.h"
 #include "base/file_lock.h"
 #include "base/paths.h"
+#include "base/regular_file.h"
 #include "chemcore/error_texts.h"
 #include "reference/database_file_scan_logic.h"
 #include "reference/database_index_logic.h"
@@ -149,16 +154,29 @@ void RunPastEnd(ChemDbCursor& cursor) {
   cursor.base = 0;
 }
 
+// Where the pass starts in the current data file: after the record shown, found by its bytes when another
+// program moved it (the record number when it is gone or none was loaded there).
+struct PassStart {
+  int record = 0;
+  std::optional<std::uint64_t> offset;  // after the record whose separator stands here
+};
+PassStart StartAfterShownRecord(const fs::path& path, const ChemDbCursor& cursor);
+int CountRecords(const fs::path& path);
+
 // The pass: from the record after the cursor's, the first record that qualifies.
 bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery& query, ChemRecord& record) {
   const auto files = DataFiles(context);
   if (cursor.dataFile < 1) ResetChemDbCursor(cursor);
   RecordMatcher matcher(query, context);
-  int base = cursor.base;
+  // Counted afresh: another program may have changed the data files before the current one.
+  int base = 0;
+  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(cursor.dataFile) && i < files.size(); ++i) {
+    base += CountRecords(RealPath(context, files[i]));
+  }
   for (std::size_t i = static_cast<std::size_t>(cursor.dataFile) - 1; i < files.size(); ++i) {
     const bool current = static_cast<int>(i) == cursor.dataFile - 1;
-    const int after = current ? cursor.record : 0;
     const fs::path path = RealPath(context, files[i]);
+    const PassStart start = current ? StartAfterShownRecord(path, cursor) : PassStart{};
     DataFileLines lines(path);
     int recordNumber = 0;
     int count = 0;
@@ -171,7 +189,7 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
         count = 1;
         recordOffset = lines.LineOffset();
         matcher.StartRecord();
-        done = recordNumber <= after;
+        done = start.offset ? recordOffset <= *start.offset : recordNumber <= start.record;
         if (!done && matcher.MatchesEveryRecord()) {
           // A closing separator opens no record.
           if (!lines.Next(line)) break;
@@ -200,7 +218,7 @@ ChemDbQuery StepQuery() { return ChemDbQuery{}; }
 std::vector<int> RecordCounts(const ChemDbContext& context, const std::vector<std::string>& files) {
   std::vector<int> counts;
   for (const auto& file : files) {
-    counts.push_back(ScanDataFileRecords(RealPath(context, file), [](const RecordSpan&) { return true; }).recordCount);
+    counts.push_back(CountRecords(RealPath(context, file)));
   }
   return counts;
 }
@@ -243,6 +261,119 @@ bool HoldsShownRecord(int fd, const RecordSpan& span, const ChemDbCursor& cursor
   return bytes == cursor.loaded.bytes;
 }
 
+// A record of an open data file with its number; none in a file without records.
+struct NumberedRecord {
+  bool found = false;
+  RecordSpan span{};
+  int number = 0;
+};
+
+// The record numbered `number` in the open file, or its last record when it holds fewer.
+NumberedRecord RecordNumbered(int fd, int number, DataFileSummary& summary) {
+  NumberedRecord record;
+  DataFileLines lines(fd, 0);
+  summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
+    record = {true, span, record.number + 1};
+    return record.number != number;
+  });
+  return record;
+}
+
+// The record holding the cursor's record's bytes, the one nearest its old place when several do; none when
+// none does.
+NumberedRecord FindShownRecord(int fd, const ChemDbCursor& cursor, DataFileSummary& summary) {
+  NumberedRecord found;
+  int number = 0;
+  DataFileLines lines(fd, 0);
+  summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
+    ++number;
+    if (found.found && std::abs(number - cursor.record) >= std::abs(found.number - cursor.record)) return false;
+    if (HoldsShownRecord(fd, span, cursor)) found = {true, span, number};
+    return true;
+  });
+  return found;
+}
+
+char LastByte(int fd, std::uint64_t size);
+
+// A data file open for reading while a step looks for the record shown.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const fs::path& path) : fd_(OpenRegularFile(path, O_RDONLY)) {}
+  ~ReadOnlyFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool ShowsLoadedRecord(const ChemDbCursor& cursor) {
+  return cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile && cursor.loaded.record == cursor.record;
+}
+
+// Whether the open file still holds the cursor's record, whole, where it was loaded from.
+bool ShownRecordStillAt(int fd, const ChemDbCursor& cursor) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return false;
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  const std::uint64_t begin = cursor.loaded.offset;
+  const std::uint64_t end = begin + cursor.loaded.length;
+  if (end > size) return false;
+  if (begin > 0 && LastByte(fd, begin) != '\n') return false;  // a separator starts a line
+  if (end < size && LastByte(fd, end + 1) != '\\') return false;  // and the next separator ends the record
+  return HoldsShownRecord(fd, {begin, end, 0}, cursor);
+}
+
+// The record shown, in the open file as it is now: where it was loaded while the file is the one it was loaded
+// from, unchanged (so its number holds too), else found by its bytes; none when it was not loaded there or is
+// gone. `summary` is read only when the file was scanned.
+NumberedRecord LocateShownRecord(int fd, const ChemDbCursor& cursor, DataFileSummary& summary) {
+  if (cursor.record < 1 || !ShowsLoadedRecord(cursor)) return {};
+  const auto& loaded = cursor.loaded;
+  if (FileStampOf(fd) == loaded.file && ShownRecordStillAt(fd, cursor)) {
+    return {true, {loaded.offset, loaded.offset + loaded.length, loaded.lineCount}, cursor.record};
+  }
+  return FindShownRecord(fd, cursor, summary);
+}
+
+PassStart StartAfterShownRecord(const fs::path& path, const ChemDbCursor& cursor) {
+  if (!ShowsLoadedRecord(cursor)) return {cursor.record, std::nullopt};
+  const ReadOnlyFile file(path);
+  if (file.Fd() < 0) return {cursor.record, std::nullopt};
+  if (ShownRecordStillAt(file.Fd(), cursor)) return {cursor.record, cursor.loaded.offset};
+  DataFileSummary summary;
+  const NumberedRecord found = FindShownRecord(file.Fd(), cursor, summary);
+  return {found.found ? found.number : cursor.record, std::nullopt};
+}
+
+// The records of a data file as a pass counts them: a closing separator opens none.
+int CountRecords(const fs::path& path) {
+  return ScanDataFileRecords(path, [](const RecordSpan&) { return true; }).recordCount;
+}
+
+// Field lines 2-198 of the record at `span` of the open file, each as the file holds it.
+std::array<std::string, kChemSlotCount> FieldLinesAt(int fd, const RecordSpan& span) {
+  std::array<std::string, kChemSlotCount> fieldLines;
+  DataFileLines lines(fd, span.begin);
+  std::string_view line;
+  if (!lines.Next(line)) return fieldLines;
+  for (int count = kFirstFieldSlot; count <= kLastFieldSlot && lines.Next(line) && !IsRecordSeparator(line); ++count) {
+    fieldLines[count] = line;
+  }
+  return fieldLines;
+}
+
+// The last byte of the open file of `size` bytes.
+char LastByte(int fd, std::uint64_t size) {
+  char last = '\n';
+  if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
+  return last;
+}
+
 }  // namespace
 
 void ResetChemDbCursor(ChemDbCursor& cursor) {
@@ -273,8 +404,25 @@ bool ShowNextChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
 }
 
 bool ShowPreviousChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {
-  const int absolute = cursor.dataFile > 0 ? cursor.Absolute() : 1;
-  return LoadAbsolute(context, cursor, std::max(absolute - 1, 1), record);
+  const auto files = DataFiles(context);
+  if (cursor.dataFile < 1 || static_cast<std::size_t>(cursor.dataFile) > files.size()) {
+    return LoadAbsolute(context, cursor, 1, record);
+  }
+  // From the record shown, wherever another program's changes have put it.
+  const auto current = static_cast<std::size_t>(cursor.dataFile) - 1;
+  int base = 0;  // also the absolute number of the last record before the current data file
+  for (std::size_t i = 0; i < current; ++i) base += CountRecords(RealPath(context, files[i]));
+  DataFileLines lines(RealPath(context, files[current]));
+  DataFileSummary summary;
+  const NumberedRecord shown = lines.IsOpen() ? LocateShownRecord(lines.Fd(), cursor, summary) : NumberedRecord{};
+  const int number = (shown.found ? shown.number : cursor.record) - 1;
+  // The record before it, or the file's last one when it holds fewer.
+  const NumberedRecord before = number >= 1 && lines.IsOpen() ? RecordNumbered(lines.Fd(), number, summary) : NumberedRecord{};
+  if (before.found) {
+    SetCursor(cursor, cursor.dataFile, before.number, base, files[current], LoadRecordAt(lines.Fd(), before.span.begin, record));
+    return true;
+  }
+  return LoadAbsolute(context, cursor, std::max(base, 1), record);
 }
 
 bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {
@@ -345,48 +493,6 @@ void ReadChemRecordNames(const ChemDbContext& context, const std::function<void(
 
 namespace {
 
-// A record of the locked file with its number; none in a file without records.
-struct NumberedRecord {
-  bool found = false;
-  RecordSpan span{};
-  int number = 0;
-};
-
-// The record numbered `number` in the open file, or its last record when it holds fewer.
-NumberedRecord RecordNumbered(int fd, int number, DataFileSummary& summary) {
-  NumberedRecord record;
-  DataFileLines lines(fd, 0);
-  summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
-    record = {true, span, record.number + 1};
-    return record.number != number;
-  });
-  return record;
-}
-
-// The record holding the cursor's record's bytes, the one nearest its old place when several do; none when
-// none does.
-NumberedRecord FindShownRecord(int fd, const ChemDbCursor& cursor, DataFileSummary& summary) {
-  NumberedRecord found;
-  int number = 0;
-  DataFileLines lines(fd, 0);
-  summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
-    ++number;
-    if (found.found && std::abs(number - cursor.record) >= std::abs(found.number - cursor.record)) return false;
-    if (HoldsShownRecord(fd, span, cursor)) found = {true, span, number};
-    return true;
-  });
-  return found;
-}
-
-// The record the cursor shows, where it was loaded, when the file is the one it was loaded from, unchanged.
-NumberedRecord UnchangedShownRecord(int fd, const ChemDbCursor& cursor) {
-  const auto& loaded = cursor.loaded;
-  if (!(FileStampOf(fd) == loaded.file)) return {};
-  const RecordSpan span{loaded.offset, loaded.offset + loaded.length, loaded.lineCount};
-  if (!HoldsShownRecord(fd, span, cursor)) return {};
-  return {true, span, cursor.record};
-}
-
 // What follows a record in the open file: another record, the closing separator or the end of the file.
 enum class Follower { kRecord, kClosing, kEnd };
 Follower FollowerOf(int fd, const RecordSpan& span) {
@@ -394,13 +500,6 @@ Follower FollowerOf(int fd, const RecordSpan& span) {
   std::string_view line;
   if (!lines.Next(line)) return Follower::kEnd;
   return lines.Next(line) ? Follower::kRecord : Follower::kClosing;
-}
-
-// The last byte of the open file of `size` bytes.
-char LastByte(int fd, std::uint64_t size) {
-  char last = '\n';
-  if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
-  return last;
 }
 
 // Where an insert goes: in front of the separator at `offset`, or, when `append`, at the end of the file
@@ -472,11 +571,13 @@ void PlanChange(int fd, const NumberedRecord& record, ChemDbOperation operation,
 }  // namespace
 
 ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor& cursor, ChemDbOperation operation,
-                                     ChemRecord& record) {
+                                     ChemRecord& record, const ChemSlotSet* written) {
   ChemDbWriteResult result;
   if (cursor.dataFile < 1) ResetChemDbCursor(cursor);
   const auto files = DataFiles(context);
+  const bool changesRecord = operation == ChemDbOperation::kDelete || operation == ChemDbOperation::kOverwrite;
   if (static_cast<std::size_t>(cursor.dataFile) > files.size()) {
+    result.noRecord = changesRecord;
     result.error = "no data file";
     return result;
   }
@@ -491,24 +592,18 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   const FileLock lock(path);
   if (!lock.Locked() && lock.Error() != ENOENT) return refuse(lock.Error(), "cannot read " + path.string());
   const int fd = lock.Fd();
-  const bool changesRecord = operation == ChemDbOperation::kDelete || operation == ChemDbOperation::kOverwrite;
 
   // The record the operation is on: the one shown, found where it was loaded while the file is unchanged,
   // else by its bytes or, when none is shown, by its number; `summary` is read only when the file was scanned.
   DataFileSummary summary;
   NumberedRecord on;
   int target = cursor.record;
-  const bool shown = cursor.record >= 1 && cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile &&
-                     cursor.loaded.record == cursor.record;
   if (lock.Locked()) {
-    if (shown) on = UnchangedShownRecord(fd, cursor);
-    if (shown && !on.found) {
-      on = FindShownRecord(fd, cursor, summary);
-      if (summary.error != 0) return refuse(summary.error, "cannot read " + path.string());
-      if (!on.found && changesRecord) {
-        result.changedElsewhere = true;
-        return refuse(0, "the record is no longer in " + path.string());
-      }
+    on = LocateShownRecord(fd, cursor, summary);
+    if (summary.error != 0) return refuse(summary.error, "cannot read " + path.string());
+    if (!on.found && changesRecord && cursor.record >= 1 && ShowsLoadedRecord(cursor)) {
+      result.changedElsewhere = true;
+      return refuse(0, "the record is no longer in " + path.string());
     }
     if (on.found) {
       target = on.number;
@@ -520,13 +615,19 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   }
   const bool placed = on.found && on.number == std::max(target, 1);  // else the last record, or none
   if (changesRecord && (target < 1 || !placed)) {
+    result.noRecord = true;
     return refuse(0, operation == ChemDbOperation::kDelete ? "no record to delete" : "no record to overwrite");
   }
   const std::uint64_t size = lock.Locked() ? FileStampOf(fd).size : 0;
   RewritePlan plan;
   if (operation != ChemDbOperation::kDelete) {
     PrepareRecordForWrite(record, context.write);
-    plan.text = RecordText(record);
+    KeptFieldLines kept;
+    if (operation == ChemDbOperation::kOverwrite && written) {
+      kept.slots = ~*written;
+      kept.lines = FieldLinesAt(fd, on.span);
+    }
+    plan.text = RecordText(record, kept.slots.any() ? &kept : nullptr);
   }
   if (changesRecord) {
     PlanChange(fd, on, operation, size, plan);
@@ -537,8 +638,6 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   } else {
     PlanInsert(fd, {on.span.begin, false, on.number}, size, plan);
   }
-  std::error_code ignored;
-  if (!lock.Locked() && path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
   if (!RewriteFileFromPieces(path, fd, plan.pieces, &result.error, &result.reason, context.writeSeam)) {
     return result;
   }

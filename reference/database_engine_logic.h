@@ -44,9 +44,9 @@ struct ChemDbCursor {
     std::int32_t record = 0;
     std::string bytes;
     std::uint64_t length = 0;  // 0: none
-    std::uint64_t offset = 0;
-    int lineCount = 0;  // lines after its separator
-    FileStamp file;
+    std::uint64_t offset = 0;  // where its separator line stood in the data file
+    int lineCount = 0;         // lines after its separator
+    FileStamp file;            // the data file it was read from, as it was then
   } loaded;
 
   std::int32_t Absolute() const { return base + record; }
@@ -86,12 +86,16 @@ struct ChemDbWriteResult {
   int reason = 0;     // the same as an errno value, 0 when the file system gave none
   // The record shown is no longer in the file (another program changed it): nothing was written.
   bool changedElsewhere = false;
+  // A delete or overwrite with no record to change (none is shown): nothing was tried.
+  bool noRecord = false;
   // Where the record at the operation's place starts in the new file; none after the file's last record.
   bool placeInFile = false;
   std::uint64_t placeOffset = 0;
 };
+// An overwrite writes the slots in `written` (every slot when null) and keeps every other field line of the
+// record as the file holds it.
 ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor& cursor, ChemDbOperation operation,
-                                     ChemRecord& record);
+                                     ChemRecord& record, const ChemSlotSet* written = nullptr);
 
 // After a successful operation, the record at its place, read straight from where the rewrite put it; the next
 // plain step otherwise. The cursor stands on the record shown.

@@ -1,5 +1,7 @@
 #include "reference/database_index_logic.h"
 
+#include <algorithm>
+
 #include "base/line_reader.h"
 #include "base/paths.h"
 
@@ -25,8 +27,25 @@ std::string DataFileDisplayName(std::string_view path) {
   return std::string(name.substr(0, name.find('.')));
 }
 
+bool IsUsableDataFilePath(std::string_view path) {
+  if (path.empty() || path.front() == '\\' || path.front() == '/') return false;
+  int depth = 0;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find_first_of("\\/", start), path.size());
+    const std::string_view component = path.substr(start, end - start);
+    start = end + 1;
+    if (component == "..") {
+      if (--depth < 0) return false;
+    } else if (!component.empty() && component != ".") {
+      ++depth;
+    }
+  }
+  return std::ranges::none_of(path, [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+}
+
 std::vector<std::string> ReadDatabaseIndex(const std::filesystem::path& folder, int languageCode,
-                                           std::size_t bufferSize) {
+                                           std::size_t bufferSize, std::vector<std::string>* skipped) {
   std::vector<std::string> paths;
   const auto index = MapDataPath(kDatabaseIndexName, folder);
   const auto full = folder.empty() ? index : folder / index;
@@ -35,7 +54,14 @@ std::vector<std::string> ReadDatabaseIndex(const std::filesystem::path& folder, 
   const std::string digits = LanguageDigits(languageCode);
   std::string line;
   while (reader.Gets(line, bufferSize)) {
-    if (ExpandDataFileTemplate(line, digits)) paths.push_back(line);
+    std::string asRead = line;
+    if (!ExpandDataFileTemplate(line, digits)) continue;
+    if (IsUsableDataFilePath(line)) {
+      paths.push_back(line);
+    } else if (skipped) {
+      StripLineEnd(asRead);
+      skipped->push_back(asRead);
+    }
   }
   return paths;
 }

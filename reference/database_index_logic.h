@@ -22,7 +22,14 @@ bool ExpandDataFileTemplate(std::string& line, std::string_view languageDigits);
 // The characters after the path's last '\' up to the first '.': "dats\kjemdb\organisk.dat" -> "organisk".
 std::string DataFileDisplayName(std::string_view path);
 
+// Whether an expanded index path may name a data file: relative to the data folder and staying inside it
+// ("dats\db\a.dat", "dats\..\a.dat"), and free of control characters. "..\x.dat", "\x.dat",
+// "/x.dat" and "a\rb.dat" may not.
+bool IsUsableDataFilePath(std::string_view path);
+
 // The expanded data-file paths of the index in `folder`, in file order, read with the given line buffer
-// (a longer line comes as several pieces). An index that cannot be read gives no paths.
+// (a longer line comes as several pieces). An index that cannot be read gives no paths. A line whose path is
+// not usable is left out (it counts as no data file) and, without its line end, added to `skipped`.
 std::vector<std::string> ReadDatabaseIndex(const std::filesystem::path& folder, int languageCode,
-                                           std::size_t bufferSize = kIndexLineBufferEngine);
+                                           std::size_t bufferSize = kIndexLineBufferEngine,
+                                           std::vector<std::string>* skipped = nullptr);

@@ -24,6 +24,13 @@ void CleanFieldText(std::string& text) {
   text = std::move(clean);
 }
 
+// A kept line as it stands, with a line feed when it has none (a last line of the file, or no line); a piece
+// of a longer line stays as it is, so that the line goes on after it.
+std::string KeptLine(const std::string& line) {
+  if (line.empty() || (line.back() != '\n' && line.size() < kMaxDataLineLength)) return line + '\n';
+  return line;
+}
+
 }  // namespace
 
 void ChemRecord::Clear() {
@@ -104,9 +111,13 @@ std::string EncodeDataSheet(std::string_view sheet) {
 
 std::string DecodeDataSheet(std::string_view line) { return ShowBelAsLineBreaks(line, kDataSheetMax); }
 
-std::string RecordText(const ChemRecord& record) {
+std::string RecordText(const ChemRecord& record, const KeptFieldLines* kept) {
   std::string text = "\\\n";
   for (int slot = kFirstFieldSlot; slot <= kLastFieldSlot; ++slot) {
+    if (kept && kept->slots[slot]) {
+      text += KeptLine(kept->lines[slot]);
+      continue;
+    }
     if (record.slots[slot] != " ") text += record.slots[slot];
     text += '\n';
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +23,9 @@ inline constexpr int kName = 3, kAltName = 4, kCas = 5, kEnglishName = 7, kFormu
                      kFormulaMass = 10, kNormalisedFormula = 11, kElementFormula = 39, kEnvironmentHazard = 169,
                      kHealthHazard = 170, kFireHazard = 171;
 }
+
+// A choice of slots by number.
+using ChemSlotSet = std::bitset<kChemSlotCount>;
 
 struct ChemRecord {
   std::array<std::string, kChemSlotCount> slots;
@@ -51,9 +55,15 @@ std::string EncodeDataSheet(std::string_view sheet);
 // 3997, later ones a lone LF.
 std::string DecodeDataSheet(std::string_view line);
 
-// The 200 lines of a new record: "\", slots 2-198, the data sheet line, one empty line; each ends in LF.
-// A slot holding a single blank is written empty.
-std::string RecordText(const ChemRecord& record);
+// Field lines a rewrite keeps as the file holds them: the lines of `slots`, line ends included.
+struct KeptFieldLines {
+  ChemSlotSet slots;
+  std::array<std::string, kChemSlotCount> lines;  // lines[n] is field line n - 1; empty when the record had none
+};
+
+// The 200 lines of a record: "\", slots 2-198, the data sheet line, one empty line; each ends in LF.
+// A slot holding a single blank is written empty. The slots `kept` names are written as its lines instead.
+std::string RecordText(const ChemRecord& record, const KeptFieldLines* kept = nullptr);
 
 // The normalised formula of the parser ("CH3CH2OH" -> "H6C2O"), or nullopt-like empty text when the
 // formula does not parse (*ok false).

@@ -56,6 +56,8 @@ std::vector<std::string> CheckAcidConstantsRecord(const AcidConstantsFields& fie
       CheckDissociation({formula, CleanRecordField(fields.ion), CleanRecordField(fields.conjugate), ""}, limits);
   if (balance != DissociationBalance::kBalanced) messages.push_back(DissociationMessage(balance, MessageUse::kEditor));
   if (!NumbersValid(fields)) messages.push_back(IllegalNumberMessage());
+  if (const auto tooLong = EquilibriumRecordLengthMessage(AcidConstantsRecordLines(fields)))
+    messages.push_back(*tooLong);
   return messages;
 }
 

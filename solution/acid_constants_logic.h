@@ -21,7 +21,8 @@ void PutWaterIonFirst(AcidConstantsFields& fields);
 
 // The messages of the checks an addition makes before the list is touched, in order: formula + H2O must give
 // conjugate + ion as written, K must be a number above 0, the temperature and pK numbers (all may be empty) and
-// a pK alone must give a K. Empty when the record may be stored.
+// a pK alone must give a K, and no field may be longer than its line is stored. Empty when the record may be
+// stored.
 std::vector<std::string> CheckAcidConstantsRecord(const AcidConstantsFields& fields, const BalanceLimits& limits);
 
 // Lines 1-9 of the record to store: K without blanks, or from pK when K is empty; line 5 empty.

@@ -115,6 +115,7 @@ void Cwm_REDOKSDlg::OnCalculate() {
   if (!result.keepPotentialFields) {
     SetFieldText(*this, kCellPotentialField, result.potential);
     SetFieldText(*this, kGibbsPotentialField, result.potential);
+    cellSum_ = {result.potential, result.potentialValue};
   }
   if (result.illegalNumber) ShowTrebinMessage(*this, IllegalNumberMessage());
 }
@@ -162,8 +163,11 @@ void Cwm_REDOKSDlg::FlipBalanceOption(UINT id) {
 void Cwm_REDOKSDlg::SolveGibbsEnergy() {
   GibbsRow row{FieldText(*this, kGibbsPotentialField), FieldText(*this, kMinusElectronsField),
                FieldText(*this, kGibbsField)};
-  if (!SolveGibbsRow(row)) {
-    ShowTrebinMessage(*this, CalculationErrorMessage());
+  const bool showsCellSum = !row.potential.empty() && row.potential == cellSum_.text;
+  const FormulaRowResult result = SolveGibbsRow(row, showsCellSum ? std::optional(cellSum_.value) : std::nullopt);
+  if (result != FormulaRowResult::kSolved) {
+    ShowTrebinMessage(*this, result == FormulaRowResult::kIllegalNumber ? IllegalNumberMessage()
+                                                                        : CalculationErrorMessage());
     return;
   }
   SetFieldText(*this, kGibbsPotentialField, row.potential);
@@ -174,8 +178,8 @@ void Cwm_REDOKSDlg::SolveGibbsEnergy() {
 void Cwm_REDOKSDlg::SolveEquilibriumConstant() {
   EquilibriumRow row{FieldText(*this, kTemperatureField), FieldText(*this, kMinusGibbsField),
                      FieldText(*this, kLnKField), FieldText(*this, kKField)};
-  const EquilibriumRowResult result = SolveEquilibriumRow(row);
-  if (result == EquilibriumRowResult::kIllegalTemperature) {
+  const FormulaRowResult result = SolveEquilibriumRow(row);
+  if (result == FormulaRowResult::kIllegalNumber) {
     ShowTrebinMessage(*this, IllegalNumberMessage());
     return;
   }
@@ -183,7 +187,7 @@ void Cwm_REDOKSDlg::SolveEquilibriumConstant() {
   SetFieldText(*this, kMinusGibbsField, row.minusGibbs);
   SetFieldText(*this, kLnKField, row.lnK);
   SetFieldText(*this, kKField, row.k);
-  if (result == EquilibriumRowResult::kCalculationError) ShowTrebinMessage(*this, CalculationErrorMessage());
+  if (result == FormulaRowResult::kCalculationError) ShowTrebinMessage(*this, CalculationErrorMessage());
 }
 
 void Cwm_REDOKSDlg::SetExample(UINT id) {

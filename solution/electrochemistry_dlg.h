@@ -2,6 +2,8 @@
 // reaction with its potential, and the rows that solve dG = -n F E0 and -dG = R T ln K.
 #pragma once
 
+#include <string>
+
 #include "chemcore/record_list_editor.h"
 #include "solution/electrochemistry_setup.h"
 
@@ -29,5 +31,11 @@ class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
   void LoadHalfCellLists();
 
   RecordListEditor redox_;
+  // The cell potential Calculate wrote last and the sum it shows: the Gibbs row computes from the sum while its
+  // E0 field holds that text.
+  struct CellSum {
+    std::string text;
+    double value = 0.0;
+  } cellSum_;
   DECLARE_MESSAGE_MAP()
 };

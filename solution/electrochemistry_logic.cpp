@@ -11,6 +11,7 @@
 #include "chemcore/balancer.h"
 #include "chemcore/error_texts.h"
 #include "chemcore/language.h"
+#include "chemcore/number_parser.h"
 #include "chemcore/text_words.h"
 #include "solution/electro_thermo_numbers_logic.h"
 #include "solution/equation_text_logic.h"
@@ -20,8 +21,15 @@ namespace {
 constexpr std::size_t kLongestCellText = 253;
 constexpr int kShownDecimalsMax = 6;
 constexpr double kLargestFixedPotential = 1E6;  // where "%G" turns to an exponent
+// The largest power of ten of K written from ln K: up to it the mantissa's error (about 5E-16 times the
+// power) stays under a tenth of a unit in its sixth digit.
+constexpr double kLargestKExponent = 1E8;
 constexpr std::uint8_t kBalancerMode = 2;
 constexpr ErrorTextCode kErrorSpeciesRemoved = 53;
+
+// Every value the formula rows compute comes from fields that are not 0: one that is not a normal double has
+// left double range, above (not finite) or below (subnormal or 0), and no format can show it.
+bool InRange(double value) { return std::isnormal(value); }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -64,29 +72,45 @@ std::string CutDecimals(double value, int decimals) {
   return text.substr(0, decimals == 0 ? point : point + 1 + static_cast<std::size_t>(decimals));
 }
 
+// A row field's value (0 for an empty field), or what the row answers when it holds none: a text that is no
+// number brings the calculation error, a number beyond double range the number message.
 struct RowValue {
-  bool valid = true;
-  double value = 0.0;  // 0 for an empty field
+  std::optional<FormulaRowResult> refusal;
+  double value = 0.0;
 };
 
 RowValue ReadRowField(const std::string& text) {
-  const std::string cleaned = WithoutBlanks(Cut(text, kFormulaRowReadLength));
+  std::string cleaned = WithoutBlanks(Cut(text, kFormulaRowReadLength));
   if (cleaned.empty()) return {};
-  const std::optional<double> value = ParseNumberField(cleaned);
-  if (!value) return {false, 0.0};
-  return {true, *value};
+  std::string accepted;
+  char next = 0;
+  NumberTypeClass typeClass = 1;
+  int position = 0;
+  double value = 0.0;
+  switch (ParseNumber(cleaned, accepted, kNumberWholeText, kNumberDoubleLimits, next, typeClass, position, value)) {
+    case kNumberValid: return {std::nullopt, value};
+    case kNumberOutOfRange:
+    case kNumberZeroValue: return {FormulaRowResult::kIllegalNumber};
+    default: return {FormulaRowResult::kCalculationError};
+  }
 }
 
-// The values of a row's fields in reading order; nullopt when one is not a number.
+// The values of a row's fields in reading order, or the answer of the first field that holds none.
 template <std::size_t N>
-std::optional<std::array<double, N>> ReadRow(const std::array<const std::string*, N>& fields) {
+struct RowValues {
+  std::optional<FormulaRowResult> refusal;
   std::array<double, N> values{};
+};
+
+template <std::size_t N>
+RowValues<N> ReadRow(const std::array<const std::string*, N>& fields) {
+  RowValues<N> row;
   for (std::size_t i = 0; i < N; ++i) {
     const RowValue read = ReadRowField(*fields[i]);
-    if (!read.valid) return std::nullopt;
-    values[i] = read.value;
+    if (read.refusal) return {read.refusal, {}};
+    row.values[i] = read.value;
   }
-  return values;
+  return row;
 }
 
 template <std::size_t N>
@@ -96,20 +120,27 @@ int EmptyCount(const std::array<double, N>& values) {
 
 }  // namespace
 
-std::optional<std::string> SumCellPotentials(std::string_view potential1, std::string_view potential2) {
-  const std::string first = WithoutBlanks(Cut(potential1, kCellPotentialReadLength));
-  const std::string second = WithoutBlanks(Cut(potential2, kCellPotentialReadLength));
-  if (first.empty() && second.empty()) return std::string();
+std::optional<double> AddCellPotentials(std::string_view potential1, std::string_view potential2) {
   double sum = 0.0;
-  for (const std::string* text : {&first, &second}) {
-    if (text->empty()) continue;
-    const std::optional<double> value = ParseNumberField(*text);
+  for (const std::string_view potential : {potential1, potential2}) {
+    const std::string text = WithoutBlanks(Cut(potential, kCellPotentialReadLength));
+    if (text.empty()) continue;
+    const std::optional<double> value = ParseNumberField(text);
     if (!value) return std::nullopt;
     sum += *value;
   }
   if (!std::isfinite(sum)) return std::nullopt;
-  if (std::fabs(sum) >= kLargestFixedPotential) return FormatG(sum);  // "%f" would spell out binary noise
-  return CutDecimals(sum, std::max(DecimalsOf(first), DecimalsOf(second)));
+  return sum;
+}
+
+std::optional<std::string> SumCellPotentials(std::string_view potential1, std::string_view potential2) {
+  const std::string first = WithoutBlanks(Cut(potential1, kCellPotentialReadLength));
+  const std::string second = WithoutBlanks(Cut(potential2, kCellPotentialReadLength));
+  if (first.empty() && second.empty()) return std::string();
+  const std::optional<double> sum = AddCellPotentials(first, second);
+  if (!sum) return std::nullopt;
+  if (std::fabs(*sum) >= kLargestFixedPotential) return FormatG(*sum);  // "%f" would spell out binary noise
+  return CutDecimals(*sum, std::max(DecimalsOf(first), DecimalsOf(second)));
 }
 
 CellResult CalculateCell(const HalfCellRows& rows, const CellBalanceOptions& options) {
@@ -160,6 +191,7 @@ CellResult CalculateCell(const HalfCellRows& rows, const CellBalanceOptions& opt
   const std::optional<std::string> potential = SumCellPotentials(rows.potential1, rows.potential2);
   if (potential) {
     result.potential = *potential;
+    result.potentialValue = AddCellPotentials(rows.potential1, rows.potential2).value_or(0.0);
   } else {
     result.illegalNumber = true;
   }
@@ -189,10 +221,13 @@ std::optional<std::string> TurnHalfCellPotential(std::string_view potential) {
   return *value > 0.0 ? "-" + text : text;
 }
 
-bool SolveGibbsRow(GibbsRow& row) {
-  const auto values = ReadRow<3>({&row.potential, &row.minusElectrons, &row.gibbs});
-  if (!values || EmptyCount(*values) != 1) return false;
-  const auto [potential, minusElectrons, gibbs] = *values;
+FormulaRowResult SolveGibbsRow(GibbsRow& row, std::optional<double> potentialValue) {
+  using Result = FormulaRowResult;
+  RowValues<3> read = ReadRow<3>({&row.potential, &row.minusElectrons, &row.gibbs});
+  if (read.refusal) return *read.refusal;
+  if (potentialValue) read.values[0] = *potentialValue;
+  if (EmptyCount(read.values) != 1) return Result::kCalculationError;
+  const auto [potential, minusElectrons, gibbs] = read.values;
   double result = 0.0;
   std::string* target = nullptr;
   if (potential == 0.0) {
@@ -205,35 +240,33 @@ bool SolveGibbsRow(GibbsRow& row) {
     result = minusElectrons * kFaradayConstant * potential;
     target = &row.gibbs;
   }
-  if (!std::isfinite(result)) return false;
+  if (!InRange(result)) return Result::kIllegalNumber;
   *target = FormatG(result);
-  return true;
+  return Result::kSolved;
 }
 
-EquilibriumRowResult SolveEquilibriumRow(EquilibriumRow& row) {
-  using Result = EquilibriumRowResult;
-  const auto values = ReadRow<3>({&row.temperature, &row.minusGibbs, &row.lnK});
-  if (!values) return Result::kCalculationError;
-  const int empty = EmptyCount(*values);
+FormulaRowResult SolveEquilibriumRow(EquilibriumRow& row) {
+  using Result = FormulaRowResult;
+  const RowValues<3> read = ReadRow<3>({&row.temperature, &row.minusGibbs, &row.lnK});
+  if (read.refusal) return *read.refusal;
+  const int empty = EmptyCount(read.values);
   if (empty > 1) return Result::kCalculationError;
-  auto [temperature, minusGibbs, lnK] = *values;
+  auto [temperature, minusGibbs, lnK] = read.values;
   EquilibriumRow solved = row;
+  double computed = lnK;
   if (temperature == 0.0) {
-    temperature = minusGibbs / (lnK * kGasConstant);
+    computed = temperature = minusGibbs / (lnK * kGasConstant);
     solved.temperature = FormatG(temperature);
-    if (!std::isfinite(temperature)) return Result::kCalculationError;
   } else if (minusGibbs == 0.0) {
-    minusGibbs = temperature * kGasConstant * lnK;
+    computed = minusGibbs = temperature * kGasConstant * lnK;
     solved.minusGibbs = FormatG(minusGibbs);
-    if (!std::isfinite(minusGibbs)) return Result::kCalculationError;
   } else if (lnK == 0.0) {
-    lnK = minusGibbs / (temperature * kGasConstant);
+    computed = lnK = minusGibbs / (temperature * kGasConstant);
     solved.lnK = FormatG(lnK);
-    if (!std::isfinite(lnK)) return Result::kCalculationError;
   }
-  if (temperature <= 0.0) return Result::kIllegalTemperature;
+  if (!InRange(computed) || temperature <= 0.0) return Result::kIllegalNumber;
   const std::optional<std::string> k = FormatExpOf(lnK);
-  if (!k) return Result::kCalculationError;
+  if (!k) return Result::kIllegalNumber;
   solved.k = *k;
   row = solved;
   return empty == 1 ? Result::kSolved : Result::kCalculationError;
@@ -244,7 +277,7 @@ std::optional<std::string> FormatExpOf(double lnK) {
   if (std::isfinite(k) && (k >= DBL_MIN || lnK == 0.0)) return FormatG(k);
   // Beyond double range: mantissa and exponent from log10 K.
   const double log10K = lnK / std::log(10.0);
-  if (!std::isfinite(log10K) || std::fabs(log10K) > 1e15) return std::nullopt;
+  if (!(std::fabs(log10K) <= kLargestKExponent)) return std::nullopt;
   double exponent = std::floor(log10K);
   std::string mantissa = FormatG(std::pow(10.0, log10K - exponent));
   if (mantissa == "10") {

@@ -30,6 +30,7 @@ struct CellResult {
   std::string reaction;            // the balanced cell reaction or an error text
   bool keepPotentialFields = false;  // true: the potential fields keep what they show
   std::string potential;           // the cell potential; empty clears the fields
+  double potentialValue = 0.0;     // the sum itself, which `potential` shows with six digits at most
   bool illegalNumber = false;      // a potential field is not a number: the number message is due
 };
 
@@ -37,8 +38,11 @@ struct CellResult {
 // the potentials. The potential is cut (not rounded) to the decimals its inputs have.
 CellResult CalculateCell(const HalfCellRows& rows, const CellBalanceOptions& options);
 
-// The cell potential of two potential texts (blanks ignored): "%f" cut to the inputs' decimals, "%G" from 1E6
-// up; empty when both are empty, nullopt when one is not a number or the sum is not finite.
+// The sum of two potential texts (blanks ignored), 0 when both are empty; nullopt when one is not a number or
+// the sum is not finite.
+std::optional<double> AddCellPotentials(std::string_view potential1, std::string_view potential2);
+// The cell potential of two potential texts as shown: "%f" cut to the inputs' decimals, "%G" from 1E6 up;
+// empty when both are empty, nullopt as AddCellPotentials.
 std::optional<std::string> SumCellPotentials(std::string_view potential1, std::string_view potential2);
 
 // "Br2 + 2e- > 2Br-" becomes "2Br- > Br2 + 2e-", the blanks around ">" kept as they were; nullopt unless the
@@ -57,20 +61,24 @@ struct EquilibriumRow {
   std::string temperature, minusGibbs, lnK, k;
 };
 
-// False, with the fields untouched, unless exactly one field was empty and the others valid numbers and the
-// result finite: the calculation-error message is then due.
-bool SolveGibbsRow(GibbsRow& row);
-enum class EquilibriumRowResult {
+enum class FormulaRowResult {
   kSolved,
-  kCalculationError,    // not exactly one field empty, a field no number, or a result not finite
-  kIllegalTemperature,  // a temperature (given or computed) of 0 K or below: the fields stay untouched
+  kCalculationError,  // not exactly one field empty, or a field no number: the calculation-error message
+  // A number given or computed that no format can hold (beyond double range above, below the smallest normal
+  // double, or a K whose digits a double cannot tell) or a temperature of 0 K or below: the number message,
+  // the fields untouched.
+  kIllegalNumber,
 };
+// Computes the one empty field; otherwise the fields stay untouched. `potentialValue`, when given, is the value
+// behind the potential text (the cell sum Calculate wrote, which the text shows with six digits at most) and
+// is used in its place.
+FormulaRowResult SolveGibbsRow(GibbsRow& row, std::optional<double> potentialValue = std::nullopt);
 // Computes the empty field when at most one is empty, and K from ln K even when all three were given (then with
 // the calculation error).
-EquilibriumRowResult SolveEquilibriumRow(EquilibriumRow& row);
+FormulaRowResult SolveEquilibriumRow(EquilibriumRow& row);
 
-// e^lnK in "%G" form, also beyond double range ("1.97007E+434" for ln K 1000); nullopt when ln K is too large to
-// write K at all.
+// e^lnK in "%G" form, also beyond double range ("1.97007E+434" for ln K 1000); nullopt when K's power of ten
+// is beyond 1E8, where a double no longer tells the digits of its mantissa.
 std::optional<std::string> FormatExpOf(double lnK);
 
 // "BEREGNINGSFEIL..." when LanguageCode is 47, "CALCULATION ERROR..." otherwise.

@@ -2,12 +2,13 @@
 
 #include "chemcore/language.h"
 #include "solution/electro_thermo_numbers_logic.h"
+#include "solution/stored_lengths_logic.h"
 
 namespace {
 
 constexpr std::size_t kNumberReadLength = 37;
-constexpr std::size_t kStoredEquationLength = 219;
-const std::vector<std::size_t> kStoredLengths = {kStoredEquationLength, kRedoxCommentLength, kRedoxCommentLength,
+// The equation as the electrochemistry rows read it, so a stored half cell is used whole.
+const std::vector<std::size_t> kStoredLengths = {kRedoxEquationLength, kRedoxCommentLength, kRedoxCommentLength,
                                                  0, 0, 0, 0, kRedoxNumberLength, kRedoxNumberLength};
 
 std::string InLanguage(const char* english, const char* norwegian) {
@@ -21,11 +22,13 @@ std::string CheckFields(const std::vector<std::string>& lines) {
   if (equation.find_first_not_of(' ') == std::string::npos)
     return InLanguage("EMPTY EQUATION\n\nThe equation field must hold a half reaction!",
                       "TOM LIGNING\n\nLigningsfeltet m\xE5 inneholde en halvreaksjon!");
-  for (std::size_t i = 0; i < lines.size() && i < kStoredLengths.size(); ++i)
-    if (kStoredLengths[i] > 0 && lines[i].size() > kStoredLengths[i])
-      return InLanguage(
-          "TEXT TOO LONG\n\nAt most 219 characters in the equation,\n251 in a comment and 35 in a number field!",
-          "FOR LANG TEKST\n\nH\xF8yst 219 tegn i ligningen,\n251 i en kommentar og 35 i et tallfelt!");
+  if (!FitsStoredLengths(lines, kStoredLengths)) {
+    const std::string equation = std::to_string(kRedoxEquationLength), comment = std::to_string(kRedoxCommentLength);
+    const std::string number = std::to_string(kRedoxNumberLength);
+    return TextTooLongMessage(
+        equation + " characters in the equation,\n" + comment + " in a comment and " + number + " in a number field!",
+        equation + " tegn i ligningen,\n" + comment + " i en kommentar og " + number + " i et tallfelt!");
+  }
   for (const int line : {kRedoxPotentialLine, kRedoxLastLine})
     if (!IsEmptyOrNumber(lines[static_cast<std::size_t>(line - 1)].substr(0, kNumberReadLength)))
       return IllegalNumberMessage();

@@ -4,6 +4,7 @@
 #include "chemcore/field_text.h"
 #include "chemcore/text_words.h"
 #include "solution/dissociation_messages_logic.h"
+#include "solution/stored_lengths_logic.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ bool NumberFieldValid(const std::string& text, bool positive) {
   const std::optional<double> value = ParseNumberField(text);
   return value && (!positive || *value > 0.0);
 }
+
+// What "solprod.dat" and "acconst.dat" store of lines 1-9.
+const std::vector<std::size_t> kEquilibriumRecordLengths = {
+    kRecordFieldLength, kRecordNameLength,  kRecordNameLength,  kRecordNameLength, kRecordFieldLength,
+    kRecordFieldLength, kRecordFieldLength, kRecordFieldLength, kRecordFieldLength};
 
 }  // namespace
 
@@ -39,12 +45,17 @@ std::string CleanRecordField(const std::string& text, std::size_t length) {
   return field;
 }
 
+std::optional<std::string> EquilibriumRecordLengthMessage(const std::vector<std::string>& lines) {
+  if (FitsStoredLengths(lines, kEquilibriumRecordLengths)) return std::nullopt;
+  const std::string field = std::to_string(kRecordFieldLength), name = std::to_string(kRecordNameLength);
+  return TextTooLongMessage(field + " characters in a formula, ion or number field\nand " + name + " in a name!",
+                            field + " tegn i et formel-, ion- eller tallfelt\nog " + name + " i et navn!");
+}
+
 RecordListEditorConfig SolubilityDataEditorConfig() {
   RecordListEditorConfig config =
       InPlaceRecordFileConfig(kSolubilityFileName, kRecordLines, kRecordFieldLength, kSolubilityDataMessages);
-  config.storedLengths = {kRecordFieldLength, kRecordNameLength,   kRecordNameLength,
-                          kRecordNameLength,  kRecordFieldLength,  kRecordFieldLength,
-                          kRecordFieldLength, kRecordFieldLength,  kRecordFieldLength};
+  config.storedLengths = kEquilibriumRecordLengths;
   return config;
 }
 
@@ -58,6 +69,7 @@ std::vector<std::string> CheckSolubilityRecord(const SolubilityRecordFields& fie
   if (!NumberFieldValid(CleanRecordField(fields.ksp), true) ||
       !NumberFieldValid(CleanRecordField(fields.temperature), false))
     messages.push_back(IllegalNumberMessage());
+  if (const auto tooLong = EquilibriumRecordLengthMessage(SolubilityRecordLines(fields))) messages.push_back(*tooLong);
   return messages;
 }
 

@@ -3,6 +3,7 @@
 // coefficients, 8 Ksp, 9 temperature in degrees Celsius.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,13 @@ struct SolubilityRecordFields {
 
 RecordListEditorConfig SolubilityDataEditorConfig();
 
+// The message for a line of a "solprod.dat" or "acconst.dat" record longer than the file stores of it; none
+// when every line fits.
+std::optional<std::string> EquilibriumRecordLengthMessage(const std::vector<std::string>& lines);
+
 // The messages of the checks an addition makes before the list is touched, in order: the dissociation must
-// balance as written, Ksp must be a number above 0 and the temperature a number (both may be empty). Empty
-// when the record may be stored.
+// balance as written, Ksp must be a number above 0 and the temperature a number (both may be empty), and no
+// field may be longer than its line is stored. Empty when the record may be stored.
 std::vector<std::string> CheckSolubilityRecord(const SolubilityRecordFields& fields, const BalanceLimits& limits);
 
 // Lines 1-9 of the record to store; the numbers without their blanks.

@@ -22,9 +22,11 @@ double Coefficient(const std::string& text, bool absolute) {
   return value == 0.0 ? 1.0 : value;
 }
 
-bool AllFinite(std::initializer_list<double> values) {
+// Every result comes from values above 0: one that is not a normal double has left double range, above (not
+// finite) or below (subnormal or 0), and cannot be shown.
+bool AllInRange(std::initializer_list<double> values) {
   for (const double value : values)
-    if (!std::isfinite(value)) return false;
+    if (!std::isnormal(value)) return false;
   return true;
 }
 
@@ -55,8 +57,7 @@ bool WriteAmounts(SolubilityTexts& texts, double s, double cationAmount, double 
   const double m = AtoF(texts.solvent);
   const bool hasWater = !texts.species[3].empty();
   const double water = Coefficient(texts.species[3], true) * s * m;
-  if (!AllFinite({s * m, cationAmount, anionAmount, water})) return false;
-  if (s > 0.0 && (s * m == 0.0 || cationAmount == 0.0 || anionAmount == 0.0)) return false;  // underflow
+  if (!AllInRange({s * m, cationAmount, anionAmount, water})) return false;
   texts.amounts[0] = FormatG(s * m);
   texts.amounts[1] = FormatG(cationAmount);
   texts.amounts[2] = FormatG(anionAmount);
@@ -104,7 +105,7 @@ bool SolveFromSolubilityProduct(SolubilityTexts& texts) {
   const double a = Coefficient(texts.species[1], true), b = Coefficient(texts.species[2], true);
   const double s = std::pow(k / (std::pow(a, a) * std::pow(b, b)), 1.0 / (a + b));
   const double m = AtoF(texts.solvent);
-  if (!AllFinite({s, a * s, b * s})) return false;
+  if (!AllInRange({s, a * s, b * s})) return false;
   SolubilityTexts solved = texts;
   solved.concentrations[kCationConc] = FormatG(a * s);
   solved.concentrations[kAnionConc] = FormatG(b * s);
@@ -119,7 +120,7 @@ bool SolveFromCationConc(SolubilityTexts& texts) {
   const double s = c / a, anion = b * s;
   const double ksp = std::pow(c, a) * std::pow(anion, b);
   const double m = AtoF(texts.solvent);
-  if (!AllFinite({s, anion, ksp})) return false;
+  if (!AllInRange({s, anion, ksp})) return false;
   SolubilityTexts solved = texts;
   solved.concentrations[kKsp] = FormatG(ksp);
   solved.concentrations[kAnionConc] = FormatG(anion);
@@ -134,7 +135,7 @@ bool SolveFromAnionConc(SolubilityTexts& texts) {
   const double s = anion / b, c = a * s;
   const double ksp = std::pow(anion, b) * std::pow(c, a);
   const double m = AtoF(texts.solvent);
-  if (!AllFinite({s, c, ksp})) return false;
+  if (!AllInRange({s, c, ksp})) return false;
   SolubilityTexts solved = texts;
   solved.concentrations[kKsp] = FormatG(ksp);
   solved.concentrations[kCationConc] = FormatG(c);
@@ -166,17 +167,17 @@ bool SolveCommonIonEffect(SolubilityTexts& texts) {
     hi = x + step;
     step = (hi - lo) * 0.1;
   }
-  bool settled = Settled(q, k) && x > 0.0;
-  if (!settled && a > 0.0 && b > 0.0 && common >= 0.0 && k > 0.0 && std::isfinite(top)) {
-    x = BisectLogSolubility(product, k, top);
-    settled = x > 0.0;
+  if (!(Settled(q, k) && x > 0.0)) {
+    // A root the bisection cannot reach lies below what a double holds.
+    const bool bracketed = a > 0.0 && b > 0.0 && common >= 0.0 && k > 0.0 && std::isfinite(top);
+    x = bracketed ? BisectLogSolubility(product, k, top) : 0.0;
   }
 
   const double m = AtoF(texts.solvent);
-  if (!AllFinite({x, a * x, b * x})) return false;
+  if (!AllInRange({x, a * x, b * x})) return false;
   SolubilityTexts solved = texts;
-  solved.concentrations[kCationConc] = settled ? FormatG(a * x) : "0";
-  solved.concentrations[kAnionConc] = settled ? FormatG(b * x) : "0";
+  solved.concentrations[kCationConc] = FormatG(a * x);
+  solved.concentrations[kAnionConc] = FormatG(b * x);
   if (!WriteAmounts(solved, x, a * x * m, b * x * m)) return false;
   texts = std::move(solved);
   return true;
@@ -195,16 +196,22 @@ bool ConcFromAmount(SolubilityTexts& texts) {
     if (!MolesFromMass(texts)) return false;
     c = AtoF(texts.amounts[0]) * a / m;
   }
-  if (!std::isfinite(c) || (c == 0.0 && !texts.amounts[0].empty() && AtoF(texts.amounts[0]) != 0.0)) return false;
+  if (c == 0.0 && AtoF(texts.amounts[0]) == 0.0) return true;  // nothing entered
+  if (!AllInRange({c})) return false;
   if (c > 0.0) texts.concentrations[kCationConc] = FormatG(c);
   return true;
 }
 
 bool MolesFromMass(SolubilityTexts& texts) {
   const std::optional<double> molarMass = MolarMass(texts.species[0]);
-  const double amount = molarMass && *molarMass > 0.0 ? AtoF(texts.masses[0]) / *molarMass : 0.0;
-  texts.amounts[0] = molarMass ? FormatG(amount) : "";
-  return std::isfinite(amount);
+  if (!molarMass) {
+    texts.amounts[0].clear();
+    return true;
+  }
+  const double mass = AtoF(texts.masses[0]);
+  const double amount = *molarMass > 0.0 ? mass / *molarMass : 0.0;
+  texts.amounts[0] = FormatG(amount);
+  return mass == 0.0 || *molarMass <= 0.0 || AllInRange({amount});
 }
 
 bool ComputeSpeciesMasses(SolubilityTexts& texts) {
@@ -215,8 +222,8 @@ bool ComputeSpeciesMasses(SolubilityTexts& texts) {
       texts.masses[i].clear();
       continue;
     }
-    const double mass = AtoF(texts.amounts[i]) * *molarMass;
-    if (!std::isfinite(mass)) return false;
+    const double amount = AtoF(texts.amounts[i]), mass = amount * *molarMass;
+    if (amount != 0.0 && *molarMass != 0.0 && !AllInRange({mass})) return false;
     texts.masses[i] = FormatG(mass);
   }
   return true;

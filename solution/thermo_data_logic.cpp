@@ -9,6 +9,7 @@
 #include "chemcore/phase_suffix.h"
 #include "chemcore/thermo_data.h"
 #include "solution/electro_thermo_numbers_logic.h"
+#include "solution/stored_lengths_logic.h"
 
 namespace {
 
@@ -17,6 +18,17 @@ constexpr std::size_t kNumberReadLength = 37;
 constexpr double kJoulesPerCalorie = 4.1868;
 constexpr std::size_t kJoulesLength = 28;
 constexpr std::size_t kWholeJoulesLength = 11;
+
+// Lines 1-9: the key and names as the balancer reads them whole, "1", the numbers.
+const std::vector<std::size_t> kStoredLengths = {0,
+                                                 kThermoDataTextLength,
+                                                 kThermoDataTextLength,
+                                                 kThermoDataTextLength,
+                                                 1,
+                                                 kThermoDataNumberLength,
+                                                 kThermoDataNumberLength,
+                                                 kThermoDataNumberLength,
+                                                 kThermoDataNumberLength};
 
 bool English() { return LanguageCode == kLanguageEnglish; }
 
@@ -44,15 +56,7 @@ RecordListEditorConfig ThermoDataEditorConfig() {
   config.keyLine = ThermoDataRecord::kKeyLine;
   config.recordLines = ThermoDataRecord::kLastLine;
   config.keyLength = kKeyReadLength;
-  config.storedLengths = {0,
-                          kThermoDataTextLength,
-                          kThermoDataTextLength,
-                          kThermoDataTextLength,
-                          1,
-                          kThermoDataNumberLength,
-                          kThermoDataNumberLength,
-                          kThermoDataNumberLength,
-                          kThermoDataNumberLength};
+  config.storedLengths = kStoredLengths;
   config.backslash = BackslashPolicy::BlankInPlace;
   config.setsListChangedFlag = false;
   config.messages = &kThermoDataListMessages;
@@ -74,6 +78,12 @@ ThermoDataCheck CheckThermoDataFields(const ThermoDataFields& fields) {
       break;
     }
   check.key = formula + phase;
+  if (!FitsStoredLengths(ThermoDataRecordLines(fields, check.key), kStoredLengths)) {
+    const std::string text = std::to_string(kThermoDataTextLength), number = std::to_string(kThermoDataNumberLength);
+    check.messages.push_back(
+        TextTooLongMessage(text + " characters in the formula or a name\nand " + number + " in a number field!",
+                           text + " tegn i formelen eller et navn\nog " + number + " i et tallfelt!"));
+  }
   return check;
 }
 

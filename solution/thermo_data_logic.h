@@ -24,7 +24,8 @@ struct ThermoDataFields {
   std::string formula, nameEnglish, nameNorwegian, enthalpy, gibbsEnergy, entropy, heatCapacity;
 };
 
-// The checks before storing, every one run: a phase tag, a formula that parses, numbers. `messages` holds what
+// The checks before storing, every one run: a phase tag, a formula that parses, numbers, and no field longer
+// than its line is stored. `messages` holds what
 // to show in order (empty when the record may be stored); `key` is the formula without blanks and its tag.
 struct ThermoDataCheck {
   std::vector<std::string> messages;

@@ -97,7 +97,7 @@ void Cwm_TERMODYNAMIKKDlg::ChooseTableColumn() {
 
 void Cwm_TERMODYNAMIKKDlg::EditEquationList(UINT id) {
   ApplyListEdit(*this, editor_, kEditButtons.OperationOf(id),
-                {ReadField(FieldText(*this, kEquationField), kStoredThermoEquationLength)}, kEquationList,
+                {ReadField(FieldText(*this, kEquationField), kThermoEquationReadLength)}, kEquationList,
                 kEquationField);
 }
 

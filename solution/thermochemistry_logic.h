@@ -29,5 +29,6 @@ ThermoResult CalculateThermochemistry(std::string_view fieldText, int limitLow, 
 std::array<std::string, 5> ThermoColumnItems();
 inline constexpr int kThermoColumnCount = 5;
 
-// The line list editor of the stored thermochemical equations; sets ListChangedFlag.
+// The line list editor of the stored thermochemical equations; sets ListChangedFlag. An equation longer than
+// the 251 characters stored is refused with a message.
 RecordListEditorConfig ThermoEquationEditorConfig();

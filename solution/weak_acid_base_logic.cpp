@@ -1,6 +1,7 @@
 #include "solution/weak_acid_base_logic.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -37,80 +38,60 @@ class Solver {
       if (!text->empty()) given |= bit;
     const double h = AtoF(texts_.h), a = AtoF(texts_.a), c = AtoF(texts_.c), k = AtoF(texts_.k);
     const double q = AtoF(texts_.q), r = AtoF(texts_.r);
-    const float ph = static_cast<float>(AtoF(texts_.ph));
+    const double hp = FromPH(AtoF(texts_.ph));
     switch (given) {
       case kH | kK | kR:
-        Write(texts_.a, h + r), Write(texts_.c, h * (h + r) / k), Write(texts_.ph, PH(h));
+        SolveFromIon(h, k, r);
         break;
-      case kPh | kK | kR: {
-        const double hp = FromPH(AtoF(texts_.ph));
-        Write(texts_.h, hp), Write(texts_.a, hp + r), Write(texts_.c, hp * (hp + r) / k);
+      case kPh | kK | kR:
+        SolveFromIon(hp, k, r);
         break;
-      }
       case kA | kK | kQ:
-        Write(texts_.h, a + q), Write(texts_.c, (a + q) * a / k), Write(texts_.ph, PH(a + q));
+        SolveFromConjugate(a, k, q);
         break;
       case kC | kK | kQ:
-        if (const auto x = Equilibrium(k, c, 0.0, q))
-          Write(texts_.a, x->conjugate), Write(texts_.h, x->ion), Write(texts_.ph, PH(x->ion)),
-              Write(texts_.c, x->undissociated);
+        WriteEquilibrium(Equilibrium(k, c, 0.0, q));
         break;
       case kC | kK | kR:
-        if (const auto x = Equilibrium(k, c, r, 0.0))
-          Write(texts_.h, x->ion), Write(texts_.a, x->conjugate), Write(texts_.ph, PH(x->ion)),
-              Write(texts_.c, x->undissociated);
+        WriteEquilibrium(Equilibrium(k, c, r, 0.0));
         break;
       case kC | kK:
-        if (const auto x = Equilibrium(k, c, 0.0, 0.0))
-          Write(texts_.h, x->ion), Write(texts_.a, x->conjugate), Write(texts_.ph, PH(x->ion)),
-              Write(texts_.c, x->undissociated);
+        WriteEquilibrium(Equilibrium(k, c, 0.0, 0.0));
         break;
       case kA | kK:
-        Write(texts_.h, a), Write(texts_.c, a * a / k), Write(texts_.ph, PH(static_cast<float>(a)));
+        SolveFromConjugate(a, k, 0.0);
         break;
       case kH | kK:
-        Write(texts_.a, h), Write(texts_.c, h * h / k), Write(texts_.ph, PH(static_cast<float>(h)));
+        SolveFromIon(h, k, 0.0);
         break;
-      case kPh | kK: {
-        const double ap = FromPH(ph);
-        Write(texts_.a, ap), Write(texts_.h, ap), Write(texts_.c, ap * ap / k);
+      case kPh | kK:
+        SolveFromIon(hp, k, 0.0);
         break;
-      }
       case kH | kC:
-        SolveConstant(h, c, texts_.a);
+        SolveConstantFromIon(h, c);
         break;
       case kA | kC:
-        SolveConstant(a, c, texts_.h);
+        SolveConstantFromConjugate(a, c);
         break;
       case kC | kK | kPh:
-        SolveToBeAdded(FromPH(ph), c, k);
+        SolveConjugateToBeAdded(hp, c, k);
         break;
       case kH | kC | kK:
-        SolveToBeAdded(h, c, k);
+        SolveConjugateToBeAdded(h, c, k);
         texts_.h = FormatG(static_cast<float>(h));
         break;
       case kA | kC | kK:
         SolveIonToBeAdded(a, c, k);
         break;
       case kH | kA | kK:
-        if (k != 0.0) Write(texts_.c, h * a / k); else code_ = WeakAcidBaseCode::kDivisionByZero;
-        Write(texts_.ph, PH(h));
+        SolveUndissociated(h, a, k);
         break;
-      case kA | kK | kPh: {
-        const double hp = FromPH(ph);
-        Write(texts_.h, hp);
-        if (k != 0.0) Write(texts_.c, hp * a / k); else code_ = WeakAcidBaseCode::kDivisionByZero;
+      case kA | kK | kPh:
+        SolveUndissociated(hp, a, k);
         break;
-      }
-      case kPh | kC: {
-        const double hp = FromPH(ph);
-        const float w = static_cast<float>(c - hp);
-        Write(texts_.h, hp), Write(texts_.a, hp), Write(texts_.c, w);
-        if (w == 0.0f) code_ = WeakAcidBaseCode::kDivisionByZero;
-        else if (w < 0.0f) code_ = WeakAcidBaseCode::kOutOfRange;
-        else Write(texts_.k, hp * hp / w);
+      case kPh | kC:
+        SolveConstantFromIon(hp, c);
         break;
-      }
       default:
         return WeakAcidBaseCode::kUnknownCombination;
     }
@@ -122,11 +103,12 @@ class Solver {
   double FromPH(double ph) const { return std::pow(10.0, base_ ? -(kPWaterProduct - ph) : -ph); }
 
   // The equilibrium of C acid (base) with R conjugate and Q H3O+ (OH-) added, water's own ions included: the
-  // charge balance h + R = Kw/h + Q + (C + R) K / (K + h). Its left side minus its right grows with h, so the
-  // root is bisected, first on log h, then on h; none (and the out-of-range code) when it cannot be bracketed.
+  // charge balance h + R = Kw/h + Q + (C + R) K / (K + h). Its left side minus its right, written without
+  // R - (C + R) K / (K + h), grows with h, so the root is bisected, first on log h, then on h; none (and the
+  // out-of-range code) when it cannot be bracketed.
   std::optional<WeakAcidBaseEquilibrium> Equilibrium(double k, double c, double r, double q) {
     const double total = c + r;
-    const auto excess = [&](double h) { return h + r - kWaterProduct / h - q - total * (k / (k + h)); };
+    const auto excess = [&](double h) { return h - kWaterProduct / h - q + (r * h - c * k) / (k + h); };
     double low = kLowestIon, high = total + q + kWaterIonAtNeutral;
     if (!(excess(low) < 0.0 && excess(high) >= 0.0)) {
       code_ = WeakAcidBaseCode::kOutOfRange;
@@ -140,6 +122,91 @@ class Solver {
     return WeakAcidBaseEquilibrium{high, total * (k / (k + high)), total * (high / (k + high))};
   }
 
+  void WriteEquilibrium(const std::optional<WeakAcidBaseEquilibrium>& x) {
+    if (!x) return;
+    WriteIon(x->ion), WriteAmount(texts_.a, x->conjugate, true), WriteAmount(texts_.c, x->undissociated, true);
+  }
+
+  // H (or the pH), A and K given: C = H A / K.
+  void SolveUndissociated(double h, double a, double k) {
+    WriteIon(h);
+    if (k != 0.0) WriteAmount(texts_.c, h * a / k, a != 0.0); else code_ = WeakAcidBaseCode::kDivisionByZero;
+  }
+
+  // H and K given, with R conjugate added: from the balance, A = H - Kw/H + R; C = H A / K. At [H3O+] 1E-7
+  // without R there is no acid: A and C are 0.
+  void SolveFromIon(double h, double k, double r) {
+    const double conjugate = Dissociated(h) + r;
+    WriteIon(h), WriteAmount(texts_.a, conjugate, r != 0.0);
+    WriteAmount(texts_.c, h * conjugate / k, conjugate != 0.0);
+  }
+
+  // A and K given, with Q H3O+ (OH-) added: H from the balance H = Kw/H + A + Q; C = H A / K.
+  void SolveFromConjugate(double a, double k, double q) {
+    const double h = IonFor(a + q);
+    WriteIon(h), WriteAmount(texts_.c, h * a / k, true);
+  }
+
+  // H (or the pH) and C before dissociation given: A = H - Kw/H, C at equilibrium = C - A, K = H A / C.
+  void SolveConstantFromIon(double h, double c) {
+    const double conjugate = Dissociated(h);
+    WriteIon(h), WriteAmount(texts_.a, conjugate, false);
+    WriteConstant(h, conjugate, Undissociated(c, h));
+  }
+
+  // A and C before dissociation given: H from the balance H = Kw/H + A, C at equilibrium = C - A, K = H A / C.
+  void SolveConstantFromConjugate(double a, double c) {
+    const double h = IonFor(a);
+    WriteIon(h);
+    WriteConstant(h, a, c - a);
+  }
+
+  // K = H A / C; none when C is not above 0, or when A is 0: no acid (base) gives [H3O+] ([OH-]) 1E-7.
+  void WriteConstant(double h, double conjugate, double undissociated) {
+    WriteAmount(texts_.c, undissociated, true);
+    if (undissociated > 0.0 && conjugate > 0.0) WriteAmount(texts_.k, h * conjugate / undissociated, true);
+    else code_ = WeakAcidBaseCode::kOutOfRange;
+  }
+
+  // H, C and K given: the acid gave d = H - Kw/H, so C at equilibrium = C - d and A = K C / H; the sum text
+  // shows d and the conjugate y = A - d to be added ("0 + 0.175" at pH 7).
+  void SolveConjugateToBeAdded(double h, double c, double k) {
+    WriteIon(h);
+    const double dissociated = Dissociated(h), undissociated = Undissociated(c, h);
+    WriteAmount(texts_.c, undissociated, true);
+    WriteSum(texts_.a, dissociated, k * undissociated / h - dissociated);
+  }
+
+  // A, C and K given: C at equilibrium = C - A, H = K C / A; the sum text shows the H3O+ (OH-) the solution
+  // gives itself, A + Kw/H, and the Q = H - Kw/H - A to be added.
+  void SolveIonToBeAdded(double a, double c, double k) {
+    const double undissociated = c - a;
+    WriteAmount(texts_.c, undissociated, true);
+    if (a == 0.0) {
+      code_ = WeakAcidBaseCode::kDivisionByZero;
+      return;
+    }
+    const double h = k * undissociated / a;
+    Write(texts_.ph, PH(h));
+    WriteSum(texts_.h, a + kWaterProduct / h, Dissociated(h) - a);
+    texts_.a = FormatG(static_cast<float>(a));
+  }
+
+  // The H3O+ (OH-) the acid (base) gave at [H3O+] ([OH-]) h: h - Kw/h, exactly 0 at 1E-7.
+  static double Dissociated(double h) {
+    return (h - kWaterIonAtNeutral) * ((h + kWaterIonAtNeutral) / h);
+  }
+  // C - (h - Kw/h), with the near-equal C and h subtracted first.
+  static double Undissociated(double c, double h) { return (c - h) + kWaterProduct / h; }
+  // The root of h^2 - x h - Kw = 0: the [H3O+] ([OH-]) of water with x added by acid (base) and from outside.
+  static double IonFor(double x) { return 0.5 * x + 0.5 * std::hypot(x, 2.0 * kWaterIonAtNeutral); }
+
+  // [H3O+] ([OH-]) and its pH, each where it was not given.
+  void WriteIon(double h) {
+    if (texts_.h.empty()) WriteAmount(texts_.h, h, true);
+    if (texts_.ph.empty()) Write(texts_.ph, PH(h));
+  }
+
   void Write(std::string& text, double value) {
     if (!std::isfinite(value)) {
       code_ = WeakAcidBaseCode::kOutOfRange;
@@ -148,42 +215,23 @@ class Solver {
     text = FormatG(value);
   }
 
-  // Given the ion at equilibrium and C: the other ion equals it, K = ion^2 / (C - ion).
-  void SolveConstant(double ion, double c, std::string& otherIon) {
-    const float w = static_cast<float>(c - ion);
-    Write(otherIon, ion), Write(texts_.c, w), Write(texts_.ph, PH(ion));
-    if (w > 0.0f) Write(texts_.k, static_cast<float>(ion * ion / w));
-    else code_ = WeakAcidBaseCode::kOutOfRange;
-  }
-
-  // H, C and K given: the conjugate needed is H + y, y = (K (C - H) - H^2) / H to be added ("1E-07 + 0.174982").
-  void SolveToBeAdded(double h, double c, double k) {
-    if (texts_.ph.empty()) Write(texts_.ph, PH(h)); else Write(texts_.h, h);
-    const float w = static_cast<float>(c - h);
-    Write(texts_.c, w);
-    const float y = static_cast<float>((k * w - h * h) / h);
-    WriteSum(texts_.a, FormatG(h), y);
-  }
-
-  // A, C and K given: the H3O+ (OH-) needed is A + y, y = (K (C - A) - A^2) / A to be added.
-  void SolveIonToBeAdded(double a, double c, double k) {
-    const float w = static_cast<float>(c - a);
-    Write(texts_.c, w);
-    float y = 0.0f;
-    if (a != 0.0) y = static_cast<float>((k * w - a * a) / a);
-    else code_ = WeakAcidBaseCode::kDivisionByZero;
-    Write(texts_.ph, PH(a + y));
-    WriteSum(texts_.h, FormatG(a), y);
-    texts_.a = FormatG(static_cast<float>(a));
-  }
-
-  void WriteSum(std::string& text, const std::string& ion, float added) {
-    if (!std::isfinite(added) || added < 0.0f) {
+  // A concentration: not negative, and only 0 when `positive` is false; below the smallest normal double it has
+  // underflowed.
+  void WriteAmount(std::string& text, double value, bool positive) {
+    if (!(value >= 0.0) || (value < std::numeric_limits<double>::min() && (positive || value != 0.0))) {
       code_ = WeakAcidBaseCode::kOutOfRange;
       return;
     }
-    text = ion;
-    const std::string sum = ion + " + " + FormatG(added);
+    Write(text, value);
+  }
+
+  void WriteSum(std::string& text, double ion, double added) {
+    if (!std::isfinite(ion) || !(ion >= 0.0) || !std::isfinite(added) || added < 0.0) {
+      code_ = WeakAcidBaseCode::kOutOfRange;
+      return;
+    }
+    text = FormatG(ion);
+    const std::string sum = text + " + " + FormatG(added);
     if (sum.size() < kSumTextLength) text = sum;
   }
 

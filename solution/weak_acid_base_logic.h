@@ -1,5 +1,5 @@
 // The equilibrium of a weak acid HA + H2O = A- + H3O+ (or a weak base B + H2O = BH+ + OH-) completed from the
-// values given: one of seventeen combinations, each solved in closed form.
+// values given: one of seventeen combinations.
 #pragma once
 
 #include <string>
@@ -22,8 +22,9 @@ enum class WeakAcidBaseCode {
   kOutOfRange = 3,          // a computed concentration is zero or negative, or a result is not finite
 };
 
-// Acids: pH(x) = -log10 x; bases: pH(x) = -log10(1E-14 / x). The cases C, K (+ Q or R) solve the charge
-// balance with water's ion product, so a dilute acid tends to pH 7 from below and a dilute base from above
-// (acetic acid 1E-8 M: pH 6.97842). Cases 12-14 write a sum text: the dissociated ion's concentration, " + ",
-// and what must be added from outside to reach the given values.
+// Acids: pH(x) = -log10 x; bases: pH(x) = -log10(1E-14 / x). Every case solves the same charge balance with
+// water's ion product, h + R = Kw/h + Q + (C + R) K / (K + h), so each direction gives back what another
+// computed: a dilute acid tends to pH 7 from below and a dilute base from above (acetic acid 1E-8 M: pH
+// 6.97842), and at pH 7 there is no acid (A and C are 0). Cases 12-14 write a sum text: the ion the solution
+// gives itself, " + ", and what must be added from outside to reach the given values ("0 + 0.175").
 WeakAcidBaseCode SolveWeakAcidBase(WeakAcidBaseTexts& texts, bool base);

@@ -1,6 +1,6 @@
 # Sourced by ./run and ./test: installs the Debian packages the build and the tests need, when missing.
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev lld ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-libcairo2-dev libpixman-1-dev libx11-dev libfontconfig-dev fonts-liberation2 locales xvfb xdotool xauth python3 \
+libcairo2-dev libpixman-1-dev libx11-dev libxext-dev libfontconfig-dev fonts-liberation2 locales xvfb xdotool xauth python3 \
 desktop-file-utils"
 
 install_packages() {

@@ -1,5 +1,6 @@
 // The spectroscopy dialog's Calculate without its window: the report of each shipped demonstration experiment
-// in both mass-spectrum modes, and the composition search that runs into its work cap.
+// in both mass-spectrum modes, and composition searches: the costliest one under the work cap, and cheaper
+// shapes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -38,14 +39,30 @@ void Calculate(benchmark::State& state) {
 }
 BENCHMARK(Calculate)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-void CompositionSearchAtTheCap(benchmark::State& state) {
+// One peak's search that reaches the work cap at once: its first block of combinations passed over is larger
+// than the cap (skipped blocks count toward it).
+void CompositionSearchCapReachedBySkipping(benchmark::State& state) {
   std::string formula;
   for (int i = 0; i < 25; ++i) formula += "CH2";
   const SpectrumRequest request{"100", formula, "350", "", "", "", {1, 1, 1}};
   const SpectrumOptions options{true, false, 100, kLanguageEnglish};
   for (auto _ : state) benchmark::DoNotOptimize(AssignSpectrumPeaks(request, options, kSource));
 }
-BENCHMARK(CompositionSearchAtTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompositionSearchCapReachedBySkipping)->Unit(benchmark::kMillisecond);
+
+// The most work one peak can cost under the cap, from what the dialog's fields take: 66 single H groups and a
+// charge of -9999999999 in the 78-character formula (the removed-electron shift makes the rounding margin
+// wider than all the groups weigh together, so no block of combinations can be passed over), tolerance 0 (an
+// empty window: no line ends the search early) and the peak in the middle. Every combination is summed one by
+// one over all 66 groups until the cap ends the peak.
+void CompositionSearchWorstCase(benchmark::State& state) {
+  const SpectrumRequest request{"0", std::string(66, 'H') + "-9999999999", "5485753.25", "", "", "", {1, 1, 1}};
+  const SpectrumOptions options{true, false, 100, kLanguageEnglish};
+  std::string report;
+  for (auto _ : state) report = AssignSpectrumPeaks(request, options, kSource);
+  if (report.find(".......") == std::string::npos) state.SkipWithError("the search did not reach its cap");
+}
+BENCHMARK(CompositionSearchWorstCase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same formula with peaks in the middle of its mass range, where most blocks straddle the window.
 void CompositionSearchMidRange(benchmark::State& state) {

@@ -73,11 +73,8 @@ bool PointInside(HWND button, LPARAM lParam) {
 void PressWithMouse(HWND button) {
   // The capture comes first, so a box raised by the focus change cancels the press.
   SetCapture(button);
-  ChangeState(button, 0, kButtonClicking);
   SetFocus(button);
-  if (!IsWindow(button)) return;
-  ChangeState(button, kButtonClicking, 0);
-  if (GetCapture() != button) return;
+  if (!IsWindow(button) || GetCapture() != button) return;
   ChangeState(button, 0, kButtonTracking);
   SetPushed(button, true);
 }
@@ -93,10 +90,7 @@ void ReleaseMouse(HWND button, LPARAM lParam) {
 void GainFocus(HWND button, HWND old_focus) {
   ChangeState(button, 0, BST_FOCUS);
   RedrawButtonState(button, ODA_FOCUS);
-  DWORD kind = ButtonKind(button);
-  if (IsPushKind(kind)) PushButtonFocusChanged(button, true, old_focus);
-  bool by_click = ButtonState(button) & kButtonClicking;
-  if (kind == BS_AUTORADIOBUTTON && !by_click && !(ButtonState(button) & BST_CHECKED)) Click(button);
+  if (IsPushKind(ButtonKind(button))) PushButtonFocusChanged(button, true, old_focus);
 }
 
 void LoseFocus(HWND button, HWND new_focus) {

@@ -10,7 +10,6 @@ constexpr int kButtonFontSlot = static_cast<int>(sizeof(LONG_PTR));
 constexpr UINT kButtonCheckMask = BST_CHECKED | BST_INDETERMINATE;
 constexpr UINT kButtonTracking = 0x0100;  // the left button went down on it and it holds the capture
 constexpr UINT kButtonSpaceDown = 0x0200;  // pushed by the space bar
-constexpr UINT kButtonClicking = 0x0400;  // a press is taking the focus
 
 inline UINT ButtonState(HWND button) { return static_cast<UINT>(GetWindowLongPtr(button, kButtonStateSlot)); }
 inline void SetButtonState(HWND button, UINT state) { SetWindowLongPtr(button, kButtonStateSlot, state); }

@@ -171,7 +171,7 @@ HWND CreateDialogFromTemplate(DialogCreateRequest& request) {
   state->in_init = false;
   if (state->ended) return dialog;
   if (focus_answer && !request.child) {
-    if (HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE)) FocusDialogControl(first);
+    if (HWND first = NextTabLanding(dialog, nullptr, false)) FocusDialogControl(first);
   }
   if (!IsWindow(dialog)) return nullptr;
   if ((style & WS_VISIBLE) && !request.run) ShowWindow(dialog, request.child ? SW_SHOWNA : SW_SHOWNORMAL);

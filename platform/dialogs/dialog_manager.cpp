@@ -29,6 +29,15 @@ void MoveFocus(HWND next) {
   if (next) FocusDialogControl(next);
 }
 
+// An arrow key moves the focus, and with it the choice of a group of auto radio buttons.
+void MoveChoice(HWND next) {
+  MoveFocus(next);
+  if (next && (DialogCode(next) & DLGC_RADIOBUTTON) &&
+      (GetWindowLong(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+      SendMessage(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
+    SendMessage(next, BM_CLICK, 0, 0);
+}
+
 // The next control of the group that can hold the focus: labels and group boxes are passed over.
 HWND NextInGroup(HWND dialog, HWND from, bool previous) {
   HWND start = GetNextDlgGroupItem(dialog, from, previous);
@@ -46,14 +55,14 @@ bool HandleKeyDown(HWND dialog, const MSG& msg) {
   switch (msg.wParam) {
     case VK_TAB:
       if (code & DLGC_WANTTAB) return false;
-      MoveFocus(GetNextDlgTabItem(dialog, GetFocus(), GetKeyState(VK_SHIFT) < 0));
+      MoveFocus(NextTabLanding(dialog, GetFocus(), GetKeyState(VK_SHIFT) < 0));
       return true;
     case VK_LEFT:
     case VK_UP:
     case VK_RIGHT:
     case VK_DOWN:
       if (code & DLGC_WANTARROWS) return false;
-      MoveFocus(NextInGroup(dialog, GetFocus(), msg.wParam == VK_LEFT || msg.wParam == VK_UP));
+      MoveChoice(NextInGroup(dialog, GetFocus(), msg.wParam == VK_LEFT || msg.wParam == VK_UP));
       return true;
     case VK_RETURN: PressDefault(dialog, msg.hwnd, code); return true;
     case VK_ESCAPE: SendCommand(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL)); return true;
@@ -69,7 +78,7 @@ bool HandleMnemonic(HWND dialog, const MSG& msg) {
   if (code & DLGC_BUTTON) {
     SendMessage(control, BM_CLICK, 0, 0);
   } else if (code & DLGC_STATIC) {
-    MoveFocus(GetNextDlgTabItem(dialog, control, FALSE));
+    MoveFocus(NextTabLanding(dialog, control, false));
   } else {
     MoveFocus(control);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
 #include "platform/controls/static.h"
 
@@ -47,6 +48,17 @@ unsigned char MnemonicOf(const std::string& text) {
 // A label whose "&" are shown as they are marks no mnemonic.
 bool ShowsAmpersands(HWND window) { return GetClassNameOf(window) == "Static" && (StyleOf(window) & SS_NOPREFIX); }
 
+// Tab enters a radio group at the radio that holds the choice, so that entering it changes nothing.
+HWND TabLanding(HWND stop) {
+  if (!(DialogCode(stop) & DLGC_RADIOBUTTON)) return stop;
+  for (HWND member : GroupMembers(stop)) {
+    if (Usable(member) && (DialogCode(member) & DLGC_RADIOBUTTON) &&
+        SendMessage(member, BM_GETCHECK, 0, 0) == BST_CHECKED)
+      return member;
+  }
+  return stop;
+}
+
 }  // namespace
 
 HWND DialogChildOf(HWND dialog, HWND window) {
@@ -69,6 +81,12 @@ std::vector<HWND> GroupMembers(HWND control) {
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
   return Step(ChildWindows(dialog), DialogChildOf(dialog, control), previous, TabStop);
+}
+
+HWND NextTabLanding(HWND dialog, HWND from, bool previous) {
+  HWND current = DialogChildOf(dialog, from);
+  return TabLanding(Step(ChildWindows(dialog), current, previous,
+                         [current](HWND window) { return TabStop(window) && TabLanding(window) != current; }));
 }
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {

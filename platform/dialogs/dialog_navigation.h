@@ -11,6 +11,10 @@ HWND DialogChildOf(HWND dialog, HWND window);
 // The siblings of `control`'s group in z-order, hidden and disabled ones included: from the nearest WS_GROUP
 // control at or before it up to the next WS_GROUP control; without any WS_GROUP, all siblings.
 std::vector<HWND> GroupMembers(HWND control);
+// Where Tab (Shift+Tab with `previous`) moves the focus from `from`: the next usable tab stop, except that a
+// radio button's group is entered at its checked radio (at the tab stop when none is checked); a stop that
+// would land on `from` itself is passed over. Null when there is none; `from` null starts at the beginning.
+HWND NextTabLanding(HWND dialog, HWND from, bool previous);
 // The control a mnemonic character selects: the first visible enabled control after `from` (wrapping) whose
 // text marks that character with "&", compared without regard to case; null when none.
 HWND FindMnemonicControl(HWND dialog, HWND from, unsigned char character);

@@ -26,7 +26,7 @@ void SaveFocus(HWND dialog, DialogState& state) {
 void RestoreFocus(HWND dialog, DialogState& state) {
   HWND target = LiveChild(dialog, state.saved_focus);
   if (target && !IsWindowEnabled(target)) target = nullptr;
-  if (!target) target = GetNextDlgTabItem(dialog, nullptr, FALSE);
+  if (!target) target = NextTabLanding(dialog, nullptr, false);
   if (target) {
     FocusDialogControl(target);
   } else if (GetFocus() != dialog) {
@@ -95,7 +95,7 @@ LRESULT DefaultProcessing(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NEXTDLGCTL: {
       HWND target = LOWORD(static_cast<std::uintptr_t>(lParam))
                         ? reinterpret_cast<HWND>(wParam)
-                        : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
+                        : NextTabLanding(dialog, GetFocus(), wParam != 0);
       if (target) FocusDialogControl(target);
       return 0;
     }

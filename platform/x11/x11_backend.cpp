@@ -5,9 +5,10 @@
 #include "platform/core/window.h"
 #include "platform/core/window_state.h"
 #include "platform/core/window_store.h"
+#include "platform/gdi/surface.h"
 #include "platform/x11/program_icon.h"
-#include "platform/x11/surface_presenter.h"
 #include "platform/x11/window_hints.h"
+#include "platform/x11/window_margin.h"
 #include "platform/x11/x11_backend.h"
 #include "platform/x11/x11_input.h"
 
@@ -85,10 +86,11 @@ XWindow CreateHelperWindow(const X11Connection& connection) {
 
 }  // namespace
 
-X11Backend::X11Backend(std::unique_ptr<X11Connection> connection)
+X11Backend::X11Backend(std::unique_ptr<X11Connection> connection, X11Presentation presentation)
     : connection_(std::move(connection)),
       helper_window_(CreateHelperWindow(*connection_)),
       gc_(XCreateGC(connection_->display(), helper_window_, 0, nullptr)),
+      presenter_(*connection_, presentation),
       cursors_(connection_->display()),
       clipboard_(*connection_, helper_window_),
       window_manager_(HasWindowManager(*connection_)) {}
@@ -271,7 +273,7 @@ void X11Backend::Restack() {
 void X11Backend::Present(HWND window, cairo_surface_t* surface, const Region& dirty) {
   TopLevel* top = Find(window);
   if (!top || !top->viewable) return;
-  PutSurfaceRects(*connection_, top->xwindow, gc_, surface, dirty.Rects());
+  presenter_.Put(top->xwindow, gc_, surface, dirty.Rects());
   XFlush(connection_->display());
 }
 
@@ -322,7 +324,7 @@ void X11Backend::NoteTime(const XEvent& event) {
 
 void X11Backend::HandleEvent(XEvent& event) {
   NoteTime(event);
-  if (clipboard_.HandleEvent(event)) return;
+  if (clipboard_.HandleEvent(event) || presenter_.HandleEvent(event)) return;
   if (event.type == MappingNotify) {
     XRefreshKeyboardMapping(&event.xmapping);
     return;
@@ -355,7 +357,21 @@ void X11Backend::HandleEvent(XEvent& event) {
 
 void X11Backend::OnExpose(HWND window, const XExposeEvent& event) {
   RECT rect{event.x, event.y, event.x + event.width, event.y + event.height};
-  PutSurfaceRects(*connection_, XWindowOf(window), gc_, GetWindowSurface(window), {&rect, 1});
+  XWindow xwindow = XWindowOf(window);
+  cairo_surface_t* surface = GetWindowSurface(window);
+  presenter_.Put(xwindow, gc_, surface, {&rect, 1});
+  FillBeyondSurface(window, xwindow, BeyondSurface(rect, SurfaceWidth(surface), SurfaceHeight(surface)));
+}
+
+void X11Backend::FillBeyondSurface(HWND window, XWindow xwindow, const std::vector<RECT>& pieces) {
+  if (pieces.empty()) return;
+  const COLORREF colour = MarginColour(window);
+  Display* display = connection_->display();
+  XSetForeground(display, gc_, (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour));
+  for (const RECT& piece : pieces) {
+    XFillRectangle(display, xwindow, gc_, piece.left, piece.top, static_cast<unsigned>(piece.right - piece.left),
+                   static_cast<unsigned>(piece.bottom - piece.top));
+  }
 }
 
 void X11Backend::OnMapped(HWND window, bool viewable) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/backend.h"
+#include "platform/x11/surface_presenter.h"
 #include "platform/x11/window_role.h"
 #include "platform/x11/x11_clipboard.h"
 #include "platform/x11/x11_connection.h"
@@ -15,7 +16,8 @@
 
 class X11Backend : public Backend {
  public:
-  explicit X11Backend(std::unique_ptr<X11Connection> connection);
+  explicit X11Backend(std::unique_ptr<X11Connection> connection,
+                      X11Presentation presentation = X11Presentation::kSharedWhenLocal);
   ~X11Backend() override;
   X11Backend(const X11Backend&) = delete;
   X11Backend& operator=(const X11Backend&) = delete;
@@ -36,6 +38,8 @@ class X11Backend : public Backend {
   // Handles the events that have arrived, without waiting.
   void DispatchPendingEvents();
   X11Connection& connection() { return *connection_; }
+  // Frames reach the server through shared memory.
+  bool PresentsThroughSharedMemory() const { return presenter_.shared(); }
   // The X window of a top-level window; 0 for none.
   XWindow XWindowOf(HWND window) const;
 
@@ -51,6 +55,7 @@ class X11Backend : public Backend {
   HWND HandleOf(XWindow xwindow) const;
   void HandleEvent(XEvent& event);
   void OnExpose(HWND window, const XExposeEvent& event);
+  void FillBeyondSurface(HWND window, XWindow xwindow, const std::vector<RECT>& pieces);
   void OnConfigure(HWND window, TopLevel& top);
   void OnFocusIn(HWND window, const XFocusChangeEvent& event);
   void OnClientMessage(HWND window, const XClientMessageEvent& event);
@@ -64,6 +69,7 @@ class X11Backend : public Backend {
   std::unique_ptr<X11Connection> connection_;
   XWindow helper_window_ = 0;  // never mapped: owns the clipboard, gives the drawing context its depth
   GC gc_ = nullptr;
+  SurfacePresenter presenter_;
   X11Cursors cursors_;
   X11Clipboard clipboard_;
   std::unordered_map<HWND, TopLevel> windows_;

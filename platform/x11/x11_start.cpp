@@ -14,7 +14,7 @@ std::unique_ptr<X11Backend>& Running() {
 
 }  // namespace
 
-bool StartX11Backend(std::string* error) {
+bool StartX11Backend(std::string* error, X11Presentation presentation) {
   StopX11Backend();
   std::string problem;
   auto connection = X11Connection::Open(std::getenv("DISPLAY"), &problem);
@@ -22,7 +22,7 @@ bool StartX11Backend(std::string* error) {
     if (error) *error = problem;
     return false;
   }
-  Running() = std::make_unique<X11Backend>(std::move(connection));
+  Running() = std::make_unique<X11Backend>(std::move(connection), presentation);
   SetBackend(Running().get());
   return true;
 }

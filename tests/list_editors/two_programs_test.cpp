@@ -111,6 +111,36 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorDeletesTheChosenEntryOrNothing) {
   }
 }
 
+// Both programs' lists were read before either stored "nytt"; the one that stores it second is refused, whatever
+// its list shows. The editors' own field checks are left out: the fields are placeholders.
+TEST_F(ListEditorsTwoPrograms, EveryEditorRefusesAKeyTheOtherProgramStoredMeanwhile) {
+  for (Editor editor : Editors()) {
+    SCOPED_TRACE(editor.name);
+    editor.config.check = nullptr;
+    const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
+    fs::create_directories(mine.FilePath().parent_path());
+    std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << FiveEntries(editor.config);
+    const bool lineList = editor.config.layout == ListFileLayout::LineList;
+    const auto fields = [&](const std::string& key) {
+      Lines lines(lineList ? 1 : static_cast<std::size_t>(editor.config.recordLines), "1");
+      lines[lineList ? 0 : static_cast<std::size_t>(editor.config.keyLine) - 1] = key;
+      return lines;
+    };
+    StringListModel myList, otherList;
+    mine.Load(myList);
+    myList.Select(2);
+    other.Load(otherList);
+    otherList.Select(0);
+    ASSERT_EQ(other.Apply(Op::After, fields("nytt"), otherList).outcome, ListEditOutcome::Done);
+    EXPECT_EQ(mine.Apply(Op::Before, fields("NYTT"), myList).outcome, ListEditOutcome::Duplicate);
+    const Lines keys = lineList ? LoadListFile(mine.FilePath())
+                                : LoadRecordKeys(mine.FilePath(), editor.config.keyLine, editor.config.bufferSize);
+    EXPECT_EQ(keys, (Lines{"k0", "nytt", "k1", "k2", "k3", "k4"}));
+    EXPECT_EQ(myList.Entries(), keys);
+    EXPECT_EQ(myList.SelectedIndex(), 1);
+  }
+}
+
 // The redox data example: A selects "Ce+4 + e- > Ce+3", B adds an entry before entry 0, A deletes. Once
 // "H2O2 + 2H+ + 2e- > 2H2O" was gone instead.
 class RedoxDataTwoPrograms : public ToolDialogTest {
@@ -163,6 +193,24 @@ TEST_F(RedoxDataTwoPrograms, DeleteAfterTheOtherProgramSavedChangesTheChosenHalf
     EXPECT_EQ(ListItems(kList), keys);
     EXPECT_TRUE(Driver().PressKey("Escape"));
   }
+}
+
+TEST_F(RedoxDataTwoPrograms, AHalfCellTheOtherProgramAddedMeanwhileIsRefusedAsADuplicate) {
+  WriteData(kFile, ReadShipped());
+  Open(&RunRedoxDataDialog);
+  ClickListItem(kList, 5);
+  RunOtherProgram(OpenRedoxData() +
+                  "select 10120 0\ntype 10165 \"Tc+2 + 2e- > Tc\"\ntype 10192 \"0.40\"\ntype 10191 \"25\"\n"
+                  "click 10173\nquit\n");
+  Type(10165, "Tc+2 + 2e- > Tc");
+  Type(10192, "0.40");
+  Type(10191, "25");
+  Click(10173);
+  EXPECT_EQ(TakeMessageBox(), "DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen en ligning\nsom fra f\xF8r "
+                              "befinner seg i listen!\n\n");
+  const std::vector<std::string> keys = Keys();
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "Tc+2 + 2e- > Tc"), 1);
+  EXPECT_EQ(ListItems(kList), keys);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "molview/molecule_view_logic.h"
 #include "molview/pdb_reader_logic.h"
 #include "tests/support/temp_dir.h"
 
@@ -148,6 +150,49 @@ TEST_F(PdbReaderTest, ScaleFitsTheLargestRange) {
     const MoleculeData molecule = Read(c.file);
     EXPECT_NEAR(molecule.viewScale, c.scale, 1e-3) << c.file;
     EXPECT_EQ(molecule.baseViewScale, molecule.viewScale);
+  }
+}
+
+// Two atoms whose coordinate columns (0-based offset 30, 38 or 46) hold the given texts, all else 0.
+std::string TwoAtoms(std::size_t column, const char* first, const char* second) {
+  std::string a = AtomLine("ATOM", " C  ", 0, 0, 0), b = a;
+  a.replace(column, 8, first);
+  b.replace(column, 8, second);
+  return a + "\n" + b + "\n";
+}
+
+TEST_F(PdbReaderTest, ExtentsTooSmallOrTooLargeToScaleStillDrawEveryAtom) {
+  const struct {
+    std::string file;
+    float scale;  // 0: only finite and above 0
+  } cases[] = {
+      {TwoAtoms(30, "       0", "   1E-45"), 100},
+      {TwoAtoms(38, "       0", "   1E-45"), 100},
+      {TwoAtoms(46, "   1E-45", "       0"), 100},
+      {TwoAtoms(30, "       0", "   1E-30"), 100},
+      {TwoAtoms(38, "  10.000", " 10.0004"), 100},
+      {TwoAtoms(46, "  10.000", "  10.001"), 200 / 0.001f},
+      {TwoAtoms(30, "   -1E38", "    1E38"), 0},
+      {TwoAtoms(38, "   -3E38", "    3E38"), 100},  // beyond what a turn keeps finite: read as 0
+      {TwoAtoms(46, "    3E38", "    1E38") + TwoAtoms(30, "   -1E38", "    1E38"), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    MoleculeData molecule = Read(c.file);
+    if (c.scale > 0) {
+      EXPECT_NEAR(molecule.viewScale / c.scale, 1, 1e-3);
+    }
+    // Turned, zoomed to either limit and back, every atom is still drawn.
+    for (const float angle : {0.3f, -0.7f, 2.0f}) {
+      molecule.rotationY = angle;
+      molecule.rotationX = -angle;
+      RotateMolecule(molecule);
+      for (int i = 0; i < 12; ++i) molecule.viewScale = ZoomedOut(molecule.viewScale, molecule.baseViewScale);
+      for (int i = 0; i < 24; ++i) molecule.viewScale = ZoomedIn(molecule.viewScale, molecule.baseViewScale);
+      for (int i = 0; i < 6; ++i) molecule.viewScale = ZoomedOut(molecule.viewScale, molecule.baseViewScale);
+      EXPECT_TRUE(std::isfinite(molecule.viewScale) && molecule.viewScale > 0) << molecule.viewScale;
+      EXPECT_EQ(MoleculeCircles(molecule, elements_, 1.0f, false).size(), molecule.atoms.size());
+    }
   }
 }
 

@@ -133,6 +133,15 @@ TEST_F(MolViewTest, DraggingTurnsTheMoleculeAndDraggingBackRestoresIt) {
   }
 }
 
+TEST_F(MolViewTest, ADragBegunWhereTheLastOneBeganTurnsOnlyByItsOwnMovement) {
+  HWND viewer = OpenViewer();
+  OpenFile(Sample("benzene.pdb"));
+  const MoleculeData before = Molecule();
+  Drag(viewer, {200, 200}, {250, 200});
+  Drag(viewer, {200, 200}, {210, 200});  // a double click for the system: 10 pixels more to the right
+  EXPECT_NEAR(Molecule().atoms[0].x, before.atoms[0].x * std::cos(-1.2f), 1e-3);
+}
+
 TEST_F(MolViewTest, SizeButtonsStopAtTheirLimitsAndDoNotTurn) {
   HWND viewer = OpenViewer();
   OpenFile(Sample("water.pdb"));
@@ -178,6 +187,30 @@ TEST_F(MolViewTest, EnglishTextsAndTheStoredPaneChoice) {
   EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)).substr(0, 20), "COMPND    ALA-GLY-AL");
   STEP(ClickControl(112));
   EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)).substr(0, 16), "C = 8  (Carbon)\r");
+}
+
+// Pixels of the viewer's drawing area (left of and above its closing lines) that are not white.
+int MarkedPixels(UiDriver& driver, HWND viewer) {
+  return driver.Call([viewer] {
+    int marked = 0;
+    cairo_surface_t* surface = GetWindowSurface(viewer);
+    for (int y = 0; y < 428; ++y)
+      for (int x = 0; x < 430; ++x) marked += ReadPixel(surface, x, y) != RGB(255, 255, 255);
+    return marked;
+  });
+}
+
+TEST_F(MolViewTest, HydrogenTooSmallForAnOutlineStillShowsOnTheWhiteBackground) {
+  std::string file;
+  char line[100];
+  for (int i = 0; i < 25; ++i) {  // 60 units across: each hydrogen about a pixel wide
+    std::snprintf(line, sizeof line, "ATOM  %5d  H   MOL A   1    %8.3f%8.3f%8.3f\n", i, (i % 5) * 15.0, (i / 5) * 15.0,
+                  0.0);
+    file += line;
+  }
+  HWND viewer = OpenViewer();
+  OpenFile(Home().Write("hydrogens.pdb", file));
+  EXPECT_GE(MarkedPixels(Driver(), viewer), 25);
 }
 
 // Pixels of the viewer's picture in each element colour (carbon, nitrogen, oxygen, sulfur) and in black.

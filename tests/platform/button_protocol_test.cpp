@@ -162,10 +162,10 @@ TEST_F(ButtonProtocol, TheFocusedPushButtonLooksDefaultAndGivesItBackToTheDefaul
   }
 }
 
-TEST_F(ButtonProtocol, AutoRadioFocusedOtherThanByAClickChecksItself) {
+TEST_F(ButtonProtocol, AutoRadioTakesTheFocusWithoutChangingTheChoice) {
   SetFocus(Item(13));
-  EXPECT_EQ(Take(), (Commands{"13 0"}));
-  EXPECT_EQ(Check(13), BST_CHECKED);
+  EXPECT_EQ(Take(), Commands{});
+  EXPECT_EQ(Check(13), BST_UNCHECKED);
   SetFocus(Item(1));
   SendClick(Item(10));  // a click checks it once, on release
   EXPECT_EQ(Take(), (Commands{"10 0"}));

@@ -90,6 +90,59 @@ TEST_F(DialogKeys, ArrowsMoveWithinTheGroupAndCheckAutoRadios) {
   EXPECT_EQ(GetFocus(), Item(4));
 }
 
+TEST_F(DialogKeys, TabIntoARadioGroupLandsOnItsCheckedRadioAndChangesNothing) {
+  const std::string radios =
+      "CONTROL button 1 \"r1\" 0 10 40 10 BS_AUTORADIOBUTTON WS_GROUP WS_TABSTOP\n"
+      "CONTROL button 2 \"r2\" 0 20 40 10 BS_AUTORADIOBUTTON\n"
+      "CONTROL button 3 \"r3\" 0 30 40 10 BS_AUTORADIOBUTTON\n"
+      "CONTROL button 4 \"after\" 0 40 40 10 WS_GROUP WS_TABSTOP\n";
+  const auto checks = [this] {
+    std::vector<UINT> states;
+    for (int id = 1; id <= 3; ++id) states.push_back(IsDlgButtonChecked(dialog_, id));
+    return states;
+  };
+  // Opening with the group as the first tab stop checks none of it.
+  Open(radios);
+  EXPECT_EQ(GetFocus(), Item(1));
+  EXPECT_EQ(checks(), (std::vector<UINT>{0, 0, 0}));
+  EXPECT_TRUE(RecordedCommands().empty());
+  DestroyWindow(dialog_);
+
+  struct Case {
+    const char* what;
+    int checked;  // 0: none
+    int lands;    // where Tab and Shift+Tab put the focus in the group
+  };
+  const Case cases[] = {{"third checked", 3, 3}, {"first checked", 1, 1}, {"none checked", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open("CONTROL button 9 \"before\" 0 0 40 10 WS_TABSTOP\n" + radios);
+    if (c.checked) CheckRadioButton(dialog_, 1, 3, c.checked);
+    const std::vector<UINT> before = checks();
+    std::vector<int> visits;
+    for (int i = 0; i < 3; ++i) {
+      Press(VK_TAB);
+      visits.push_back(GetDlgCtrlID(GetFocus()));
+    }
+    for (int i = 0; i < 3; ++i) {
+      PressWithShift(VK_TAB);
+      PumpDialogs();
+      visits.push_back(GetDlgCtrlID(GetFocus()));
+    }
+    EXPECT_EQ(visits, (std::vector<int>{c.lands, 4, 9, 4, c.lands, 9}));
+    EXPECT_EQ(checks(), before);
+    EXPECT_TRUE(RecordedCommands().empty());
+    // The arrows still move the choice, and the next Tab into the group finds it.
+    Press(VK_TAB);
+    EXPECT_EQ(Press(VK_DOWN), (Commands{std::to_string(c.lands % 3 + 1) + " 0"}));
+    Press(VK_TAB);
+    Press(VK_TAB);
+    Press(VK_TAB);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), c.lands % 3 + 1);
+    DestroyWindow(dialog_);
+  }
+}
+
 TEST_F(DialogKeys, WithoutGroupsTheDialogIsOneGroupAndLabelsAreSkipped) {
   Open("CONTROL button 1 \"a\" 0 0 40 10 WS_TABSTOP\n"
        "CONTROL static 2 \"label\" 0 10 40 10\n"

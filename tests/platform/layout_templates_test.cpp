@@ -158,7 +158,7 @@ TEST_F(LayoutTemplatesTest, EveryTextFitsItsControl) {
   for (const std::string& line : known) std::printf("known overflow: %s\n", line.c_str());
 }
 
-// A list box without LBS_NOINTEGRALHEIGHT shows no half-cut line at the bottom.
+// No list box shows a half-cut line at the bottom: no layout needs LBS_NOINTEGRALHEIGHT.
 TEST_F(LayoutTemplatesTest, EveryListShowsWholeRows) {
   std::vector<std::string> names = RegisterShippedTemplates();
   int lists = 0;
@@ -166,7 +166,7 @@ TEST_F(LayoutTemplatesTest, EveryListShowsWholeRows) {
     HWND dialog = CreateDialogParam(nullptr, name.c_str(), nullptr, &PassiveDialogProc, 0);
     ASSERT_NE(dialog, nullptr) << name;
     for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-      if (GetClassNameOf(control) != "ListBox" || (GetWindowLong(control, GWL_STYLE) & LBS_NOINTEGRALHEIGHT)) continue;
+      if (GetClassNameOf(control) != "ListBox") continue;
       ++lists;
       RECT client;
       GetClientRect(control, &client);

@@ -68,10 +68,12 @@ TEST(CurveFitEngine, ModelsReproduceExactData) {
     const Fit fit = FitOf(c.points, c.code);
     ASSERT_EQ(fit.result, 0);
     const double tolerance = 1e-4;
-    EXPECT_NEAR(fit.c.a, c.expected.a, tolerance * std::max(1.0f, std::abs(c.expected.a)));
-    EXPECT_NEAR(fit.c.b, c.expected.b, tolerance);
-    EXPECT_NEAR(fit.c.c, c.expected.c, tolerance);
-    EXPECT_NEAR(fit.c.d, c.expected.d, tolerance);
+    const bool polynomial = c.code == kFitQuadratic || c.code == kFitCubic;
+    const FitCoefficients inX = polynomial ? PolynomialInX(fit.c) : fit.c;
+    EXPECT_NEAR(inX.a, c.expected.a, tolerance * std::max(1.0, std::abs(c.expected.a)));
+    EXPECT_NEAR(inX.b, c.expected.b, tolerance);
+    EXPECT_NEAR(inX.c, c.expected.c, tolerance);
+    EXPECT_NEAR(inX.d, c.expected.d, tolerance);
     EXPECT_LT(fit.s.sse, 1e-6);
     EXPECT_EQ(FitR2Text(fit.s.r2), "1");
     EXPECT_EQ(FitEquationText(c.code, fit.c), c.equation);
@@ -95,7 +97,7 @@ TEST(CurveFitEngine, FailuresDropTheModel) {
       {"x of 0 and -0", {{-0.0f, 2, 3}, {1, 5, 2}}, {kFitReciprocal}},
       {"sum x y of 0", {{-1, 1}, {1, 2}}, {kFitRational}},
       {"two points, degree 2", {{1, 2}, {1, 5}}, {kFitQuadratic, kFitCubic}},
-      {"linear A of 100 or more", {{1, 2, 3}, {1e30f, 2e30f, 5e30f}}, {kFitExponential}},
+      {"linear A of 100 or more", {{50, 51, 52}, {7.69e23f, 2.56e23f, 8.53e22f}}, {kFitExponential}},  // e^(110-1.1x)
       {"not a model", {{1, 2, 3}, {1, 5, 2}}, {kFitBestFit, kFitNone, 0, 3, 12, kInterpolatePolyline}},
   };
   for (const Case& c : cases) {

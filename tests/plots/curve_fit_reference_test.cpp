@@ -59,9 +59,10 @@ TEST(CurveFitReference, NorrisStraightLine) {
 TEST(CurveFitReference, PontiusQuadratic) {
   const Fit fit = FitOf(PontiusX(), kPontiusY, kFitQuadratic);
   ASSERT_EQ(fit.result, 0);
-  ExpectRelative(fit.c.a, 0.673565789473684E-03, 1e-5);
-  ExpectRelative(fit.c.b, 0.732059160401003E-06, 1e-5);
-  ExpectRelative(fit.c.c, -0.316081871345029E-14, 1e-5);
+  const FitCoefficients inX = PolynomialInX(fit.c);
+  ExpectRelative(inX.a, 0.673565789473684E-03, 1e-5);
+  ExpectRelative(inX.b, 0.732059160401003E-06, 1e-5);
+  ExpectRelative(inX.c, -0.316081871345029E-14, 1e-5);
   ExpectRelative(fit.s.sse, 0.155761768796992E-05, 1e-4);
   EXPECT_NEAR(fit.s.r2, 0.999999900178537, 1e-7);
 }

@@ -93,12 +93,15 @@ TEST(PlotPipeline, KeepsAtMost201PointsAndTellsWhenThereWereMore) {
   }
 }
 
-TEST(PlotPipeline, RejectedTextLeavesEverythingUntouched) {
-  const auto run = Prepare("1 2 3e 4", kFitLine, {0, 10, 0, 20});
-  EXPECT_EQ(run->result.points.lastIndex, 0);
-  EXPECT_EQ(run->result.xTicks.lastSlot, 0);
-  EXPECT_EQ(run->result.equation, "");
-  EXPECT_EQ(run->range.xMax, 10);
+TEST(PlotPipeline, RejectedTextHoldsNoPair) {
+  for (const int state : {kRangeAutoscale, kRangeKeep}) {
+    SCOPED_TRACE(state);
+    const auto run = Prepare("1 2 3e 4", kFitLine, {0, 10, 0, 20}, state);
+    EXPECT_EQ(run->result.points.lastIndex, 0);
+    EXPECT_EQ(run->result.equation, "");
+    EXPECT_GT(run->result.xTicks.lastSlot, 3);
+    EXPECT_EQ(run->range.xMax, state == kRangeKeep ? 10 : 6);
+  }
 }
 
 TEST(PlotPipeline, ManipulatesSortsAndDifferentiates) {
@@ -155,6 +158,15 @@ TEST(PlotPipeline, ScalesTheRange) {
   PlotRange range{0, 10, 0, 20};
   ScalePlotRange(DataOf({{1, 1}}), kRangeKeep, range);
   EXPECT_EQ(range.xMax, 10);
+  // A kept window narrower than the guard is kept as widened; drawn again, it stays.
+  range = {1, 1.00001f, 999990, 999992};
+  for (int drawing = 0; drawing < 2; ++drawing) {
+    ScalePlotRange(DataOf({{1, 1}}), kRangeKeep, range);
+    EXPECT_FLOAT_EQ(range.xMin, 0.99995f);
+    EXPECT_FLOAT_EQ(range.xMax, 1.00006f);
+    EXPECT_FLOAT_EQ(range.yMin, 999985);
+    EXPECT_FLOAT_EQ(range.yMax, 999997);
+  }
   ScalePlotRange(DataOf({{0, 0}, {8, 8}}), kRangeAutoscale, range);
   EXPECT_FLOAT_EQ(range.xMin, -1);
   EXPECT_FLOAT_EQ(range.yMax, 9.125);

@@ -1,6 +1,7 @@
 // The function plot dialog through the driver: calculating, options and ranges, zoom with the mouse, named
 // data sets, warnings, printing, the first-start press and both languages.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,59 +19,13 @@
 #include "plots/function_plot_state_logic.h"
 #include "plots/print_options_dialog.h"
 #include "settings/settings.h"
-#include "tests/support/dialog_fixture.h"
+#include "tests/plots_ui/function_plot_fixture.h"
 
 namespace {
 
-constexpr int kData = 101, kEquation = 102, kR2 = 112, kSse = 133, kTitle = 139;
-constexpr int kXMin = 120, kXMax = 121, kYMin = 122, kYMax = 123;
-constexpr int kFunction = 10403, kFunctionError = 10462, kManipulation = 152, kManipulationError = 10463;
-constexpr int kGrid = 134, kFitList = 143, kInterpolationList = 10439, kName = 10167, kNames = 10120;
-constexpr int kBefore = 10173, kAfter = 10174, kReplace = 10179, kDelete = 10144, kCalculate = 10381;
+using namespace funcplot_test;
 constexpr char kEnglishFile[] = "dats/datfiles/atomdata/enplot.dat";
 constexpr char kNorwegianFile[] = "dats/datfiles/atomdata/noplot.dat";
-
-class FunctionPlotDialog : public ToolDialogTest {
- protected:
-  void SetUp() override {
-    ToolDialogTest::SetUp();
-    Driver().Call([] {
-      FirstStartFlag = 0;
-      FunctionPlot = FunctionPlotState{};
-      PlotFitModel = 1;
-      PlotHidePoints = PlotShowGrid = PlotShowFrame = PlotRadians = PlotDerivativeMode = 0;
-      return 0;
-    });
-  }
-  void TearDown() override {
-    SetPrintDialogAnswerer(nullptr);
-    ToolDialogTest::TearDown();
-    FirstStartFlag = 1;
-    PlotFitModel = 0;
-    PrintPointsX = 0;
-  }
-
-  void OpenPlot() { Open(&RunFuncPlotDialog); }
-  std::array<std::string, 4> Ranges() { return {Text(kXMin), Text(kXMax), Text(kYMin), Text(kYMax)}; }
-  void TypeRanges(const std::array<std::string, 4>& ranges) {
-    for (int i = 0; i < 4; ++i) Type(kXMin + i, ranges[i]);
-  }
-  // A client point of the dialog on the screen.
-  POINT Screen(POINT client) {
-    HWND dialog = Dialog();
-    return Driver().Call([dialog, client] {
-      POINT p = client;
-      ClientToScreen(dialog, &p);
-      return p;
-    });
-  }
-  void Drag(POINT from, POINT to) {
-    STEP(MoveTo(Screen(from)));
-    STEP(ButtonDown());
-    STEP(MoveTo(Screen(to)));
-    STEP(ButtonUp());
-  }
-};
 
 // The next window handle: handles are handed out in order and never reused.
 std::uintptr_t NextWindowHandle() {
@@ -189,6 +144,103 @@ TEST_F(FunctionPlotDialog, TheRangeFieldsAlwaysShowTheDrawnAxes) {
       EXPECT_LE(last, high + slack);
       EXPECT_GE(last - first, (high - low) / 2);
     }
+  }
+}
+
+// Narrow windows far from 0 are widened for the drawing: the fields, the ticks, the points and the f(x) curve all
+// show the widened window, whichever way it was set.
+TEST_F(FunctionPlotDialog, NarrowWindowsAreDrawnAsTheFieldsShowThem) {
+  using Function = double (*)(double);
+  struct Case {
+    const char* what;
+    const char* data;
+    const char* function;
+    Function value;                    // what the f(x) curve shows; none when it cannot be drawn
+    std::array<std::string, 4> typed;  // empty: the automatic window
+    std::array<std::string, 4> shown;  // empty: only checked against what is drawn
+    int derivative = kPlain;
+    bool zoom = false;  // then a drag over the middle fifth of the frame
+  };
+  const Case cases[] = {
+      {"101325+0.1*x alone", "", "101325+0.1*x", [](double x) { return 101325 + 0.1 * x; }, {},
+       {"-10", "10", "101319", "101331"}},
+      {"999990+0.1*x alone", "", "999990+0.1*x", [](double x) { return 999990 + 0.1 * x; }, {},
+       {"-10", "10", "999984", "999996"}},
+      {"1+0.000001*x alone", "", "1+0.000001*x", [](double x) { return 1 + 0.000001 * x; }, {}, {}},
+      {"typed X 1..1.00001 beside data", "1 3\r\n2 5\r\n3 7", "", nullptr, {"1", "1.00001", "0", "20"},
+       {"0.99995", "1.00006", "0", "20"}},
+      {"typed Y 1..1.00001 under f(x)", "", "1+0.000001*x", [](double x) { return 1 + 0.000001 * x; },
+       {"-10", "10", "1", "1.00001"}, {"-10", "10", "0.99995", "1.00006"}},
+      {"zoom into 101325+0.1*x", "", "101325+0.1*x", [](double x) { return 101325 + 0.1 * x; }, {}, {}, kPlain,
+       true},
+      {"Y' of 1000*x+0.00005*x^2 alone", "", "1000*x+0.00005*x^2", [](double x) { return 1000 + 0.0001 * x; },
+       {}, {}, kFirstDerivative},
+      {"sqrt(x) alone", "", "sqrt(x)", nullptr, {}, {"-10", "10", "-10", "10"}},
+      {"ln(x) alone", "", "ln(x)", nullptr, {}, {"-10", "10", "-10", "10"}},
+      {"x^2 beside data with a rejected token", "1 2\r\n3 4e", "x^2", [](double x) { return x * x; }, {},
+       {"-1", "6", "-1", "6"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Driver().Call([] {
+      FunctionPlot = FunctionPlotState{};
+      return PlotDerivativeMode = 0;
+    });
+    OpenPlot();
+    Put(kFunction, c.function);
+    Put(kData, c.data);
+    Click(c.derivative);
+    Click(kCalculate);
+    if (!c.typed[0].empty()) {
+      TypeRanges(c.typed);
+      Click(kCalculate);
+    }
+    if (c.zoom) Drag({80 + 136, 180 + 80}, {80 + 204, 180 + 120});
+    const std::array<std::string, 4> shown = Ranges();
+    if (!c.shown[0].empty()) {
+      EXPECT_EQ(shown, c.shown);
+    }
+    const double xMin = std::stod(shown[0]), dx = std::stod(shown[1]) - xMin;
+    const double yMin = std::stod(shown[2]), dy = std::stod(shown[3]) - yMin;
+    const FunctionPlotDrawing drawing = Drawing();
+    // The ticks lie within the shown window and span most of it.
+    for (const auto& [ticks, low, span] :
+         {std::tuple{drawing.pipeline.xTicks, xMin, dx}, std::tuple{drawing.pipeline.yTicks, yMin, dy}}) {
+      ASSERT_GE(ticks.lastSlot, 3);
+      const double first = std::stod(ticks.label[2]), last = std::stod(ticks.label[ticks.lastSlot]);
+      EXPECT_GE(first, low - span * 0.001);
+      EXPECT_LE(last, low + span * 1.001);
+      EXPECT_GE(last - first, span / 2);
+    }
+    // The points and the f(x) curve stand where the shown window puts them.
+    const PlotPoints& points = drawing.pipeline.points;
+    for (int j = 0; j < points.Count(); ++j) {  // the data's x are 1, 2, 3
+      if (points.x[j] >= 80 && points.x[j] <= 420) {
+        EXPECT_NEAR(points.x[j], 80 + (1 + j - xMin) * 340 / dx, 1);
+      }
+    }
+    EXPECT_EQ(Text(kFunctionError).empty(), c.value != nullptr || *c.function == '\0') << Text(kFunctionError);
+    if (c.value == nullptr) {
+      Click(2);
+      continue;
+    }
+    const PlotCurve& curve = drawing.functionCurve;
+    const int order = c.derivative == kFirstDerivative ? 1 : 0;
+    int inside = 0, misplaced = 0;
+    for (int k = 0; k <= static_cast<int>(curve.x[1]); ++k) {
+      const float py = curve.y[2 + k];
+      if (py <= 181 || py >= 379) continue;
+      const double x = xMin + (k + 0.5 * order) * dx / (340 + order);
+      if (std::abs(py - (380 - (c.value(x) - yMin) * 200 / dy)) > 1.5) ++misplaced;
+      ++inside;
+    }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(misplaced, 0);
+    // Drawn again on the same window, which is not widened again.
+    Click(kGrid);
+    Click(kGrid);
+    EXPECT_EQ(Ranges(), shown);
+    Click(2);
   }
 }
 

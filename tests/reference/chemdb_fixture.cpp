@@ -1,8 +1,11 @@
 #include "tests/reference/chemdb_fixture.h"
 
+#include <filesystem>
+
 void ChemDbFixture::SetUp() {
   home_.Write("dats/opendats.dat", "* test index\ndats\\db\\a.dat\ndats\\db\\b.dat\navslutt.dat\n*\n");
   home_.Write("avslutt.dat", "");
+  std::filesystem::create_directories(home_.path() / "dats/db");  // a save creates no folder
   context_.folder = home_.path();
   const FixtureChemical a[] = {{"METANOL", "CH3OH", "-97.6", "67-56-1"},
                                {"ETANOL", "C2H5OH", "-114.1", "64-17-5"},

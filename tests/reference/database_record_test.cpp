@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "reference/database_index_logic.h"
+#include "reference/database_index_message_logic.h"
 #include "reference/database_record_logic.h"
 #include "tests/support/temp_dir.h"
 
@@ -39,6 +40,34 @@ TEST(DatabaseIndex, ReadsDataFileLinesOnly) {
   ASSERT_EQ(paths.size(), 4u);  // the long line comes as two pieces
   EXPECT_EQ(paths[0], "dats\\x04.dat");
   EXPECT_EQ(paths[3], "avslutt.dat");
+}
+
+TEST(DatabaseIndex, PathsThatLeaveTheDataFolderOrHoldControlCharactersAreSkipped) {
+  const std::pair<const char*, bool> cases[] = {
+      {"dats\\db\\a.dat", true},         {"dats\\..\\a.dat", true},        {"./dats/a.dat", true},
+      {"..\\..\\outside\\rel.dat", false}, {"dats\\..\\..\\a.dat", false}, {"\\tmp\\a.dat", false},
+      {"/tmp/a.dat", false},                 {"dats\\a.dat\rb.dat", false},    {"dats\\\x7f.dat", false},
+      {"dats\\a\tb.dat", false},           {"", false},
+  };
+  for (const auto& [path, usable] : cases) EXPECT_EQ(IsUsableDataFilePath(path), usable) << path;
+
+  TempDir home;
+  home.Write("dats/opendats.dat", "..\\x.dat\ndats\\a.dat\n\x01\x02\n/abs.dat\n*\n");
+  std::vector<std::string> skipped;
+  EXPECT_EQ(ReadDatabaseIndex(home.path(), 47, kIndexLineBufferEngine, &skipped), (std::vector<std::string>{"dats\\a.dat"}));
+  EXPECT_EQ(skipped, (std::vector<std::string>{"..\\x.dat", "\x01\x02", "/abs.dat"}));
+}
+
+TEST(DatabaseIndex, TheSkippedLinesAreNamedInTheProgramsLanguage) {
+  EXPECT_EQ(SkippedIndexLinesMessage({"..\\x.dat"}, 44),
+            "INVALID INDEX LINE\n\nThis line of dats\\opendats.dat was skipped,\nbecause it points outside the "
+            "data folder\nor holds control characters:\n\n..\\x.dat");
+  const std::vector<std::string> many = {"a\rb", "..\\1", "..\\2", "..\\3", "..\\4", "..\\5", "..\\6"};
+  EXPECT_EQ(SkippedIndexLinesMessage(many, 47),
+            "UGYLDIG LINJE I REGISTERET\n\nDisse linjene i dats\\opendats.dat er hoppet over,\nfordi de peker ut av "
+            "datamappen\neller inneholder kontrolltegn:\n\na^Mb\n..\\1\n..\\2\n..\\3\n..\\4\n(og 2 til)");
+  EXPECT_EQ(SkippedIndexLinesMessage(many, 44).substr(0, 60),
+            "INVALID INDEX LINE\n\nThese lines of dats\\opendats.dat were sk");
 }
 
 TEST(DataSheetLine, StoresLineBreaksAsBellAndBack) {

@@ -2,6 +2,7 @@
 // two-file database: steps, searches, saving and deleting, the modeless chain and the HTML export.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -36,6 +37,7 @@ class ChemicalDatabaseDialog : public ToolDialogTest {
     ToolDialogTest::SetUp();
     WriteData("dats/opendats.dat", "* test index\ndats\\db\\a.dat\ndats\\db\\b.dat\navslutt.dat\n*\n");
     WriteData("avslutt.dat", "");
+    std::filesystem::create_directories(Home().path() / "dats/db");  // a save creates no folder
     WriteData("dats/datfiles/fastedit/rsetn.dat", "R10 Brannfarlig. \nR11 Meget brannfarlig. \nR12 Ekstremt. \n");
     WriteData("dats/datfiles/fastedit/fsyhelse.dat", "T+-Meget giftig\nT-Giftig\n");
     ChemDbContext context;
@@ -445,6 +447,147 @@ TEST_F(ChemicalDatabaseDialog, WithoutADataFileTheSaveSaysWhichListHasNone) {
   Click(kSave);
   EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\opendats.dat\n\n"
                           "Registeret viser ingen datafil for posten."_cp);
+}
+
+}  // namespace
+
+namespace {
+
+// Field line n of record `record` (1 = first) of a data file, with its line end: slot n + 1.
+std::string FieldLine(const std::string& file, int record, int slot) {
+  std::size_t at = 0;
+  for (int separators = 0; separators < record; at = file.find('\n', at) + 1) {
+    if (file[at] == '\\') ++separators;
+  }
+  for (int line = 1; line < slot - 1; ++line) at = file.find('\n', at) + 1;
+  return file.substr(at, file.find('\n', at) + 1 - at);
+}
+
+TEST_F(ChemicalDatabaseDialog, OverwriteKeepsWhatTheRecordHoldsWhereTheDialogHasNoField) {
+  // A hand-made record: slots the dialog shows nowhere, one line too long for a field, one with CR LF.
+  const std::vector<std::pair<int, std::string>> hidden = {
+      {2, "NOKKEL\n"}, {9, "further name\n"}, {35, "1.5\n"}, {84, "20\n"},
+      {120, std::string(60, 'h') + "\n"}, {150, "crlf\r\n"}};
+  std::string record = "\\\n";
+  for (int slot = 2; slot <= 199; ++slot) {
+    std::string line = slot == 3 ? "METANOL\n" : slot == 8 ? "CH3OH\n" : "\n";
+    for (const auto& [kept, text] : hidden) {
+      if (kept == slot) line = text;
+    }
+    record += line;
+  }
+  WriteData(kFileA, record + "\n\\\n");
+  Click(kFirst);
+  ASSERT_EQ(Shown(), "METANOL 1/1 a");
+  constexpr int kColour = 10028;
+  Type(kColour, "klar");
+  Click(kOverwrite);
+  EXPECT_FALSE(Answer(IDOK));
+  const std::string file = ReadData(kFileA);
+  EXPECT_EQ(FieldLine(file, 1, 14), "klar\n");
+  for (const auto& [slot, text] : hidden) EXPECT_EQ(FieldLine(file, 1, slot), text) << slot;
+  EXPECT_EQ(FieldLine(file, 1, 11), "H4CO\n");  // computed from the formula at every write
+}
+
+TEST_F(ChemicalDatabaseDialog, OverwriteAndDeleteWithNoRecordShownDoNothing) {
+  const std::int32_t kept = Driver().Call([] { return std::exchange(DbNoDeleteWarning, 0); });  // asks first
+  for (const char* empty : {"", "\\\n"}) {
+    SCOPED_TRACE(empty);
+    WriteData("dats/opendats.dat", "dats\\db\\e.dat\navslutt.dat\n*\n");
+    WriteData("dats/db/e.dat", empty);
+    Click(kFirst);
+    ASSERT_EQ(Shown(), " / ");
+    Type(kName, "NY");
+    Click(kOverwrite);
+    EXPECT_FALSE(Answer(IDOK));
+    Click(kDelete);
+    EXPECT_EQ(Answer(IDYES), "SLETTING AV POST\n\nVil du virkelig slette denne posten?");
+    EXPECT_FALSE(Answer(IDOK));
+    EXPECT_EQ(ReadData("dats/db/e.dat"), empty);
+  }
+  Driver().Call([kept] { return DbNoDeleteWarning = kept; });
+}
+
+// Another program saves a record in front of METANOL, the first record of a.dat, while this one shows `from`.
+TEST_F(ChemicalDatabaseDialog, StepsGoFromTheRecordShownAfterAnotherProgramSavedBeforeIt) {
+  const std::string fileA = ReadData(kFileA);
+  const struct {
+    const char* from;
+    int nexts;  // ">" from the first record to `from`
+    const char* search;  // typed into the name search, or null
+    int button;
+    const char* shown;
+  } cases[] = {
+      {"ETANAL 5/2 b", 4, nullptr, kPrevious, "METAN 5/1 b"},
+      {"METAN 4/1 b", 3, nullptr, kNext, "ETANAL 6/2 b"},
+      {"ETANOL 2/2 a", 1, nullptr, kPrevious, "METANOL 2/2 a"},
+      {"ETANOL 2/2 a", 1, nullptr, kNext, "EDDIKSYRE 4/4 a"},
+      {"METAN 4/1 b", 3, "ETANAL", kFindNext, "ETANAL 6/2 b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.button));
+    WriteData(kFileA, fileA);
+    Put(kNameSearch, "");
+    Click(kFirst);
+    for (int i = 0; i < c.nexts; ++i) Click(kNext);
+    ASSERT_EQ(Shown(), c.from);
+    OtherProgram("click 10048\nsettext 10017 \"ANNEN\"\nclick 10046\nexpect 10017 \"ANNEN\"\n");
+    if (c.search) Put(kNameSearch, c.search);
+    Click(c.button);
+    EXPECT_EQ(Shown(), c.shown);
+  }
+}
+
+TEST_F(ChemicalDatabaseDialog, IndexLinesThatLeaveTheDataFolderAreSkippedAndNamed) {
+  const std::filesystem::path home = Home().path();
+  const std::string outside = home.filename().string() + "-outside";
+  const std::string absolute = (home.parent_path() / (outside + "-abs") / "abs.dat").string();
+  const struct {
+    std::string line;  // the first line of the index, before a usable "dats\db\a.dat"
+    std::string shown;
+  } cases[] = {
+      {"..\\" + outside + "\\rel.dat", "..\\" + outside + "\\rel.dat"},
+      {absolute, absolute},
+      {"dats\\db\\a.dat\rdats\\x\\c.dat\r", "dats\\db\\a.dat^Mdats\\x\\c.dat"},
+      {"\x01\x02junk\\x\x7f.dat", "^A^Bjunk\\x^?.dat"},
+  };
+  const auto entries = [&home] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) names.push_back(entry.path());
+    std::ranges::sort(names);
+    return names;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ASSERT_TRUE(Driver().PressKey("Escape"));
+    WriteData("dats/opendats.dat", c.line + "\ndats\\db\\a.dat\navslutt.dat\n*\n");
+    const auto before = entries();
+    Open(&RunChemicalDatabaseDialog);
+    EXPECT_EQ(Answer(IDOK), "UGYLDIG LINJE I REGISTERET\n\nDenne linjen i dats\\opendats.dat er hoppet over,\n"
+                            "fordi den peker ut av datamappen\neller inneholder kontrolltegn:\n\n" + c.shown);
+    database_ = Dialog();
+    EXPECT_EQ(Shown(), "METANOL 1/1 a");
+    Type(kName, "NY");
+    Click(kSave);
+    EXPECT_FALSE(Answer(IDOK));
+    EXPECT_EQ(Shown(), "NY 2/2 a");
+    EXPECT_EQ(entries(), before);
+    EXPECT_FALSE(std::filesystem::exists(home.parent_path() / outside));
+    EXPECT_FALSE(std::filesystem::exists(home.parent_path() / (outside + "-abs")));
+    std::filesystem::remove_all(home.parent_path() / outside);
+    std::filesystem::remove_all(home.parent_path() / (outside + "-abs"));
+  }
+}
+
+TEST_F(ChemicalDatabaseDialog, ASaveCreatesNoFolder) {
+  WriteData("dats/opendats.dat", "dats\\ny\\c.dat\navslutt.dat\n*\n");
+  Click(kFirst);
+  Type(kName, "NY");
+  Click(kSave);
+  const auto message = Answer(IDOK);
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->starts_with("SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\ny\\c.dat\n\n")) << *message;
+  EXPECT_FALSE(DataExists("dats/ny"));
 }
 
 }  // namespace

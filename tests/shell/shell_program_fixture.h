@@ -18,6 +18,14 @@
 #include "settings/settings.h"
 #include "tests/support/program_test.h"
 
+// A tool as the user reaches it: through its menu command, or else by `open` run on the UI thread with the main
+// window (a window opened from inside another tool).
+struct ToolOpener {
+  const char* tool;
+  UINT menuCommand;
+  void (*open)(CWnd* frame);
+};
+
 class ShellProgramTest : public ProgramTest {
  protected:
   void SetUp() override {
@@ -80,6 +88,15 @@ class ShellProgramTest : public ProgramTest {
     }
     HWND active = Driver().ActiveWindow();
     return active == Frame() ? std::string() : TemplateOf(active);
+  }
+  // Opens the tool; it is then the active window.
+  void OpenTool(const ToolOpener& opener) {
+    if (opener.menuCommand) {
+      STEP(MenuCommand(opener.menuCommand));
+    } else {
+      STEP(Do([open = opener.open] { open(AfxGetMainWnd()); }));
+    }
+    ASSERT_EQ(OpenedTool(), opener.tool);
   }
   // Closes the open box or the active dialog.
   void CloseOpenedTool() {

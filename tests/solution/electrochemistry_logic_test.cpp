@@ -113,7 +113,7 @@ TEST(Electrochemistry, TheGibbsRowSolvesItsOneEmptyField) {
   };
   for (const GibbsCase& c : cases) {
     GibbsRow row = c.row;
-    EXPECT_EQ(SolveGibbsRow(row), c.solved) << c.row.potential << " " << c.row.minusElectrons << " " << c.row.gibbs;
+    EXPECT_EQ(SolveGibbsRow(row) == FormulaRowResult::kSolved, c.solved) << c.row.potential << " " << c.row.minusElectrons << " " << c.row.gibbs;
     EXPECT_EQ(row.potential, c.expected.potential);
     EXPECT_EQ(row.minusElectrons, c.expected.minusElectrons);
     EXPECT_EQ(row.gibbs, c.expected.gibbs);
@@ -141,7 +141,7 @@ TEST(Electrochemistry, TheEquilibriumRowGivesKAlsoBeyondDoubleRange) {
   };
   for (const KCase& c : cases) {
     EquilibriumRow row = c.row;
-    EXPECT_EQ(SolveEquilibriumRow(row) == EquilibriumRowResult::kSolved, c.solved) << c.row.temperature << " " << c.row.minusGibbs << " " << c.row.lnK;
+    EXPECT_EQ(SolveEquilibriumRow(row) == FormulaRowResult::kSolved, c.solved) << c.row.temperature << " " << c.row.minusGibbs << " " << c.row.lnK;
     EXPECT_EQ(row.temperature, c.expected.temperature);
     EXPECT_EQ(row.minusGibbs, c.expected.minusGibbs);
     EXPECT_EQ(row.lnK, c.expected.lnK);

@@ -1,5 +1,8 @@
 // The electrochemistry dialog through the driver: examples, picking and turning half cells, the formula rows,
 // bad numbers, the options, and the lists following the redox data editor.
+#include <array>
+#include <string>
+
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 #include "chemcore/list_changed_flag.h"
@@ -130,8 +133,7 @@ TEST_F(ElectrochemistryDialog, BadNumbersShowTheirMessageAndNoResult) {
     const char* minusN;
     const char* gibbs;
   };
-  for (const RowCase& row : {RowCase{"0", "-2", ""}, RowCase{"1", "-2", "5"}, RowCase{"1E300", "-1E10", ""},
-                             RowCase{"", "-2", "x"}}) {
+  for (const RowCase& row : {RowCase{"0", "-2", ""}, RowCase{"1", "-2", "5"}, RowCase{"", "-2", "x"}}) {
     Put(kGibbsPotential, row.potential);
     Put(kMinusN, row.minusN);
     Put(kGibbs, row.gibbs);
@@ -195,6 +197,79 @@ TEST_F(ElectrochemistryDialog, TheKRowRefusesATemperatureOfZeroKelvinOrBelow) {
     EXPECT_EQ(Text(kMinusGibbs), c.minusGibbs);
     EXPECT_EQ(Text(kLnK), c.lnK);
   }
+}
+
+// Fields that are right but give a value no number format can hold (beyond double range above or below, or a K
+// whose digits a double cannot tell): the number message, and every field as it was.
+TEST_F(ElectrochemistryDialog, ResultsBeyondEveryFormatGetTheNumberMessageInBothRows) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunElectrochemistryDialog);
+  const std::string illegalNumber = "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!";
+  struct Case {
+    const char* what;
+    int button;
+    std::array<int, 3> ids;
+    std::array<const char*, 3> texts;
+  };
+  const std::array<int, 3> kRow{kTemperature, kMinusGibbs, kLnK}, gibbsRow{kGibbsPotential, kMinusN, kGibbs};
+  const Case cases[] = {
+      {"T 1E-300: ln K 6E+302, K beyond every format", kSolveK, kRow, {"1E-300", "5000", ""}},
+      {"T 1E308: -dG beyond double range", kSolveK, kRow, {"1E308", "", "2"}},
+      {"T 1E308: ln K below the smallest normal number", kSolveK, kRow, {"1E308", "1", ""}},
+      {"T 1E-300: -dG below the smallest normal number", kSolveK, kRow, {"1E-300", "", "1E-10"}},
+      {"a temperature below the smallest normal number", kSolveK, kRow, {"", "1E-300", "1E10"}},
+      {"a temperature beyond double range", kSolveK, kRow, {"", "1E300", "1E-300"}},
+      {"ln K 1E300: K beyond every format", kSolveK, kRow, {"298.15", "", "1E300"}},
+      {"ln K 1E12: K's digits beyond a double", kSolveK, kRow, {"298.15", "", "1E12"}},
+      {"all three given, K beyond every format", kSolveK, kRow, {"298.15", "5000", "1E300"}},
+      {"dG beyond double range", kSolveGibbs, gibbsRow, {"1E300", "-1E10", ""}},
+      {"dG below the smallest normal number", kSolveGibbs, gibbsRow, {"1E-300", "-1E-20", ""}},
+      {"E0 below the smallest normal number", kSolveGibbs, gibbsRow, {"", "-1E10", "1E-300"}},
+      {"-n beyond double range", kSolveGibbs, gibbsRow, {"1E-300", "", "1E300"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::size_t i = 0; i < c.ids.size(); ++i) Put(c.ids[i], c.texts[i]);
+    Put(kK, "");
+    Click(c.button);
+    EXPECT_EQ(TakeMessageBox(), illegalNumber);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    for (std::size_t i = 0; i < c.ids.size(); ++i) EXPECT_EQ(Text(c.ids[i]), c.texts[i]) << c.ids[i];
+    EXPECT_EQ(Text(kK), "");
+  }
+}
+
+// The cell potential is shown with six digits at most; the Gibbs row computes from the sum itself.
+TEST_F(ElectrochemistryDialog, TheGibbsRowComputesFromTheCellSumNotItsShownDigits) {
+  OpenWithHalfCells();
+  Type(kEquation1, "Zn > Zn+2 + 2e-");
+  Type(kEquation2, "Cu+2 + 2e- > Cu");
+  struct Case {
+    const char *potential1, *potential2, *shown, *gibbs;
+  };
+  const Case cases[] = {
+      {"999999", "2", "1E+06", "-9.64851E+10"},
+      {"-999999", "-2", "-1E+06", "9.64851E+10"},
+      {"1e-7", "0", "0.000000", "-0.0096485"},
+      {"0.76", "0.34", "1.10", "-106134"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.potential1) + " + " + c.potential2);
+    Put(kPotential1, c.potential1);
+    Put(kPotential2, c.potential2);
+    Click(kCalculate);
+    EXPECT_EQ(Text(kGibbsPotential), c.shown);
+    Put(kMinusN, "-1");
+    Put(kGibbs, "");
+    Click(kSolveGibbs);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(Text(kGibbs), c.gibbs);
+  }
+  // A potential typed over the sum is taken as typed.
+  Put(kGibbsPotential, "2");
+  Put(kGibbs, "");
+  Click(kSolveGibbs);
+  EXPECT_EQ(Text(kGibbs), "-192970");
 }
 
 TEST_F(ElectrochemistryDialog, TheRemoveOptionRecalculatesAtOnce) {

@@ -92,9 +92,9 @@ TEST_F(RedoxDataDialog, AnEmptyOrOverlongEquationIsRefusedWithAMessage) {
       {kLanguageEnglish, "", "EMPTY EQUATION\n\nThe equation field must hold a half reaction!"},
       {kLanguageNorwegian, "   ", "TOM LIGNING\n\nLigningsfeltet m\xE5 inneholde en halvreaksjon!"},
       {kLanguageEnglish, nullptr,
-       "TEXT TOO LONG\n\nAt most 219 characters in the equation,\n251 in a comment and 35 in a number field!"},
+       "TEXT TOO LONG\n\nAt most 93 characters in the equation,\n251 in a comment and 35 in a number field!"},
       {kLanguageNorwegian, nullptr,
-       "FOR LANG TEKST\n\nH\xF8yst 219 tegn i ligningen,\n251 i en kommentar og 35 i et tallfelt!"},
+       "FOR LANG TEKST\n\nH\xF8yst 93 tegn i ligningen,\n251 i en kommentar og 35 i et tallfelt!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.equation ? c.equation : "long");
@@ -104,7 +104,7 @@ TEST_F(RedoxDataDialog, AnEmptyOrOverlongEquationIsRefusedWithAMessage) {
       Fill(c.equation, "0.1", "25");
     } else {
       DoubleClickListItem(kList, 2);
-      ASSERT_GT(Text(kEquation).size(), 219u);
+      ASSERT_GT(Text(kEquation).size(), 93u);
     }
     for (const int operation : {kBefore, kAfter, kReplace}) {
       Click(operation);

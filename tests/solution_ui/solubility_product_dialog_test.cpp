@@ -233,6 +233,45 @@ TEST_F(SolubilityProductDialog, ExtremeValuesFillEveryResultFieldOrAreRefused) {
   }
 }
 
+// A result below the smallest normal double (or 0) is as unshowable as one beyond the largest: every path
+// refuses it with the number message and fills no result field.
+TEST_F(SolubilityProductDialog, UnderflowedResultsAreRefusedOnEveryPath) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunSolubilityProductDialog);
+  const std::vector<std::string> illegalNumber{"ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!"};
+  struct Case {
+    const char* what;
+    std::map<int, std::string> fields;
+  };
+  const Case cases[] = {
+      {"Ksp from an anion of 1E-160 (subnormal)", {{kAnionConc, "1E-160"}}},
+      {"Ksp from an anion of 1E-170 (zero)", {{kAnionConc, "1E-170"}}},
+      {"Ksp from a cation of 1E-160", {{kCationConc, "1E-160"}}},
+      {"Ksp from an amount of 1E-200 mol", {{kAmount, "1E-200"}}},
+      {"Ksp from a mass of 1E-200 g", {{kMass, "1E-200"}}},
+      {"an amount from a mass of 1E-306 g", {{kMass, "1E-306"}}},
+      {"amounts from Ksp 1E-300 in 1E-160 kg", {{kKsp, "1E-300"}, {kSolvent, "1E-160"}}},
+      {"Ksp 1E-300 with a common anion of 1E+300", {{kKsp, "1E-300"}, {kCommonAnion, "1E+300"}}},
+      {"Ksp 1E-300 with a common cation of 1E+300", {{kKsp, "1E-300"}, {kCommonCation, "1E+300"}}},
+      {"Ksp 1E-300 with a common anion in 1E-160 kg", {{kKsp, "1E-300"}, {kCommonAnion, "1"}, {kSolvent, "1E-160"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Click(kFirstExample);
+    Calculate();
+    ASSERT_NE(Text(kResultCation), "");
+    Fill({{kKsp, ""}, {kAmount, ""}, {kMass, ""}, {kSolvent, "1"}});
+    Fill(c.fields);
+    EXPECT_EQ(Calculate(), illegalNumber);
+    for (const int id : {kAmount, kMass, 10231, 10232, 10236, 10237, kResultKsp, kResultCation, kResultAnion,
+                         kCationName, kAnionName}) {
+      if (!c.fields.contains(id)) {
+        EXPECT_EQ(Text(id), "") << id;
+      }
+    }
+  }
+}
+
 TEST_F(SolubilityProductDialog, WithoutNumbersOnlyTheIonsOfABalancedEquationRemain) {
   SetLanguage(kLanguageEnglish);
   Open(&RunSolubilityProductDialog);

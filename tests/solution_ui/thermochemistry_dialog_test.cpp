@@ -171,6 +171,31 @@ TEST_F(ThermochemistryDialog, StoredEquationsAreEditedInTheirFile) {
   EXPECT_EQ(ReadData(kListFile), "h2(G)+o2(G)>h2o(L)\n");
 }
 
+// The field takes 253 characters for Calculate; the list file stores 251: a longer equation is refused, not cut.
+TEST_F(ThermochemistryDialog, AnEquationLongerThanTheListStoresIsRefused) {
+  const std::string list = "H2(g)+O2(g)>H2O(l)\n";
+  OpenWith(kData, list);
+  const std::string equation = "H2(g)+O2(g)>H2O(l)" + std::string(234, ' ') + "X";  // 253 characters
+  struct Case {
+    int language;
+    const char* message;
+  };
+  for (const Case& c : {Case{kLanguageEnglish, "TEXT TOO LONG\n\nAt most 251 characters in a stored equation!"},
+                        Case{kLanguageNorwegian, "FOR LANG TEKST\n\nH\xF8yst 251 tegn i en lagret ligning!"}}) {
+    Driver().Call([&c] { LanguageCode = c.language; });
+    Put(kEquation, equation);
+    ASSERT_EQ(Text(kEquation).size(), 253u);
+    Click(kAfter);
+    EXPECT_EQ(TakeMessageBox(), c.message);
+    EXPECT_EQ(ReadData(kListFile), list);
+    EXPECT_EQ(ListItems(kList).size(), 1u);
+  }
+  Put(kEquation, equation.substr(0, 251));
+  Click(kAfter);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(ReadData(kListFile), list + equation.substr(0, 251) + "\n");
+}
+
 TEST_F(ThermochemistryDialog, ARecordAddedInTheDataEditorCountsAtTheNextCalculation) {
   SetLanguage(kLanguageEnglish);
   OpenWith(kData);

@@ -7,15 +7,10 @@
 #include "chemcore/language.h"
 #include "platform/driver/inspectors.h"
 #include "solution/equilibria_run_functions.h"
-#include "tests/support/dialog_fixture.h"
+#include "tests/solution_ui/weak_acid_base_fixture.h"
 
 namespace {
 
-constexpr int kFormula = 10193, kConjugate = 10197, kIon = 10196;
-constexpr int kH = 10261, kA = 10262, kC = 10263, kK = 10198, kPH = 10264, kQ = 10265, kR = 10266;
-constexpr int kResultH = 10268, kResultA = 10269, kResultC = 10270, kResultK = 10271, kResultPK = 10277,
-              kResultPH = 10267;
-constexpr int kCalculate = 10260, kErase = 167, kFirstExample = 160, kOpenEditor = 100;
 constexpr int kEditorFormula = 10165, kEditorIon = 10189, kEditorConjugate = 10190, kEditorK = 10192,
               kEditorPK = 10254, kConvert = 10255, kList = 10120, kBefore = 10173, kAfter = 10174;
 constexpr char kDataFile[] = "dats/datfiles/atomdata/acconst.dat";
@@ -29,26 +24,6 @@ const std::string kAceticRecord =
     Record({"CH3COOH", "Acetic acid", "Eddiksyre", "", "", "H3O+", "CH3COO-", "1.75E-5", "25"});
 const std::string kAmmoniaRecord = Record({"NH3", "Ammonia", "Ammoniakk", "", "", "OH-", "NH4+", "1.8E-5", "25"});
 
-class WeakAcidBaseDialog : public ToolDialogTest {
- protected:
-  // Sets the equation and the given values; every value not named is emptied. No focus moves.
-  void Fill(const char* formula, const char* ion, const char* conjugate, const std::map<int, std::string>& values) {
-    Put(kFormula, formula);
-    Put(kIon, ion);
-    Put(kConjugate, conjugate);
-    for (const int id : {kH, kA, kC, kK, kPH, kQ, kR}) Put(id, values.contains(id) ? values.at(id) : "");
-  }
-  std::vector<std::string> Calculate() {
-    Click(kCalculate);
-    std::vector<std::string> firstLines;
-    while (const auto box = TakeMessageBox()) firstLines.push_back(box->substr(0, box->find('\n')));
-    return firstLines;
-  }
-  std::vector<std::string> Results() {
-    return {Text(kResultH), Text(kResultA), Text(kResultC), Text(kResultK), Text(kResultPK), Text(kResultPH)};
-  }
-};
-
 TEST_F(WeakAcidBaseDialog, TheExamplesFillTheFieldsAndCalculateSolvesThem) {
   SetLanguage(kLanguageEnglish);
   Open(&RunWeakAcidBaseDialog);
@@ -60,10 +35,10 @@ TEST_F(WeakAcidBaseDialog, TheExamplesFillTheFieldsAndCalculateSolvesThem) {
   const Case cases[] = {
       {1, {"0.00131415", "0.00131415", "0.0986858", "1.75E-5", "4.75696", "2.88135"}},
       {2, {"0.002", "0.002", "0.228571", "1.75E-5", "4.75696", "2.69897"}},
-      {3, {"0.0001", "0.0001", "0.000571429", "1.75E-5", "4.75696", "4"}},
+      {3, {"0.0001", "9.99999E-05", "0.000571428", "1.75E-5", "4.75696", "4"}},  // water's OH- counts at pH 4
       {4, {"1.74939E-05", "0.100017", "0.0999825", "1.75E-5", "4.75696", "4.75711"}},
-      {5, {"1E-07", "1E-07 + 0.174982", "0.0009999", "1.75E-5", "4.75696", "7"}},
-      {6, {"1E-06", "1E-06 + 0.000115999", "0.199999", "5.85E-10", "9.23284", "6"}},
+      {5, {"1E-07", "0 + 0.175", "0.001", "1.75E-5", "4.75696", "7"}},
+      {6, {"1E-06", "9.9E-07 + 0.000116009", "0.199999", "5.85E-10", "9.23284", "6"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
@@ -193,6 +168,16 @@ TEST_F(WeakAcidBaseDialog, BadInputShowsItsMessagesAndNoResult) {
       {"K 0", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "0"}}, {number}},
       {"a decimal comma", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "1,75E-5"}}, {number}},
       {"[H3O+] above C", "CH3COOH", "H3O+", "CH3COO-", {{kH, "0.2"}, {kC, "0.1"}}, {"ILLEGAL NUMB. IN EXPR."}},
+      {"no acid gives [H3O+] 1E-7", "CH3COOH", "H3O+", "CH3COO-", {{kH, "1E-7"}, {kC, "0.1"}},
+       {"ILLEGAL NUMB. IN EXPR."}},
+      {"no acid gives pH 7", "CH3COOH", "H3O+", "CH3COO-", {{kPH, "7"}, {kC, "0.1"}}, {"ILLEGAL NUMB. IN EXPR."}},
+      {"no base gives pH 7", "NH3", "OH-", "NH4+", {{kPH, "7"}, {kC, "0.1"}}, {"ILLEGAL NUMB. IN EXPR."}},
+      {"a C that underflows", "CH3COOH", "H3O+", "CH3COO-", {{kH, "1E-7"}, {kK, "1E300"}, {kR, "1E-300"}},
+       {"ILLEGAL NUMB. IN EXPR."}},
+      {"the pH asks for more H3O+ than the acid gives", "CH3COOH", "H3O+", "CH3COO-",
+       {{kPH, "2"}, {kC, "0.1"}, {kK, "1.75E-5"}}, {"ILLEGAL NUMB. IN EXPR."}},
+      {"the conjugate alone gives less H3O+ than K and C ask", "CH3COOH", "H3O+", "CH3COO-",
+       {{kA, "0.01"}, {kC, "0.1"}, {kK, "1.75E-5"}}, {"ILLEGAL NUMB. IN EXPR."}},
       {"a coefficient, then the dissociation", "2CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "1.75E-5"}},
        {"ILLEGAL USE OF COEFFICIENT IN DISSOCATION FIELD", "BALANCE ERROR IN DISSOC. EXPR."}},
       {"no H3O+", "CH3COOH", "H3O", "CH3COO-", {{kC, "0.1"}, {kK, "1.75E-5"}},

@@ -40,14 +40,6 @@ std::vector<long> LongProperty(Display* display, XWindow window, const char* nam
   return values;
 }
 
-COLORREF PixelOnServer(Display* display, XWindow window, int x, int y) {
-  XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
-  if (!image) return 0xFFFFFFFF;
-  unsigned long pixel = XGetPixel(image, 0, 0);
-  XDestroyImage(image);
-  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
 TEST_F(X11Test, WindowShowsItsSurfaceAndWhatChanges) {
   HWND frame = Create("frame", kFrame | WS_VISIBLE, {40, 30, 200, 150});
   ASSERT_TRUE(RunUntil([&] { return Viewable(frame); }));

@@ -16,6 +16,15 @@
 #include "platform/x11/x11_backend.h"
 #include "platform/x11/x11_start.h"
 
+// A pixel of an X window as the server holds it.
+inline COLORREF PixelOnServer(Display* display, XWindow window, int x, int y) {
+  XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0xFFFFFFFF;
+  unsigned long pixel = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
 struct Seen {
   HWND window;
   UINT message;
@@ -30,7 +39,7 @@ class X11Test : public ::testing::Test {
     if (!display || !*display) GTEST_SKIP() << "no X display";
     ResetWindowSystem();
     std::string error;
-    ASSERT_TRUE(StartX11Backend(&error)) << error;
+    ASSERT_TRUE(StartX11Backend(&error, Presentation())) << error;
     backend_ = RunningX11Backend();
     peer_ = XOpenDisplay(nullptr);
     ASSERT_NE(peer_, nullptr);
@@ -43,6 +52,8 @@ class X11Test : public ::testing::Test {
     window_class.lpszClassName = "X11Test";
     RegisterClass(&window_class);
   }
+
+  virtual X11Presentation Presentation() const { return X11Presentation::kSharedWhenLocal; }
 
   void TearDown() override {
     ResetWindowSystem();

@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CellBalanceOptions balancing{options & 3, 1, 2 + (options >> 2) % 4, 20};
   const CellResult cell = CalculateCell({parts[0], parts[1], parts[2], parts[3]}, balancing);
   EquilibriumRow row{parts[0], parts[1], parts[2], ""};
-  const bool equilibriumSolved = SolveEquilibriumRow(row) == EquilibriumRowResult::kSolved;
+  const bool equilibriumSolved = SolveEquilibriumRow(row) == FormulaRowResult::kSolved;
   GibbsRow gibbs{parts[0], parts[1], parts[2]};
-  const bool gibbsSolved = SolveGibbsRow(gibbs);
+  const bool gibbsSolved = SolveGibbsRow(gibbs) == FormulaRowResult::kSolved;
   const std::string turned = TurnHalfCellPotential(parts[1]).value_or("");
   const auto shows = [](const std::string& text) { return text.find_first_of("IiNn") != std::string::npos; };
   if (shows(cell.potential) || shows(turned)) __builtin_trap();  // "inf", "nan"

@@ -1,5 +1,6 @@
 // Fuzzes the PDB reader and the viewer's model: any file must give at most 2501 kept atoms, texts within
-// their limits, a finite scale, and circles that convert to pixels without overflow.
+// their limits, a finite scale above 0 at which every kept atom is drawn (also once turned), and circles that
+// convert to pixels without overflow.
 #include <unistd.h>
 
 #include <cmath>
@@ -39,11 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadPdbFile(path, "VIEWER", elements, molecule);
   if (molecule.atoms.size() > static_cast<std::size_t>(kMaxKeptAtoms) ||
       molecule.atomRecordCount < static_cast<int>(molecule.atoms.size()) || molecule.infoText.size() >= 1000 ||
-      !std::isfinite(molecule.viewScale))
+      !std::isfinite(molecule.viewScale) || !(molecule.viewScale > 0))
     __builtin_trap();
   molecule.rotationY = 0.3f;
   molecule.rotationX = -0.7f;
   RotateMolecule(molecule);
+  if (MoleculeCircles(molecule, elements, 1.0f, false).size() != molecule.atoms.size()) __builtin_trap();
   molecule.viewScale = ZoomedIn(molecule.viewScale, molecule.baseViewScale);
   MoleculeCircles(molecule, elements, 2.9f, false);
   return 0;

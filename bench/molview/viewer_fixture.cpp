@@ -1,0 +1,70 @@
+#include "bench/molview/viewer_fixture.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "base/data_folder.h"
+#include "platform/gdi/drawing.h"
+
+const std::filesystem::path& ViewerHome() {
+  static const auto home =
+      std::filesystem::temp_directory_path() / ("trebin-molview-bench-" + std::to_string(getpid()));
+  return home;
+}
+
+bool PrepareViewerData() {
+  static const bool prepared = [] {
+    const auto shipped = FindShippedDats();
+    std::string error;
+    if (!shipped || !PrepareDataFolder(ViewerHome(), *shipped, &error)) return false;
+    std::ofstream file(ViewerHome() / "big.pdb", std::ios::binary);
+    file << "COMPND    GENERATED CHAIN\n";
+    const char* names[] = {" N  ", " CA ", " C  ", " O  ", " SG "};
+    char line[100];
+    for (int i = 0; i < 6000; ++i) {
+      const double t = i * 0.3;
+      std::snprintf(line, sizeof line, "ATOM  %5d %-4s ALA A%4d    %8.3f%8.3f%8.3f  1.00  0.00           %c\n", i + 1,
+                    names[i % 5], i / 5 + 1, 20 * std::cos(t) + (i % 7), 20 * std::sin(t), i * 0.01, names[i % 5][1]);
+      file << line;
+    }
+    return static_cast<bool>(file);
+  }();
+  return prepared;
+}
+
+std::string BigViewerFile() { return (ViewerHome() / "big.pdb").string(); }
+
+OpenViewer::OpenViewer() {
+  viewer_.Create("MOLVIEW", nullptr);
+  ShowWindow(viewer_.m_hWnd, SW_SHOW);
+  SetActiveWindow(viewer_.m_hWnd);
+  ReadPdbFile(BigViewerFile(), "VIEWER", ViewerElementTable.elements, Molecule);
+  Molecule.captionPending = false;  // no too-many-atoms box in a benchmark
+  UpdateWindow(viewer_.m_hWnd);
+}
+
+OpenViewer::~OpenViewer() { viewer_.DestroyWindow(); }
+
+POINT OpenViewer::Centre() const {
+  return {200 + static_cast<int>(Molecule.atoms[0].x * Molecule.viewScale),
+          200 + static_cast<int>(Molecule.atoms[0].y * Molecule.viewScale)};
+}
+
+POINT OpenViewer::CentreInWindow() const {
+  POINT point = Centre();
+  ClientToScreen(viewer_.m_hWnd, &point);
+  RECT frame;
+  GetWindowRect(viewer_.m_hWnd, &frame);
+  return {point.x - frame.left, point.y - frame.top};
+}
+
+bool OpenViewer::Painted() const {
+  HDC dc = GetDC(viewer_.m_hWnd);
+  const POINT centre = Centre();
+  const COLORREF pixel = GetPixel(dc, centre.x, centre.y);
+  ReleaseDC(viewer_.m_hWnd, dc);
+  return IsWindowVisible(viewer_.m_hWnd) && pixel != RGB(255, 255, 255);
+}

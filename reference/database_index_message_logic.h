@@ -1,0 +1,10 @@
+// What the chemical database says about index lines it did not use (a path that leaves the data folder or
+// holds control characters), in the program's language.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The message naming the skipped lines, control characters shown as ^M, ^I, ...; at most five lines, then
+// how many more.
+std::string SkippedIndexLinesMessage(const std::vector<std::string>& lines, int languageCode);

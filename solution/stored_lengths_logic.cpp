@@ -1,0 +1,15 @@
+#include "solution/stored_lengths_logic.h"
+
+#include "base/cp1252_literal.h"
+#include "chemcore/language.h"
+
+bool FitsStoredLengths(const std::vector<std::string>& lines, const std::vector<std::size_t>& lengths) {
+  for (std::size_t i = 0; i < lines.size() && i < lengths.size(); ++i)
+    if (lines[i].size() > lengths[i]) return false;
+  return true;
+}
+
+std::string TextTooLongMessage(const std::string& english, const std::string& norwegian) {
+  if (LanguageCode == kLanguageEnglish) return "TEXT TOO LONG\n\nAt most " + english;
+  return std::string("FOR LANG TEKST\n\nHøyst "_cp) + norwegian;
+}
