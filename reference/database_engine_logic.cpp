@@ -20,6 +20,7 @@
 #include "chemcore/error_texts.h"
 #include "reference/database_file_scan_logic.h"
 #include "reference/database_index_logic.h"
+#include "reference/database_rewrite_plan_logic.h"
 
 namespace fs = std::filesystem;
 
@@ -245,8 +246,6 @@ bool LoadAbsolute(const ChemDbContext& context, ChemDbCursor& cursor, int absolu
   return false;
 }
 
-std::string EmptyRecordText() { return "\\\n" + std::string(199, '\n') + "\\\n"; }
-
 // Whether the record `span` of the open file holds the bytes the cursor's record had when it was loaded.
 bool HoldsShownRecord(int fd, const RecordSpan& span, const ChemDbCursor& cursor) {
   if (span.end - span.begin != cursor.loaded.length) return false;
@@ -260,13 +259,6 @@ bool HoldsShownRecord(int fd, const RecordSpan& span, const ChemDbCursor& cursor
   }
   return bytes == cursor.loaded.bytes;
 }
-
-// A record of an open data file with its number; none in a file without records.
-struct NumberedRecord {
-  bool found = false;
-  RecordSpan span{};
-  int number = 0;
-};
 
 // The record numbered `number` in the open file, or its last record when it holds fewer.
 NumberedRecord RecordNumbered(int fd, int number, DataFileSummary& summary) {
@@ -293,8 +285,6 @@ NumberedRecord FindShownRecord(int fd, const ChemDbCursor& cursor, DataFileSumma
   });
   return found;
 }
-
-char LastByte(int fd, std::uint64_t size);
 
 // A data file open for reading while a step looks for the record shown.
 class ReadOnlyFile {
@@ -365,13 +355,6 @@ std::array<std::string, kChemSlotCount> FieldLinesAt(int fd, const RecordSpan& s
     fieldLines[count] = line;
   }
   return fieldLines;
-}
-
-// The last byte of the open file of `size` bytes.
-char LastByte(int fd, std::uint64_t size) {
-  char last = '\n';
-  if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
-  return last;
 }
 
 }  // namespace
@@ -491,85 +474,6 @@ void ReadChemRecordNames(const ChemDbContext& context, const std::function<void(
   }
 }
 
-namespace {
-
-// What follows a record in the open file: another record, the closing separator or the end of the file.
-enum class Follower { kRecord, kClosing, kEnd };
-Follower FollowerOf(int fd, const RecordSpan& span) {
-  DataFileLines lines(fd, span.end);
-  std::string_view line;
-  if (!lines.Next(line)) return Follower::kEnd;
-  return lines.Next(line) ? Follower::kRecord : Follower::kClosing;
-}
-
-// Where an insert goes: in front of the separator at `offset`, or, when `append`, at the end of the file
-// together with a closing separator. `number` is the new record's.
-struct InsertPoint {
-  std::uint64_t offset = 0;
-  bool append = false;
-  int number = 1;
-};
-
-InsertPoint After(int fd, const NumberedRecord& record, std::uint64_t size) {
-  if (FollowerOf(fd, record.span) == Follower::kEnd) return {size, true, record.number + 1};
-  return {record.span.end, false, record.number + 1};
-}
-
-// In a file without records: in front of its closing separator, or at the end.
-InsertPoint IntoEmpty(const DataFileSummary& summary) {
-  return summary.closed ? InsertPoint{summary.closingOffset, false, 1} : InsertPoint{summary.size, true, 1};
-}
-
-// The new file as pieces of the locked one and new text.
-struct RewritePlan {
-  std::vector<RewritePiece> pieces;
-  std::string text;  // the new record (or the empty one), which the pieces point into
-  std::uint64_t placeOffset = 0;
-  bool placeInFile = true;
-  int place = 0;  // the number of the record at the operation's place
-};
-
-// The new file: the old one up to `headEnd`, the text, the old one from `tailBegin` to its end.
-void CutPlan(RewritePlan& plan, std::uint64_t headEnd, std::uint64_t tailBegin, std::uint64_t size) {
-  plan.placeOffset = headEnd;
-  const std::uint64_t copiedHead = std::min(headEnd, size);
-  if (copiedHead > 0) plan.pieces.push_back({0, copiedHead, {}});
-  if (!plan.text.empty()) plan.pieces.push_back({0, 0, plan.text});
-  if (tailBegin < size) plan.pieces.push_back({tailBegin, size - tailBegin, {}});
-}
-
-void PlanInsert(int fd, const InsertPoint& point, std::uint64_t size, RewritePlan& plan) {
-  plan.place = point.number;
-  std::uint64_t at = point.offset;
-  if (point.append) {
-    // A file without its closing separator, empty or absent: the record and a closing separator at the end.
-    if (size > 0 && LastByte(fd, size) != '\n') {
-      plan.text.insert(0, 1, '\n');
-      ++at;
-    }
-    plan.text += "\\\n";
-  }
-  CutPlan(plan, at, point.append ? size : point.offset, size);
-}
-
-void PlanChange(int fd, const NumberedRecord& record, ChemDbOperation operation, std::uint64_t size,
-                RewritePlan& plan) {
-  plan.place = record.number;
-  if (operation == ChemDbOperation::kOverwrite) {
-    for (int extra = record.span.lineCount; extra > 199; --extra) plan.text += '\n';
-    return CutPlan(plan, record.span.begin, record.span.end, size);
-  }
-  const bool last = FollowerOf(fd, record.span) != Follower::kRecord;
-  if (record.number == 1 && last) {
-    plan.text = EmptyRecordText();
-    return CutPlan(plan, record.span.begin, size, size);
-  }
-  plan.placeInFile = !last;
-  CutPlan(plan, record.span.begin, record.span.end, size);
-}
-
-}  // namespace
-
 ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor& cursor, ChemDbOperation operation,
                                      ChemRecord& record, const ChemSlotSet* written) {
   ChemDbWriteResult result;
@@ -629,14 +533,16 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
     }
     plan.text = RecordText(record, kept.slots.any() ? &kept : nullptr);
   }
-  if (changesRecord) {
-    PlanChange(fd, on, operation, size, plan);
+  if (operation == ChemDbOperation::kOverwrite) {
+    PlanOverwrite(on, size, plan);
+  } else if (operation == ChemDbOperation::kDelete) {
+    PlanDelete(fd, on, size, plan);
   } else if (!on.found) {
-    PlanInsert(fd, IntoEmpty(summary), size, plan);
+    PlanInsertIntoEmpty(fd, summary, size, plan);
   } else if (!placed || (operation == ChemDbOperation::kInsertAfter && target >= 1)) {
-    PlanInsert(fd, After(fd, on, size), size, plan);  // after the record, or after the last when the place is past it
+    PlanInsertAfter(fd, on, size, plan);  // after the record, or after the last when the place is past it
   } else {
-    PlanInsert(fd, {on.span.begin, false, on.number}, size, plan);
+    PlanInsertBefore(on, size, plan);
   }
   if (!RewriteFileFromPieces(path, fd, plan.pieces, &result.error, &result.reason, context.writeSeam)) {
     return result;

@@ -70,6 +70,9 @@ struct FileStamp {
 // The stamp of the open file `fd`; an empty stamp (all 0) when it cannot be read.
 FileStamp FileStampOf(int fd);
 
+// The last byte of the open file of `size` bytes: the byte before offset `size`; a line feed when there is none.
+char LastByte(int fd, std::uint64_t size);
+
 // A line without its line end (LF or CR LF).
 std::string_view LineText(std::string_view line);
 inline bool IsRecordSeparator(std::string_view line) { return !line.empty() && line.front() == '\\'; }
