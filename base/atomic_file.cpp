@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "base/regular_file.h"
+#include "base/write_path.h"
 
 namespace fs = std::filesystem;
 
@@ -26,24 +26,13 @@ struct Failure {
   int* code;
   bool operator()(const std::string& what) const {
     const int reason = errno;
-    if (error) *error = what + ": " + std::strerror(reason);
+    const char* why = reason == kForeignLinkError ? "a symbolic link on the path belongs to another user"
+                                                  : std::strerror(reason);
+    if (error) *error = what + ": " + why;
     if (code) *code = reason;
     return false;
   }
 };
-
-bool WriteAll(int fd, std::string_view content, WriteFunction write) {
-  while (!content.empty()) {
-    const ssize_t written = write(fd, content.data(), content.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
-    }
-    content.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
 
 // Copies `length` bytes of `source` from `offset` to the end of `fd`: by the kernel when nothing stands in for
 // write(), else through a block buffer.
@@ -66,32 +55,11 @@ bool CopyRange(int source, std::uint64_t offset, std::uint64_t length, int fd, W
       if (got == 0) errno = EIO;
       return false;
     }
-    if (!WriteAll(fd, std::string_view(block.data(), static_cast<std::size_t>(got)), write)) return false;
+    if (!WriteFully(fd, std::string_view(block.data(), static_cast<std::size_t>(got)), write)) return false;
     from += got;
     length -= static_cast<std::uint64_t>(got);
   }
   return true;
-}
-
-// The file a write to `target` must replace: `target` itself, or what a symbolic link at `target` points to.
-bool ResolveLink(const fs::path& target, fs::path& resolved) {
-  struct stat info;
-  if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-    resolved = target;
-    return true;
-  }
-  char* real = ::realpath(target.c_str(), nullptr);
-  if (!real) return false;
-  resolved = real;
-  std::free(real);
-  return true;
-}
-
-void FlushFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // some file systems cannot flush a folder; the rename itself has happened
-  ::close(fd);
 }
 
 using ContentWriter = std::function<bool(int fd)>;
@@ -100,7 +68,11 @@ bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::strin
   const Failure fail{error, errorCode};
   if (errorCode) *errorCode = 0;
   fs::path target;
-  if (!ResolveLink(link, target)) return fail("cannot follow the link " + link.string());
+  int refused = 0;
+  if (!ResolveWritePath(link, &target, &refused)) {
+    errno = refused;
+    return fail("cannot follow the links to " + link.string());
+  }
   mode_t mode = 0644;
   struct stat info;
   if (::stat(target.c_str(), &info) == 0) {
@@ -139,7 +111,7 @@ bool RewriteFileAtomically(const fs::path& target, std::string_view content, std
 bool RewriteFileAtomically(const fs::path& target, std::string_view content, std::string* error, int* errorCode,
                            WriteFunction write) {
   if (!write) write = ::write;
-  return Rewrite(target, [&](int fd) { return WriteAll(fd, content, write); }, error, errorCode);
+  return Rewrite(target, [&](int fd) { return WriteFully(fd, content, write); }, error, errorCode);
 }
 
 bool RewriteFileFromPieces(const fs::path& target, int source, const std::vector<RewritePiece>& pieces,
@@ -148,12 +120,33 @@ bool RewriteFileFromPieces(const fs::path& target, int source, const std::vector
   const auto writeContent = [&](int fd) {
     for (const RewritePiece& piece : pieces) {
       const bool written = piece.length > 0 ? CopyRange(source, piece.offset, piece.length, fd, write)
-                                            : WriteAll(fd, piece.text, write);
+                                            : WriteFully(fd, piece.text, write);
       if (!written) return false;
     }
     return true;
   };
   return Rewrite(target, writeContent, error, errorCode);
+}
+
+bool WriteFully(int fd, std::string_view content, WriteFunction write) {
+  if (!write) write = ::write;
+  while (!content.empty()) {
+    const ssize_t written = write(fd, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    content.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+void FlushFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // some file systems cannot flush a folder; the rename itself has happened
+  ::close(fd);
 }
 
 int CreateScratchFile(const fs::path& target, fs::path* scratch) {

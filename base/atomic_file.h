@@ -13,9 +13,9 @@
 
 using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 
-// An existing target that is no regular file or cannot be opened for update is never replaced. A symbolic link
-// is written through: its target gets the new content and the link stays (a link to nothing is refused).
-// `write` is a seam for tests.
+// An existing target that is no regular file or cannot be opened for update is never replaced. Symbolic links
+// are written through as ResolveWritePath follows them: the target gets the new content and the link stays. A
+// link to nothing, or one of another user's (kForeignLinkError), is refused. `write` is a seam for tests.
 bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,
                            WriteFunction write = nullptr);
 
@@ -36,6 +36,13 @@ struct RewritePiece {
 // reaches past the source's end fails with EIO.
 bool RewriteFileFromPieces(const std::filesystem::path& target, int source, const std::vector<RewritePiece>& pieces,
                            std::string* error, int* errorCode, WriteFunction write = nullptr);
+
+// Writes all of `content` at `fd`'s offset, again after a short write or an interruption; false with errno set
+// (ENOSPC when nothing more could be written). `write` is a seam for tests (nullptr: ::write).
+bool WriteFully(int fd, std::string_view content, WriteFunction write = nullptr);
+
+// Flushes the entries of `folder` (a rename in it, say); a file system that cannot flush a folder is let be.
+void FlushFolder(const std::filesystem::path& folder);
 
 // Creates a new scratch file for `target` in its folder: ".<target's name>.trebin-XXXXXX", the X's six letters or
 // digits, made exclusively (O_CREAT|O_EXCL: an existing file or link is never reused or followed). A long name is

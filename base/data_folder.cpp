@@ -10,7 +10,9 @@
 #include <system_error>
 
 #include "base/atomic_file.h"
+#include "base/new_file_set.h"
 #include "base/regular_file.h"
+#include "base/write_path.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +29,9 @@ const char* NonEmptyEnv(const char* name) {
 class FolderFiller {
  public:
   // Copies what `to` lacks of `from`; `name` is `to` relative to the data folder.
-  void CopyMissing(const fs::path& from, const fs::path& to, const fs::path& name) {
+  void CopyMissing(const fs::path& from, const fs::path& toAsNamed, const fs::path& name) {
+    fs::path to;
+    if (int refused = 0; !ResolveWritePath(toAsNamed, &to, &refused)) return Note(name, refused);
     std::error_code code;
     fs::create_directories(to, code);
     if (code) return Note(name, code.value());
@@ -50,17 +54,21 @@ class FolderFiller {
     if (code) Note(name, code.value());
   }
 
-  std::vector<DataFolderProblem> TakeProblems() { return std::move(problems_); }
+  // Puts the copies in place, with one flush for all of them.
+  std::vector<DataFolderProblem> Finish() {
+    for (const NewFileSet::Failure& failure : copies_.Commit()) Note(failure.label, failure.reason);
+    return std::move(problems_);
+  }
   void Note(const fs::path& name, int reason) { problems_.push_back({name.generic_string(), reason}); }
 
  private:
   void CopyFile(const fs::path& from, const fs::path& to, const fs::path& name) {
     const std::optional<std::string> content = ReadWholeFile(from);
     if (!content) return Note(name, errno);
-    int reason = 0;
-    if (!RewriteFileAtomically(to, *content, nullptr, &reason, nullptr)) Note(name, reason);
+    if (const int reason = copies_.Add(to, *content, name.generic_string())) Note(name, reason);
   }
 
+  NewFileSet copies_;
   std::vector<DataFolderProblem> problems_;
 };
 
@@ -105,10 +113,11 @@ std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& homeAsGiven, co
     filler.Note("dats", code ? code.value() : ENOENT);
     fs::create_directories(home / "dats", code);
   } else {
-    filler.CopyMissing(shippedDats, home / "dats", "dats");
+    filler.CopyMissing(shippedDats, "dats", "dats");  // in the data folder, now the working folder
   }
+  std::vector<DataFolderProblem> problems = filler.Finish();
   RemoveStaleScratchFiles(home / "dats");
-  return filler.TakeProblems();
+  return problems;
 }
 
 bool PrepareDataFolder(const fs::path& home, const fs::path& shippedDats, std::string* error) {

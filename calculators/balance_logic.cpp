@@ -6,6 +6,7 @@
 #include "chemcore/balancer.h"
 #include "chemcore/error_texts.h"
 #include "chemcore/field_text.h"
+#include "chemcore/stored_lengths.h"
 
 namespace {
 
@@ -49,5 +50,6 @@ RecordListEditorConfig StoredEquationEditorConfig() {
   RecordListEditorConfig config;
   config.fileName = "dats\\datfiles\\atomdata\\balequ.dat";
   config.keyLength = kStoredEquationLength;
+  config.check = StoredEquationLengthCheck(kStoredEquationLength);
   return config;
 }

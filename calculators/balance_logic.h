@@ -22,5 +22,6 @@ BalanceResult BalanceTypedEquation(std::string_view fieldText, int limitLow, int
 // The example of button 104-109; empty for other ids.
 std::string_view BalanceExample(int buttonId);
 
-// The list editor of "dats\datfiles\atomdata\balequ.dat": one equation per line, as typed.
+// The list editor of "dats\datfiles\atomdata\balequ.dat": one equation per line, as typed;
+// one longer than the 251 characters stored is refused with a message.
 RecordListEditorConfig StoredEquationEditorConfig();

@@ -9,6 +9,7 @@
 #include "chemcore/formula_parser.h"
 #include "chemcore/language.h"
 #include "chemcore/result_texts.h"
+#include "chemcore/stored_lengths.h"
 
 namespace {
 
@@ -32,8 +33,12 @@ std::string CheckNamedFormula(const std::vector<std::string>& fields) {
   FormulaResultKind kind = 0;
   float value = 0.0f;
   const std::string formula = ReadField(fields[kNamedFormulaLine - 1], kFormulaNameLength);
-  if (ParseForResult(formula, counts, flags, kind, value) > -1.0f) return {};
-  return LanguageCode == kLanguageNorwegian ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n";
+  if (ParseForResult(formula, counts, flags, kind, value) <= -1.0f)
+    return LanguageCode == kLanguageNorwegian ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n";
+  // A formula that parses is far shorter than the 219 characters stored of it; the name is stored up to 251.
+  if (fields[kFormulaNameLine - 1].size() <= kFormulaNameLength) return {};
+  const std::string length = std::to_string(kFormulaNameLength);
+  return TextTooLongMessage(length + " characters in the name!", length + " tegn i navnet!");
 }
 
 }  // namespace

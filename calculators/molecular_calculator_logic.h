@@ -34,7 +34,8 @@ std::string_view MolecularExample(int buttonId);
 // "dats\datfiles\atomdata\nomolclc.dat" when LanguageCode is 47, else "...\enmolclc.dat".
 std::string NamedFormulaFileName();
 
-// The list editor of the named formulas: it stores only a formula that parses.
+// The list editor of the named formulas: it stores only a formula that parses, and refuses a name longer than
+// the 251 characters stored with a message.
 RecordListEditorConfig NamedFormulaEditorConfig();
 
 // The editor's fields (record lines 1-9) for a name and a formula.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/cp1252_literal.h"
+#include "base/write_path.h"
 #include "chemcore/language.h"
 
 namespace {
@@ -30,6 +31,8 @@ const ReasonText kReasons[] = {
     {EIO, "Input/output error.", "Inn/ut-feil."},
     {ELOOP, "Too many symbolic links.", "For mange symbolske lenker."},
     {ENAMETOOLONG, "The name is too long.", "Navnet er for langt."},
+    {kForeignLinkError, "A symbolic link on its path belongs to another user.",
+     "En symbolsk lenke i stien tilh\xF8rer en annen bruker."},
 };
 
 }  // namespace

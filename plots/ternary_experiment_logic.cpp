@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t kPieceChars = 7677;       // a longer line is read as several
 constexpr std::size_t kSplineLineLimit = 7580;  // points are appended while the line is shorter
 constexpr std::size_t kDataLineTaken = 2558;
-constexpr std::size_t kLegendHeld = 255;
 constexpr char kBell = 7;
 
 const ListEditorMessages kExperimentListMessages = {
@@ -125,7 +124,7 @@ TernaryExperiment ParseExperimentRecord(const std::vector<std::string>& lines) {
   }
   for (int set = 0; set < kTernaryDataSets; ++set) {
     e.dataTexts[static_cast<std::size_t>(set)] = DataText(line(19 + set));
-    e.legendTexts[static_cast<std::size_t>(set)] = line(24 + set).substr(0, kLegendHeld);
+    e.legendTexts[static_cast<std::size_t>(set)] = line(24 + set).substr(0, kTernaryLegendMax);
   }
   return e;
 }

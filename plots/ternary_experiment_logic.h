@@ -42,7 +42,8 @@ const char* ExperimentFileName(int languageCode);
 // text "10 20 x" CR LF "30 30 y" is stored as "10 20 x" BEL "30 30 y" (backslashes and BEL as blanks, other
 // control characters but tabs dropped).
 std::vector<std::string> ExperimentRecordLines(const TernaryExperiment& experiment);
-// The experiment of stored lines 1-29 (missing lines empty), cut to the sizes the plot holds.
+// The experiment of stored lines 1-29 (missing lines empty), cut to the sizes the plot holds: the texts to the
+// 251 characters their fields take and their lines store, so that a field never shows more than is kept.
 TernaryExperiment ParseExperimentRecord(const std::vector<std::string>& lines);
 
 // The experiment file of a language on the shared list editing: an edit changes the record the list read,

@@ -82,7 +82,10 @@ void Cwm_ORDLISTEDlg::EditDictionary(UINT id) {
     fields = DictionaryEntryFields("", "");
   } else {
     const std::string word = FieldWithoutLeadingBackslash(*this, kWordField);
-    fields = DictionaryEntryFields(word, FieldWithoutLeadingBackslash(*this, kTextField));
+    const std::string text = FieldWithoutLeadingBackslash(*this, kTextField);
+    const std::string tooLong = DictionaryTooLongMessage(word, text);
+    if (operation != ListEditorOperation::Delete && !tooLong.empty()) return ShowTrebinMessage(*this, tooLong);
+    fields = DictionaryEntryFields(word, text);
   }
   ApplyListEdit(*this, editor_, operation, fields, kWordList, kWordField);
 }

@@ -3,6 +3,7 @@
 #include "base/cp1252_literal.h"
 #include "chemcore/bel_line_breaks.h"
 #include "chemcore/language.h"
+#include "chemcore/stored_lengths.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ RecordListEditorConfig DictionaryEditorConfig(int languageCode) {
   config.storedLengths = {kDictionaryWordLength, kDictionaryWordLength, kDictionaryTextLength + 1};
   config.bufferSize = kDictionaryBufferSize;
   return config;
+}
+
+std::string DictionaryTooLongMessage(const std::string& word, const std::string& text) {
+  if (word.size() <= kDictionaryWordLength && text.size() <= kDictionaryTextLength) return {};
+  const std::string words = std::to_string(kDictionaryWordLength), texts = std::to_string(kDictionaryTextLength);
+  return TextTooLongMessage(words + " characters in the word\nand " + texts + " in the text!",
+                            words + " tegn i ordet\nog " + texts + " i teksten!");
 }
 
 std::string DictionaryStoredText(const std::string& text) {

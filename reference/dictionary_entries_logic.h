@@ -16,6 +16,11 @@ inline constexpr int kDictionaryEntryLines = 9;
 std::string DictionaryFileName(int languageCode);
 RecordListEditorConfig DictionaryEditorConfig(int languageCode);
 
+// The message for a word longer than the 251 characters stored, or a text longer than the 3996 characters the
+// store reads of its field (a line break counts 2); empty when both fit. A hand-edited file, or a text stored
+// with a blank before its backslash, shows more than that.
+std::string DictionaryTooLongMessage(const std::string& word, const std::string& text);
+
 // The text as stored: of its first 3996 characters those of code 32 and above, tabs and line feeds, each line
 // feed as BEL ("a\r\nb" becomes "a\ab"); a blank goes in front of a leading backslash.
 std::string DictionaryStoredText(const std::string& text);

@@ -76,9 +76,9 @@ void Cwm_UORG1Dlg::StoreCurrentPage() {
 void Cwm_UORG1Dlg::SaveQualAnalysisPages() {
   const std::string name = QualAnalysisPageFileName(LanguageCode);
   const auto path = MapDataPath(name);
-  std::string error;
-  if (!RewriteFileAtomically(path, QualAnalysisPagesFileText(QualAnalysisPageTexts), &error))
-    ShowTrebinMessage(*this, WriteErrorMessage(path.generic_string()));
+  int reason = 0;
+  if (!RewriteFileAtomically(path, QualAnalysisPagesFileText(QualAnalysisPageTexts), nullptr, &reason, nullptr))
+    ShowTrebinMessage(*this, WriteErrorMessage(path.generic_string(), reason));
 }
 
 void Cwm_UORG1Dlg::OpenSolubilityTable() { ShowSolubilityTableDialog(this); }

@@ -1,10 +1,16 @@
 #include "reference/spectral_experiments_logic.h"
 
 #include "base/numbers.h"
+#include "chemcore/stored_lengths.h"
 
 RecordListEditorConfig SpectralExperimentEditorConfig() {
-  return InPlaceRecordFileConfig(kSpectralExperimentFile, kSpectralRecordLines, kSpectralFieldLength,
-                                 kEquationListMessages);
+  RecordListEditorConfig config = InPlaceRecordFileConfig(kSpectralExperimentFile, kSpectralRecordLines,
+                                                          kSpectralFieldLength, kEquationListMessages);
+  config.check = [](const std::vector<std::string>& fields) -> std::string {
+    if (FitsStoredLengths(fields, std::vector<std::size_t>(fields.size(), kSpectralFieldLength))) return {};
+    return FieldTooLongMessage(kSpectralFieldLength);
+  };
+  return config;
 }
 
 std::vector<std::string> SpectralExperimentFields(const SpectralExperiment& experiment) {

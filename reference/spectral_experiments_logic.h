@@ -17,6 +17,8 @@ struct SpectralExperiment {
   std::string massPeaks, infraredPeaks, protonPeaks, carbonPeaks;
 };
 
+// Every line is stored up to 251 characters; a longer field (a hand-edited file shows it whole) is refused with
+// a message.
 RecordListEditorConfig SpectralExperimentEditorConfig();
 // Record lines 1-19 of an experiment.
 std::vector<std::string> SpectralExperimentFields(const SpectralExperiment& experiment);

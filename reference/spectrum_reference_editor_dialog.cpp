@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "chemcore/stored_lengths.h"
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
 #include "reference/spectroscopy_list_buttons.h"
@@ -28,7 +29,7 @@ CReferenceEditorDlg::CReferenceEditorDlg(const DialogSetup& setup, const Referen
                                          RecordListEditorConfig config, const char* name, CWnd* parent)
     : CGeneratedDialog(setup, name, parent), layout_(layout), editor_(config) {
   for (std::size_t line = 0; line < layout_.lineFields.size(); ++line)
-    limits_.push_back(static_cast<int>(StoredLength(config, line)));
+    limits_.push_back(StoredLength(config, line));
 }
 
 int CReferenceEditorDlg::InitUserDialog() {
@@ -36,7 +37,7 @@ int CReferenceEditorDlg::InitUserDialog() {
   editor_.Load(list);
   SetEnglishTexts(*this, EnglishCaption(), layout_.englishTexts);
   for (std::size_t line = 0; line < layout_.lineFields.size(); ++line)
-    if (layout_.lineFields[line] != 0) LimitFieldText(*this, {layout_.lineFields[line]}, limits_[line]);
+    if (layout_.lineFields[line] != 0) LimitFieldText(*this, {layout_.lineFields[line]}, static_cast<int>(limits_[line]));
   return 1;
 }
 
@@ -55,13 +56,18 @@ void CReferenceEditorDlg::EraseFieldsById(UINT id) {
   for (const int field : layout_.erasedFields) SetFieldText(*this, field, "");
 }
 
+std::vector<std::string> CReferenceEditorDlg::LineTexts() const {
+  std::vector<std::string> fields;
+  for (const int field : layout_.lineFields) fields.push_back(field != 0 ? FieldText(*this, field) : std::string());
+  return fields;
+}
+
 void CReferenceEditorDlg::EditReferenceList(UINT id) {
   const ListEditorOperation operation = ListButtonOperation(id);
   if (operation != ListEditorOperation::Delete) {
+    if (!FitsStoredLengths(LineTexts(), limits_)) return ShowTrebinMessage(*this, TextTooLong());
     const std::string message = CheckFields();
     if (!message.empty()) return ShowTrebinMessage(*this, message);
   }
-  std::vector<std::string> fields;
-  for (const int field : layout_.lineFields) fields.push_back(field != 0 ? FieldText(*this, field) : std::string());
-  ApplyListEdit(*this, editor_, operation, fields, kKeyList, layout_.lineFields[0]);
+  ApplyListEdit(*this, editor_, operation, LineTexts(), kKeyList, layout_.lineFields[0]);
 }

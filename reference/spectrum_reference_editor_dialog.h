@@ -3,6 +3,7 @@
 // editor gives the fields of its record lines and its own check.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,15 +29,20 @@ class CReferenceEditorDlg : public CGeneratedDialog<CSimModalDlg> {
  protected:
   // The editor's check before a record is stored; it may rewrite fields. The message when it refuses.
   virtual std::string CheckFields() { return {}; }
+  // What the fields take, for a field longer than its line is stored (a hand-edited file shows it whole);
+  // that is refused before the editor's own check.
+  virtual std::string TextTooLong() const = 0;
   virtual const char* EnglishCaption() const = 0;
 
  private:
+  // The texts of record lines 1, 2, ... as the fields hold them (empty for a line without a field).
+  std::vector<std::string> LineTexts() const;
   void ShowReferenceRecord();
   void EraseFieldsById(UINT id);
   void EditReferenceList(UINT id);
 
   const ReferenceEditorLayout& layout_;
   RecordListEditor editor_;
-  std::vector<int> limits_;  // per record line: what the field may hold
+  std::vector<std::size_t> limits_;  // per record line: what the field may hold, as stored
   DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chemcore/language.h"
+#include "chemcore/stored_lengths.h"
 #include "reference/spectroscopy_list_buttons.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "reference/spectrum_reference_editors_logic.h"
@@ -84,6 +85,8 @@ std::string Cwm_MASSIRDATDlg::CheckFields() {
   return {};
 }
 
+std::string Cwm_MASSIRDATDlg::TextTooLong() const { return IrTextTooLongMessage(); }
+
 Cwm_MASSMSDATDlg::Cwm_MASSMSDATDlg(const char* name, CWnd* parent)
     : CReferenceEditorDlg(kMassmsdatSetup, kMsLayout, MsFragmentEditorConfig(LanguageCode), name, parent) {}
 
@@ -92,6 +95,8 @@ std::string Cwm_MASSMSDATDlg::CheckFields() {
   if (check.message.empty()) SetFieldText(*this, kMassField, check.massText);
   return check.message;
 }
+
+std::string Cwm_MASSMSDATDlg::TextTooLong() const { return MsTextTooLongMessage(); }
 
 Cwm_MASSNMRDlg::Cwm_MASSNMRDlg(const char* name, CWnd* parent)
     : CReferenceEditorDlg(kMassnmrSetup, kNmrLayout, NmrShiftEditorConfig(LanguageCode, SpectrumKind), name,
@@ -113,3 +118,5 @@ std::string Cwm_MASSNMRDlg::CheckFields() {
   for (int id = 118; id <= 162; ++id) shifts.push_back(FieldText(*this, id));
   return CheckNmrFields(FieldText(*this, kToleranceField), shifts, LanguageCode);
 }
+
+std::string Cwm_MASSNMRDlg::TextTooLong() const { return FieldTooLongMessage(kReferenceTextLength); }

@@ -11,6 +11,7 @@ class Cwm_MASSIRDATDlg : public CReferenceEditorDlg {
  protected:
   // The eight wavenumber pairs; reversed pairs are put in order in their fields.
   std::string CheckFields() override;
+  std::string TextTooLong() const override;
   const char* EnglishCaption() const override { return "SPECTROSCOPY - IR DATA"; }
 };
 
@@ -21,6 +22,7 @@ class Cwm_MASSMSDATDlg : public CReferenceEditorDlg {
  protected:
   // The isotope formula must parse; its mass goes to the calculated-mass field.
   std::string CheckFields() override;
+  std::string TextTooLong() const override;
   const char* EnglishCaption() const override { return "SPECTROSCOPY - MS DATA"; }
 };
 
@@ -31,5 +33,6 @@ class Cwm_MASSNMRDlg : public CReferenceEditorDlg {
 
  protected:
   std::string CheckFields() override;
+  std::string TextTooLong() const override;
   const char* EnglishCaption() const override;
 };

@@ -5,6 +5,7 @@
 #include "chemcore/formula_parser.h"
 #include "chemcore/language.h"
 #include "chemcore/number_parser.h"
+#include "chemcore/stored_lengths.h"
 #include "chemcore/text_words.h"
 #include "reference/spectrum_reference_files_logic.h"
 
@@ -148,6 +149,19 @@ std::string CheckNmrFields(const std::string& tolerance, const std::vector<std::
   check(tolerance, true);
   for (const std::string& shift : shifts) check(shift, false);
   return message;
+}
+
+std::string IrTextTooLongMessage() {
+  const std::string text = std::to_string(kReferenceTextLength), range = std::to_string(kIrRangeLength);
+  return TextTooLongMessage(text + " characters in the assignment or the comment\nand " + range +
+                                " in a wave number field!",
+                            text + " tegn i tilordningen eller kommentaren\nog " + range + " i et b\xF8lgetallfelt!");
+}
+
+std::string MsTextTooLongMessage() {
+  const std::string formula = std::to_string(kMsFormulaLength), text = std::to_string(kReferenceTextLength);
+  return TextTooLongMessage(formula + " characters in the isotope formula\nand " + text + " in the assignment!",
+                            formula + " tegn i isotopformelen\nog " + text + " i tilordningen!");
 }
 
 std::vector<std::string> IrBandRecordFields(const std::string& assignment, const std::string& comment,

@@ -42,6 +42,11 @@ MsFormulaCheck CheckMsFormula(const std::string& formula, int languageCode);
 // outside -1000..1000, negative tolerance), empty when all pass.
 std::string CheckNmrFields(const std::string& tolerance, const std::vector<std::string>& shifts, int languageCode);
 
+// What the IR and MS editors' fields take, for a field longer than its line is stored (the NMR editor's all
+// take kReferenceTextLength).
+std::string IrTextTooLongMessage();
+std::string MsTextTooLongMessage();
+
 std::vector<std::string> IrBandRecordFields(const std::string& assignment, const std::string& comment,
                                             const IrRanges& ranges);
 std::vector<std::string> MsFragmentRecordFields(const std::string& formula, const std::string& mass,

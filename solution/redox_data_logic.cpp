@@ -1,8 +1,8 @@
 #include "solution/redox_data_logic.h"
 
 #include "chemcore/language.h"
+#include "chemcore/stored_lengths.h"
 #include "solution/electro_thermo_numbers_logic.h"
-#include "solution/stored_lengths_logic.h"
 
 namespace {
 

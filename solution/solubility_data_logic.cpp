@@ -2,9 +2,9 @@
 
 #include "base/cp1252_literal.h"
 #include "chemcore/field_text.h"
+#include "chemcore/stored_lengths.h"
 #include "chemcore/text_words.h"
 #include "solution/dissociation_messages_logic.h"
-#include "solution/stored_lengths_logic.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "chemcore/formula_parser.h"
 #include "chemcore/language.h"
 #include "chemcore/phase_suffix.h"
+#include "chemcore/stored_lengths.h"
 #include "chemcore/thermo_data.h"
 #include "solution/electro_thermo_numbers_logic.h"
-#include "solution/stored_lengths_logic.h"
 
 namespace {
 

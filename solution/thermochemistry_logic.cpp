@@ -9,7 +9,7 @@
 #include "chemcore/error_texts.h"
 #include "chemcore/field_text.h"
 #include "chemcore/language.h"
-#include "solution/stored_lengths_logic.h"
+#include "chemcore/stored_lengths.h"
 
 namespace {
 
@@ -61,10 +61,6 @@ RecordListEditorConfig ThermoEquationEditorConfig() {
   config.fileName = "dats\\datfiles\\atomdata\\thermequ.dat";
   config.keyLength = kStoredThermoEquationLength;
   config.setsListChangedFlag = true;
-  config.check = [](const std::vector<std::string>& fields) -> std::string {
-    if (FitsStoredLengths(fields, {kStoredThermoEquationLength})) return {};
-    const std::string length = std::to_string(kStoredThermoEquationLength);
-    return TextTooLongMessage(length + " characters in a stored equation!", length + " tegn i en lagret ligning!");
-  };
+  config.check = StoredEquationLengthCheck(kStoredThermoEquationLength);
   return config;
 }

@@ -3,10 +3,12 @@
 #   tools/startup-time.sh PATH/TO/trebin-script [RUNS]
 #     headless: trebin-script runs the real program entry in a data folder that is already filled, waits for
 #     the first idle and quits. Prints the median wall time of RUNS runs.
-#   tools/startup-time.sh --mapped PATH/TO/startup-map-time PATH/TO/trebin [RUNS] [REFERENCE]
+#   tools/startup-time.sh --mapped [--fresh] PATH/TO/startup-map-time PATH/TO/trebin [RUNS] [REFERENCE]
 #     on an X display ($DISPLAY, else a private Xvfb): start to the main window mapped, alternating runs of
 #     the program and of a reference program (default gperiodic), with the main thread's processor time by
 #     then and the resident memory 300 ms after the mapping. Prints the medians and the ratio of the times.
+#     With --fresh every run of the program is a first start: its data folder is new and empty, and the
+#     program fills it from the shipped data (on the file system of $TMPDIR, else /tmp).
 # Pin it like the other benchmarks, e.g. taskset -c 2-7 tools/startup-time.sh ...
 set -eu
 
@@ -22,10 +24,17 @@ trap cleanup EXIT INT TERM
 median() { sort -n "$1" | sed -n "$((($(wc -l < "$1") + 1) / 2))p"; }
 
 if [ "${1:-}" = "--mapped" ]; then
-  map_time=${2:?usage: startup-time.sh --mapped PATH/TO/startup-map-time PATH/TO/trebin [RUNS] [REFERENCE]}
-  program=${3:?usage: startup-time.sh --mapped PATH/TO/startup-map-time PATH/TO/trebin [RUNS] [REFERENCE]}
-  runs=${4:-21}
-  reference=${5:-gperiodic}
+  shift
+  fresh=
+  if [ "${1:-}" = "--fresh" ]; then
+    fresh=yes
+    shift
+  fi
+  usage="usage: startup-time.sh --mapped [--fresh] PATH/TO/startup-map-time PATH/TO/trebin [RUNS] [REFERENCE]"
+  map_time=${1:?$usage}
+  program=${2:?$usage}
+  runs=${3:-21}
+  reference=${4:-gperiodic}
   if [ -z "${DISPLAY:-}" ]; then
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
     xvfb_pid=$!
@@ -39,6 +48,10 @@ if [ "${1:-}" = "--mapped" ]; then
   "$map_time" "$program" > /dev/null
   i=0
   while [ "$i" -lt "$runs" ]; do
+    if [ -n "$fresh" ]; then
+      rm -rf "$TREBIN_HOME"
+      sync
+    fi
     "$map_time" "$program" >> "$work/program"
     "$map_time" "$reference" >> "$work/reference"
     i=$((i + 1))
@@ -50,7 +63,9 @@ if [ "${1:-}" = "--mapped" ]; then
   fastest=$(sort -n "$work/program.1" | head -n 1)
   cpu=$(median "$work/program.2")
   r=$(median "$work/reference.1")
-  printf 'start to the main window mapped, %d alternating runs each (median):\n' "$runs"
+  kind="start to the main window mapped"
+  if [ -n "$fresh" ]; then kind="first start (data folder filled) to the main window mapped"; fi
+  printf '%s, %d alternating runs each (median):\n' "$kind" "$runs"
   printf '  %s: %d.%03d ms (fastest %d.%03d ms), main thread %d.%03d ms of processor time, %d KB resident\n' \
     "$program" $((p / 1000)) $((p % 1000)) $((fastest / 1000)) $((fastest % 1000)) $((cpu / 1000)) $((cpu % 1000)) \
     "$(median "$work/program.3")"

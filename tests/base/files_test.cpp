@@ -10,9 +10,13 @@
 
 #include "base/atomic_file.h"
 #include "base/line_reader.h"
+#include "base/new_file_set.h"
 #include "base/paths.h"
 #include "base/regular_file.h"
+#include "base/write_path.h"
+#include "tests/support/planted_link.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_permission_override.h"
 
 namespace fs = std::filesystem;
 
@@ -94,13 +98,16 @@ TEST(AtomicRewrite, FailuresKeepTheOriginal) {
 }
 
 TEST(AtomicRewrite, ReadOnlyFileIsNeverReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root can open any file";
   TempDir dir;
   const fs::path file = dir.Write("ro.dat", "original\n");
   fs::permissions(file, fs::perms::owner_read);
-  std::string error;
-  EXPECT_FALSE(RewriteFileAtomically(file, "changed\n", &error));
+  EXPECT_EQ(RunWithoutPermissionOverride([&] {
+              int reason = 0;
+              return !RewriteFileAtomically(file, "changed\n", nullptr, &reason, nullptr) && reason == EACCES ? 0 : 1;
+            }),
+            0);
   EXPECT_EQ(dir.Read("ro.dat"), "original\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(AtomicRewrite, WritesThroughSymbolicLinksAndKeepsThem) {
@@ -119,6 +126,80 @@ TEST(AtomicRewrite, WritesThroughSymbolicLinksAndKeepsThem) {
   EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling.dat"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "elsewhere"), fs::directory_iterator()), 1);
+}
+
+// A shared folder: a link is followed only when the user made it or the folder's owner did, whichever writer
+// saves through it. A refused save leaves the link, its target and the folder as they were.
+TEST(AtomicRewrite, FollowsOnlyLinksOfTheUserOrOfTheFoldersOwner) {
+  const uid_t me = ::geteuid();
+  const struct {
+    const char* what;
+    const char* linkTarget;  // relative to the test folder, from the shared folder
+    const char* saved;       // the file saved, in the shared folder
+    uid_t linkOwner;
+    uid_t folderOwner;
+    bool followed;
+  } cases[] = {
+      {"the user's link", "../victim/list.dat", "list.dat", me, me, true},
+      {"another user's link", "../victim/list.dat", "list.dat", kOtherUser, me, false},
+      {"the folder owner's link", "../victim/list.dat", "list.dat", kOtherUser, kOtherUser, true},
+      {"another user's link to a folder", "../victim", "link/list.dat", kOtherUser, me, false},
+      {"the user's link to a folder", "../victim", "link/list.dat", me, me, true},
+  };
+  using Writer = bool (*)(const fs::path&, int*);
+  const Writer writers[] = {
+      [](const fs::path& file, int* reason) { return RewriteFileAtomically(file, "new\n", nullptr, reason, nullptr); },
+      [](const fs::path& file, int* reason) {
+        return RewriteFileFromPieces(file, -1, {RewritePiece{0, 0, "new\n"}}, nullptr, reason);
+      },
+  };
+  for (const auto& c : cases) {
+    for (const Writer writer : writers) {
+      SCOPED_TRACE(c.what);
+      TempDir dir;
+      dir.Write("victim/list.dat", "secret\n");
+      fs::create_directory(dir.path() / "shared");
+      const std::string linkName = fs::path(c.saved).begin()->string();
+      ASSERT_TRUE(PlantLink(c.linkTarget, dir.path() / "shared" / linkName, c.linkOwner));
+      ASSERT_EQ(::chown((dir.path() / "shared").c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+      int reason = -1;
+      EXPECT_EQ(writer(dir.path() / "shared" / c.saved, &reason), c.followed);
+      EXPECT_EQ(reason, c.followed ? 0 : kForeignLinkError);
+      EXPECT_EQ(dir.Read("victim/list.dat"), c.followed ? "new\n" : "secret\n");
+      EXPECT_TRUE(fs::is_symlink(dir.path() / "shared" / linkName));
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "shared"), fs::directory_iterator()), 1);
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "victim"), fs::directory_iterator()), 1);
+    }
+  }
+}
+
+// New files made as one set: before the commit nothing stands under their names, after it each is in place
+// whole or is listed; no scratch file stays, whether the set is committed or given up.
+TEST(NewFileSet, PutsEveryWrittenFileInPlaceOrListsItAndLeavesNoScratchFile) {
+  TempDir dir;
+  const std::string big(300000, 'x');
+  {
+    NewFileSet set;
+    EXPECT_EQ(set.Add(dir.path() / "one.dat", "1\n", "one"), 0);
+    EXPECT_EQ(set.Add(dir.Write("a/b/keep", "").parent_path() / "two.dat", big, "two"), 0);
+    EXPECT_EQ(set.Add(dir.path() / "missing/three.dat", "3\n", "three"), ENOENT);
+    EXPECT_EQ(set.Add(dir.path() / "five.dat", "5\n", "five"), 0);
+    dir.Write("five.dat/x", "");  // a folder took the name meanwhile
+    EXPECT_FALSE(fs::exists(dir.path() / "one.dat"));
+    const std::vector<NewFileSet::Failure> failures = set.Commit();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].label, "five");
+    EXPECT_EQ(failures[0].reason, EISDIR);
+  }
+  EXPECT_EQ(dir.Read("one.dat"), "1\n");
+  EXPECT_EQ(dir.Read("a/b/two.dat"), big);
+  EXPECT_EQ(fs::status(dir.path() / "one.dat").permissions(), static_cast<fs::perms>(0644));
+  {
+    NewFileSet givenUp;
+    EXPECT_EQ(givenUp.Add(dir.path() / "four.dat", "4\n", "four"), 0);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);  // one, a, five.dat
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "a/b"), fs::directory_iterator()), 2);
 }
 
 // What may stand in a data file's place: readers neither block nor fill memory, rewrites leave it as it is.

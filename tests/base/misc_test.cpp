@@ -11,6 +11,8 @@
 
 #include "base/data_folder.h"
 #include "base/rng.h"
+#include "base/write_path.h"
+#include "tests/support/planted_link.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_permission_override.h"
 
@@ -104,6 +106,30 @@ TEST_F(DataFolderTest, AFailedCopyLeavesNoPartialFileAndIsRepairedOnTheNextStart
   EXPECT_TRUE(PrepareDataFolder(home.path(), shipped.path()).empty());
   EXPECT_EQ(home.Read("dats/datfiles/atomdef/ehistory.dat"), history);
   EXPECT_EQ(std::distance(fs::directory_iterator(home.path() / "dats/datfiles/atomdef"), fs::directory_iterator()), 1);
+}
+
+// A link to a folder in the data folder: the copy goes through the user's own, never through another user's.
+TEST_F(DataFolderTest, TheCopyFollowsOnlyTheUsersOwnLinks) {
+  for (const uid_t owner : {kOtherUser, ::geteuid()}) {
+    SCOPED_TRACE(owner);
+    TempDir shipped, home;
+    shipped.Write("trebpar.dat", "settings\n");
+    shipped.Write("datfiles/atomdata/balequ.dat", "H2+O2>H2O\n");
+    fs::create_directories(home.path() / "dats");
+    fs::create_directories(home.path() / "elsewhere");
+    ASSERT_TRUE(PlantLink("../elsewhere", home.path() / "dats/datfiles", owner));
+    const std::vector<DataFolderProblem> problems = PrepareDataFolder(home.path(), shipped.path());
+    EXPECT_EQ(home.Read("dats/trebpar.dat"), "settings\n");
+    if (owner == kOtherUser) {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_EQ(problems[0].name, "dats/datfiles");
+      EXPECT_EQ(problems[0].reason, kForeignLinkError);
+      EXPECT_TRUE(fs::is_empty(home.path() / "elsewhere"));
+    } else {
+      EXPECT_TRUE(problems.empty());
+      EXPECT_EQ(home.Read("elsewhere/atomdata/balequ.dat"), "H2+O2>H2O\n");
+    }
+  }
 }
 
 TEST_F(DataFolderTest, OnlyOurOwnStaleScratchFilesBesideTheirDataFileAreRemoved) {

@@ -11,6 +11,8 @@
 #include "platform/controls/control_messages.h"
 #include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/support/planted_link.h"
+#include "tests/support/without_permission_override.h"
 
 namespace {
 
@@ -229,9 +231,9 @@ TEST_F(BalanceDialog, DuplicatesAndAMissingSelectionAreRefusedWithTheirMessage) 
 }
 
 TEST_F(BalanceDialog, AWriteProtectedListIsNeverReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes protected files";
   WriteData(kListFile, "A\nB\n");
   std::filesystem::permissions(Home().path() / kListFile, std::filesystem::perms::owner_read);
+  ASSERT_TRUE(Driver().Call(&DropPermissionOverrideOfThisThread));
   Open(&RunBalanceDialog);
   EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"A", "B"}));  // read-only data is shown
   Type(kEquation, "H2+O2>H2O");
@@ -239,6 +241,33 @@ TEST_F(BalanceDialog, AWriteProtectedListIsNeverReplaced) {
   EXPECT_TRUE(TakeMessageBox().value_or("").ends_with("\n\nIngen tilgang."));
   EXPECT_EQ(ReadData(kListFile), "A\nB\n");
   EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"A", "B"}));
+}
+
+// A shared data folder: an edit writes through the user's own link to the list, never through another user's.
+TEST_F(BalanceDialog, EditsGoThroughTheUsersOwnLinkButNotThroughAnotherUsers) {
+  for (const uid_t owner : {kOtherUser, ::geteuid()}) {
+    SCOPED_TRACE(owner);
+    WriteData("other.dat", "A\nB\n");
+    std::filesystem::remove(Home().path() / kListFile);
+    std::filesystem::create_directories(Home().path() / "dats/datfiles/atomdata");
+    ASSERT_TRUE(PlantLink("../../../other.dat", Home().path() / kListFile, owner));
+    Open(&RunBalanceDialog);
+    EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"A", "B"}));
+    ClickListItem(kList, 0);
+    Type(kEquation, "C");
+    Click(kBefore);
+    if (owner == kOtherUser) {
+      EXPECT_EQ(TakeMessageBox(),
+                "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/datfiles/atomdata/balequ.dat\n\nDen gamle filen er "
+                "beholdt.\n\nEn symbolsk lenke i stien tilh\xF8rer en annen bruker.");
+      EXPECT_EQ(ReadData("other.dat"), "A\nB\n");
+    } else {
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      EXPECT_EQ(ReadData("other.dat"), "C\nA\nB\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Home().path() / kListFile));
+    Click(IDCANCEL);
+  }
 }
 
 TEST_F(BalanceDialog, AFailedRewriteIsReportedAndTheListFollowsTheFile) {

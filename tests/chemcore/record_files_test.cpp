@@ -55,8 +55,7 @@ TEST(RecordFiles, ReadOnlyFilesAreReadUnreadableOnesCountAsAbsent) {
     return 0;
   });
   fs::permissions(dir.path() / "rodir", fs::perms::owner_all);
-  if (code == 77) GTEST_SKIP() << "permissions do not bind here";
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, 0) << (code == 77 ? "permissions do not bind here" : "");
 }
 
 TEST(RecordFiles, KeysOneEntryPerRecord) {

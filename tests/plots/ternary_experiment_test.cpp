@@ -99,7 +99,7 @@ TEST(TernaryExperiment, HandMadeLinesAreCutToThePlot) {
   EXPECT_EQ(e.options.currentDataSet, 7);
   EXPECT_EQ(e.dataTexts[0].size(), kTernaryDataTextMax);
   EXPECT_EQ(e.dataTexts[1].size(), kTernaryDataTextMax);
-  EXPECT_EQ(e.legendTexts[0].size(), 255u);
+  EXPECT_EQ(e.legendTexts[0].size(), kTernaryLegendMax);
 }
 
 class ExperimentFileTest : public ::testing::Test {

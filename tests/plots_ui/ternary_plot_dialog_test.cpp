@@ -191,6 +191,27 @@ TEST_F(TernaryUiTest, AnExperimentIsSavedAndLoadedBack) {
   EXPECT_EQ(Home().Read("dats/datfiles/atomdata/notrplot.dat"), shipped);
 }
 
+// Every text of an experiment is held at the 251 characters its field takes and its line stores, so a field
+// never shows more than Replace keeps: a hand-made legend of 253 characters comes in at 251, like a name.
+TEST_F(TernaryUiTest, AnOverLongHandMadeLegendIsHeldAtWhatItsFieldTakes) {
+  std::vector<std::string> lines(29);
+  lines[0] = "Lang";
+  lines[11] = "000000000000";
+  lines[23] = std::string(253, 'a');
+  lines[24] = std::string(253, 'b');
+  std::string record = "\\\n";
+  for (const std::string& line : lines) record += line + "\n";
+  Home().Write("dats/datfiles/atomdata/notrplot.dat", record + "\\\n");
+  Open();
+  DoubleClickItem(kExperimentList, 0);
+  EXPECT_EQ(Text(kLegendField), std::string(251, 'a'));
+  EXPECT_EQ(State().legendTexts[1], std::string(251, 'b'));
+  Click(10179);
+  EXPECT_FALSE(TakeMessageBox());
+  const std::string saved = Home().Read("dats/datfiles/atomdata/notrplot.dat");
+  EXPECT_NE(saved.find("\n" + std::string(251, 'a') + "\n" + std::string(251, 'b') + "\n\n"), std::string::npos);
+}
+
 TEST_F(TernaryUiTest, HelpInEitherLanguage) {
   for (int language : {kLanguageNorwegian, kLanguageEnglish}) {
     Open(language);

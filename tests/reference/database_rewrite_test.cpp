@@ -14,8 +14,11 @@
 
 #include "base/atomic_file.h"
 #include "base/file_lock.h"
+#include "base/write_path.h"
 #include "tests/reference/chemdb_fixture.h"
 #include "tests/reference/record_names.h"
+#include "tests/support/planted_link.h"
+#include "tests/support/without_permission_override.h"
 
 namespace {
 
@@ -188,16 +191,31 @@ TEST_F(DatabaseRewrite, EntriesThatAreNoRegularFileAreSkippedAndRefusedWithTheir
 }
 
 TEST_F(DatabaseRewrite, AFileThatMayOnlyBeReadShowsItsRecordsAndRefusesTheSave) {
-  if (geteuid() == 0) GTEST_SKIP() << "write protection does not bind root";
   const fs::path file = home_.path() / kFileA;
   const std::string before = Read(kFileA);
   ::chmod(file.c_str(), 0444);
-  EXPECT_EQ(AllNames(), (Names{"METANOL", "ETANOL", "EDDIKSYRE", "METAN", "ETANAL"}));
+  const int code = RunWithoutPermissionOverride([&] {
+    if (AllNames() != Names{"METANOL", "ETANOL", "EDDIKSYRE", "METAN", "ETANAL"}) return 1;
+    if (Find("sk na\\ETANOL") != "ETANOL") return 2;
+    const ChemDbWriteResult result = Overwrite("NY");
+    return !result.ok && result.reason == EACCES ? 0 : 3;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Read(kFileA), before);
+}
+
+// A shared data folder: a data file that another user replaced by a link is read, but never written through.
+TEST_F(DatabaseRewrite, AFileBehindAnotherUsersLinkShowsItsRecordsAndRefusesTheSave) {
+  const std::string before = Read(kFileA);
+  home_.Write("other.dat", before);
+  fs::remove(home_.path() / kFileA);
+  ASSERT_TRUE(PlantLink("../../other.dat", home_.path() / kFileA));
   ASSERT_EQ(Find("sk na\\ETANOL"), "ETANOL");
   const ChemDbWriteResult result = Overwrite("NY");
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.reason, EACCES);
-  EXPECT_EQ(Read(kFileA), before);
+  EXPECT_EQ(result.reason, kForeignLinkError);
+  EXPECT_EQ(Read("other.dat"), before);
+  EXPECT_TRUE(fs::is_symlink(home_.path() / kFileA));
 }
 
 TEST_F(DatabaseRewrite, WithoutAUsableDataFileTheResultNamesNone) {

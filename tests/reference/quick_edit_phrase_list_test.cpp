@@ -151,8 +151,7 @@ TEST_F(PhraseListTest, AReadOnlyListShowsItsPhrasesAndRefusesTheSave) {
     if (!edit.message.ends_with("\n\nIngen tilgang.")) return 2;
     return edit.phrases == Phrases{"a", "b"} ? 0 : 3;
   });
-  if (code == 77) GTEST_SKIP() << "permissions do not bind here";
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, 0) << (code == 77 ? "permissions do not bind here" : "");
   EXPECT_EQ(Content(), "a\nb\n");
 }
 

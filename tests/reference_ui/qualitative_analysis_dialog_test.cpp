@@ -5,6 +5,7 @@
 #include "reference/qualitative_analysis_dialog.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/support/planted_link.h"
 
 namespace {
 
@@ -62,6 +63,21 @@ TEST_F(QualitativeAnalysis, PagesAreShownEditedAndSavedWithBelLineBreaks) {
   EXPECT_EQ(Text(kPage), "side 2\r\nandre linje");
   Click(105);
   EXPECT_EQ(Text(kPage), "a\r\nb\r\nc");
+}
+
+// A shared data folder: the pages are never saved through a link another user planted; the box says why.
+TEST_F(QualitativeAnalysis, PagesAreNotSavedThroughAnotherUsersLink) {
+  WriteData("other.dat", PageFile());
+  std::filesystem::create_directories(Home().path() / "dats/datfiles/atomdata");
+  ASSERT_TRUE(PlantLink("../../../other.dat", Home().path() / kPageFile));
+  Open(&RunQualitativeAnalysisDialog);
+  EXPECT_EQ(Text(kPage), "side 0\r\nandre linje");
+  Type(kPage, "a");
+  Click(kSave);
+  EXPECT_EQ(TakeMessageBox(),
+            "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/datfiles/atomdata/nounorg1.dat\n\nDen gamle filen er "
+            "beholdt.\n\nEn symbolsk lenke i stien tilh\xF8rer en annen bruker.");
+  EXPECT_EQ(ReadData("other.dat"), PageFile());
 }
 
 TEST_F(QualitativeAnalysis, TheSolubilityTableShowsTheTextsOfTheClickedCell) {

@@ -1,6 +1,9 @@
 // Setup: "Save settings" writes every setting with its current value; the start-up feature is kept as the
 // hidden radios can hold it.
+#include <unistd.h>
+
 #include "tests/shell/shell_program_fixture.h"
+#include "tests/support/planted_link.h"
 
 namespace {
 
@@ -114,6 +117,46 @@ TEST_F(SetupDialogTest, AFileThatCannotBeWrittenIsReportedAndSetupStaysOpen) {
     EXPECT_TRUE(std::filesystem::is_directory(Home().path() / "dats/trebpar.dat"));
     EndProgram();
     std::filesystem::remove(Home().path() / "dats/trebpar.dat");
+  }
+}
+
+// A shared data folder: "Save settings" writes through the user's own link, never through one another user
+// planted there; the box names the file and says why.
+TEST_F(SetupDialogTest, SavesThroughTheUsersOwnLinkButNotThroughAnotherUsers) {
+  const struct {
+    const char* language;
+    uid_t linkOwner;
+    const char* text;  // none: saved through the link
+  } cases[] = {
+      {"47", kOtherUser,
+       "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/trebpar.dat\n\nDen gamle filen er beholdt.\n\n"
+       "En symbolsk lenke i stien tilh\xF8rer en annen bruker."},
+      {"44", kOtherUser,
+       "WRITE ERROR\n\nThe file could not be updated:\ndats/trebpar.dat\n\nThe old file is kept.\n\n"
+       "A symbolic link on its path belongs to another user."},
+      {"47", ::geteuid(), nullptr},
+  };
+  const std::filesystem::path link = Home().path() / "dats/trebpar.dat";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language + std::string(c.text ? " planted" : " own"));
+    Start(SettingsWith({{3, c.language}}));
+    Home().Write("other.txt", "another user's file\n");
+    std::filesystem::remove(link);
+    ASSERT_TRUE(PlantLink("../other.txt", link, c.linkOwner));
+    OpenSetup();
+    STEP(ClickControl(10101));
+    if (c.text) {
+      const auto boxes = Boxes();
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, c.text);
+      CloseOpenedTool();
+      EXPECT_EQ(Home().Read("other.txt"), "another user's file\n");
+    } else {
+      EXPECT_TRUE(Boxes().empty());
+      EXPECT_EQ(Lines(Home().Read("other.txt")).at(2), c.language);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EndProgram();
   }
 }
 

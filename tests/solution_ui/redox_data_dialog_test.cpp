@@ -10,6 +10,7 @@
 #include "solution/electrochemistry_run_functions.h"
 #include "tests/solution_ui/write_limit.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/support/without_permission_override.h"
 
 namespace {
 
@@ -171,9 +172,9 @@ TEST_F(RedoxDataDialog, AFailedRewriteKeepsTheFileAndReloads) {
 
 // Read-only data shows its entries; only the save is refused, with its reason.
 TEST_F(RedoxDataDialog, AWriteProtectedFileShowsItsRecordsAndIsNeverReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes protected files";
   WriteData(kFile, kTwoRecords);
   ASSERT_EQ(chmod((Home().path() / kFile).c_str(), 0444), 0);
+  ASSERT_TRUE(Driver().Call(&DropPermissionOverrideOfThisThread));
   Open(&RunRedoxDataDialog);
   EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"Cu+2 + 2e- > Cu", "Ag+ + e- > Ag"}));
   Fill("Zn+2 + 2e- > Zn", "-0.76", "25");

@@ -1,8 +1,6 @@
 // Fuzzes the PDB reader and the viewer's model: any file must give at most 2501 kept atoms, texts within
 // their limits, a finite scale above 0 at which every kept atom is drawn (also once turned), and circles that
 // convert to pixels without overflow.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +9,7 @@
 
 #include "molview/molecule_view_logic.h"
 #include "molview/pdb_reader_logic.h"
+#include "tools/fuzz/fuzz_support.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ std::vector<ViewerElement> Elements() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::vector<ViewerElement> elements = Elements();
-  static const std::string path = "/tmp/fuzz_read_pdb." + std::to_string(getpid()) + ".pdb";
+  static const std::string path = (MakeFuzzFolder("pdb", ".") / "input.pdb").string();
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return 0;
   std::fwrite(data, 1, size, file);

@@ -10,12 +10,24 @@
 #include <string_view>
 #include <vector>
 
-// A new folder for one fuzzing run, holding the empty folder `inside` ("dats/datfiles/atomdata", say). In memory
-// (/dev/shm) when possible, since every save flushes to disk, else under /tmp; an empty path when neither works.
+// A new folder for one fuzzing run, holding the empty folder `inside` ("dats/datfiles/atomdata", say), removed
+// when the target exits. Under $TMPDIR when it is set (run-target.sh gives each run its own, which it removes
+// even after a crash), else in memory (/dev/shm) when possible, since every save flushes to disk, else under
+// /tmp; an empty path when none works.
 inline std::filesystem::path MakeFuzzFolder(const char* name, const char* inside) {
-  for (const char* base : {"/dev/shm", "/tmp"}) {
+  struct MadeFolders {
+    std::vector<std::filesystem::path> folders;
+    ~MadeFolders() {
+      std::error_code ignored;
+      for (const std::filesystem::path& folder : folders) std::filesystem::remove_all(folder, ignored);
+    }
+  };
+  static MadeFolders made;
+  const char* chosen = getenv("TMPDIR");
+  for (const char* base : {chosen && *chosen ? chosen : "/dev/shm", "/dev/shm", "/tmp"}) {
     std::string pattern = std::string(base) + "/trebin-fuzz-" + name + "-XXXXXX";
     if (!mkdtemp(pattern.data())) continue;
+    made.folders.emplace_back(pattern);
     std::filesystem::create_directories(std::filesystem::path(pattern) / inside);
     return pattern;
   }

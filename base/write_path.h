@@ -1,0 +1,15 @@
+// Where a save may write: symbolic links are followed as the kernel follows them in shared sticky folders. A
+// link is followed only when it belongs to the user running the program or to the owner of the folder that
+// holds it, so that a link someone else planted in a folder others can write to never sends a save into
+// another user's file, while the user's own links keep working.
+#pragma once
+
+#include <filesystem>
+
+// Why a save was refused: a symbolic link on its path belongs to another user. Not an errno value.
+inline constexpr int kForeignLinkError = 0x10000;
+
+// `path` with every symbolic link on it followed under that rule, so that the result holds none (it stays
+// relative when `path` is). False with the reason in *reason: kForeignLinkError, ELOOP, ENOENT for a link at
+// the end that leads to nothing, or why a link could not be read.
+bool ResolveWritePath(const std::filesystem::path& path, std::filesystem::path* resolved, int* reason);
