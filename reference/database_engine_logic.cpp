@@ -20,6 +20,7 @@
 #include "chemcore/error_texts.h"
 #include "reference/database_file_scan_logic.h"
 #include "reference/database_index_logic.h"
+#include "reference/database_rewrite_plan_logic.h"
 
 namespace fs = std::filesystem;
 
@@ -36,11 +37,13 @@ std::vector<std::string> DataFiles(const ChemDbContext& context) {
   return ReadDatabaseIndex(context.folder, context.languageCode);
 }
 
-// The bytes of the record loaded last, for the cursor.
+// The record loaded last as the cursor keeps it.
 struct LoadedBytes {
   std::string kept;
   std::uint64_t length = 0;
   std::uint64_t offset = 0;
+  int lineCount = 0;
+  FileStamp file;
 
   void Add(std::string_view line) {
     length += line.size();
@@ -48,18 +51,21 @@ struct LoadedBytes {
   }
 };
 
-// Fills the record from the separator line at `offset`: lines 1-197 into slots 2-198, line 198 the sheet.
-LoadedBytes LoadRecordAt(const fs::path& path, std::uint64_t offset, ChemRecord& record) {
+// Fills the record from the separator line at `offset` of the open file `fd`: lines 1-197 into slots 2-198,
+// line 198 the sheet.
+LoadedBytes LoadRecordAt(int fd, std::uint64_t offset, ChemRecord& record) {
   record.Clear();
   LoadedBytes bytes;
   bytes.offset = offset;
-  DataFileLines lines(path, offset);
+  bytes.file = FileStampOf(fd);
+  DataFileLines lines(fd, offset);
   std::string_view line;
   if (!lines.Next(line)) return bytes;
   bytes.Add(line);
   for (int count = 2; lines.Next(line); ++count) {
     if (IsRecordSeparator(line)) break;
     bytes.Add(line);
+    ++bytes.lineCount;
     if (count > kLastFieldSlot + 1) continue;
     const std::string_view text = LineText(line);
     if (count <= kLastFieldSlot) {
@@ -129,13 +135,18 @@ class RecordMatcher {
   std::uint32_t matched_ = 0;
 };
 
+void RememberLoaded(ChemDbCursor& cursor, LoadedBytes bytes) {
+  cursor.loaded = {cursor.dataFile, cursor.record, std::move(bytes.kept), bytes.length,
+                   bytes.offset,    bytes.lineCount, bytes.file};
+}
+
 void SetCursor(ChemDbCursor& cursor, int dataFile, int recordNumber, int base, const std::string& indexPath,
                LoadedBytes bytes) {
   cursor.dataFile = dataFile;
   cursor.record = recordNumber;
   cursor.base = base;
   cursor.fileName = DataFileDisplayName(indexPath);
-  cursor.loaded = {dataFile, recordNumber, std::move(bytes.kept), bytes.length, bytes.offset};
+  RememberLoaded(cursor, std::move(bytes));
 }
 
 void RunPastEnd(ChemDbCursor& cursor) {
@@ -183,7 +194,7 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
         if (!done && matcher.MatchesEveryRecord()) {
           // A closing separator opens no record.
           if (!lines.Next(line)) break;
-          SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(path, recordOffset, record));
+          SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(lines.Fd(), recordOffset, record));
           return true;
         }
         continue;
@@ -191,7 +202,7 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
       ++count;
       if (recordNumber == 0 || done) continue;
       if (matcher.Line(count, line)) {
-        SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(path, recordOffset, record));
+        SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(lines.Fd(), recordOffset, record));
         return true;
       }
     }
@@ -208,7 +219,7 @@ ChemDbQuery StepQuery() { return ChemDbQuery{}; }
 std::vector<int> RecordCounts(const ChemDbContext& context, const std::vector<std::string>& files) {
   std::vector<int> counts;
   for (const auto& file : files) {
-    counts.push_back(static_cast<int>(ScanDataFileLayout(RealPath(context, file)).records.size()));
+    counts.push_back(CountRecords(RealPath(context, file)));
   }
   return counts;
 }
@@ -217,21 +228,23 @@ bool LoadAbsolute(const ChemDbContext& context, ChemDbCursor& cursor, int absolu
   const auto files = DataFiles(context);
   int base = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const fs::path path = RealPath(context, files[i]);
-    const DataFileLayout layout = ScanDataFileLayout(path);
-    const int count = static_cast<int>(layout.records.size());
-    if (absolute <= base + count) {
-      const int number = absolute - base;
-      SetCursor(cursor, static_cast<int>(i) + 1, number, base, files[i],
-                LoadRecordAt(path, layout.records[static_cast<std::size_t>(number) - 1].begin, record));
+    DataFileLines lines(RealPath(context, files[i]));
+    const int wanted = absolute - base;
+    int seen = 0;
+    std::uint64_t begin = 0;
+    const DataFileSummary summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
+      if (++seen < wanted) return true;
+      begin = span.begin;
+      return false;
+    });
+    if (seen == wanted) {
+      SetCursor(cursor, static_cast<int>(i) + 1, wanted, base, files[i], LoadRecordAt(lines.Fd(), begin, record));
       return true;
     }
-    base += count;
+    base += summary.recordCount;
   }
   return false;
 }
-
-std::string EmptyRecordText() { return "\\\n" + std::string(199, '\n') + "\\\n"; }
 
 // Whether the record `span` of the open file holds the bytes the cursor's record had when it was loaded.
 bool HoldsShownRecord(int fd, const RecordSpan& span, const ChemDbCursor& cursor) {
@@ -247,23 +260,31 @@ bool HoldsShownRecord(int fd, const RecordSpan& span, const ChemDbCursor& cursor
   return bytes == cursor.loaded.bytes;
 }
 
-// The number of the record holding the cursor's record's bytes, the one nearest its old place when several
-// do; 0 when none does.
-int FindShownRecord(int fd, const DataFileLayout& layout, const ChemDbCursor& cursor) {
-  const auto records = static_cast<int>(layout.records.size());
-  if (cursor.record >= 1 && cursor.record <= records &&
-      HoldsShownRecord(fd, layout.records[static_cast<std::size_t>(cursor.record) - 1], cursor)) {
-    return cursor.record;
-  }
-  int found = 0;
-  for (int number = 1; number <= records; ++number) {
-    if (found != 0 && std::abs(number - cursor.record) >= std::abs(found - cursor.record)) break;
-    if (HoldsShownRecord(fd, layout.records[static_cast<std::size_t>(number) - 1], cursor)) found = number;
-  }
-  return found;
+// The record numbered `number` in the open file, or its last record when it holds fewer.
+NumberedRecord RecordNumbered(int fd, int number, DataFileSummary& summary) {
+  NumberedRecord record;
+  DataFileLines lines(fd, 0);
+  summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
+    record = {true, span, record.number + 1};
+    return record.number != number;
+  });
+  return record;
 }
 
-char LastByte(int fd, std::uint64_t size);
+// The record holding the cursor's record's bytes, the one nearest its old place when several do; none when
+// none does.
+NumberedRecord FindShownRecord(int fd, const ChemDbCursor& cursor, DataFileSummary& summary) {
+  NumberedRecord found;
+  int number = 0;
+  DataFileLines lines(fd, 0);
+  summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
+    ++number;
+    if (found.found && std::abs(number - cursor.record) >= std::abs(found.number - cursor.record)) return false;
+    if (HoldsShownRecord(fd, span, cursor)) found = {true, span, number};
+    return true;
+  });
+  return found;
+}
 
 // A data file open for reading while a step looks for the record shown.
 class ReadOnlyFile {
@@ -297,42 +318,31 @@ bool ShownRecordStillAt(int fd, const ChemDbCursor& cursor) {
   return HoldsShownRecord(fd, {begin, end, 0}, cursor);
 }
 
+// The record shown, in the open file as it is now: where it was loaded while the file is the one it was loaded
+// from, unchanged (so its number holds too), else found by its bytes; none when it was not loaded there or is
+// gone. `summary` is read only when the file was scanned.
+NumberedRecord LocateShownRecord(int fd, const ChemDbCursor& cursor, DataFileSummary& summary) {
+  if (cursor.record < 1 || !ShowsLoadedRecord(cursor)) return {};
+  const auto& loaded = cursor.loaded;
+  if (FileStampOf(fd) == loaded.file && ShownRecordStillAt(fd, cursor)) {
+    return {true, {loaded.offset, loaded.offset + loaded.length, loaded.lineCount}, cursor.record};
+  }
+  return FindShownRecord(fd, cursor, summary);
+}
+
 PassStart StartAfterShownRecord(const fs::path& path, const ChemDbCursor& cursor) {
   if (!ShowsLoadedRecord(cursor)) return {cursor.record, std::nullopt};
   const ReadOnlyFile file(path);
   if (file.Fd() < 0) return {cursor.record, std::nullopt};
   if (ShownRecordStillAt(file.Fd(), cursor)) return {cursor.record, cursor.loaded.offset};
-  DataFileLines lines(file.Fd(), 0);
-  const int found = FindShownRecord(file.Fd(), ScanDataFileLayout(lines), cursor);
-  return {found != 0 ? found : cursor.record, std::nullopt};
-}
-
-// The number of the record shown in `layout` of its data file as it is now; the cursor's record number
-// when it was not loaded there or is gone.
-int ShownRecordNumber(const fs::path& path, const DataFileLayout& layout, const ChemDbCursor& cursor) {
-  if (!ShowsLoadedRecord(cursor)) return cursor.record;
-  const ReadOnlyFile file(path);
-  const int found = file.Fd() < 0 ? 0 : FindShownRecord(file.Fd(), layout, cursor);
-  return found != 0 ? found : cursor.record;
+  DataFileSummary summary;
+  const NumberedRecord found = FindShownRecord(file.Fd(), cursor, summary);
+  return {found.found ? found.number : cursor.record, std::nullopt};
 }
 
 // The records of a data file as a pass counts them: a closing separator opens none.
 int CountRecords(const fs::path& path) {
-  DataFileLines lines(path);
-  std::string_view line;
-  int separators = 0;
-  bool lastWasSeparator = false;
-  bool more = lines.Next(line);
-  while (more) {
-    lastWasSeparator = IsRecordSeparator(line);
-    if (lastWasSeparator) {
-      ++separators;
-    } else {
-      lines.SkipToSeparator();
-    }
-    more = lines.Next(line);
-  }
-  return lastWasSeparator ? separators - 1 : separators;
+  return ScanDataFileRecords(path, [](const RecordSpan&) { return true; }).recordCount;
 }
 
 // Field lines 2-198 of the record at `span` of the open file, each as the file holds it.
@@ -345,13 +355,6 @@ std::array<std::string, kChemSlotCount> FieldLinesAt(int fd, const RecordSpan& s
     fieldLines[count] = line;
   }
   return fieldLines;
-}
-
-// The last byte of the open file of `size` bytes.
-char LastByte(int fd, std::uint64_t size) {
-  char last = '\n';
-  if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
-  return last;
 }
 
 }  // namespace
@@ -392,13 +395,14 @@ bool ShowPreviousChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, 
   const auto current = static_cast<std::size_t>(cursor.dataFile) - 1;
   int base = 0;  // also the absolute number of the last record before the current data file
   for (std::size_t i = 0; i < current; ++i) base += CountRecords(RealPath(context, files[i]));
-  const fs::path path = RealPath(context, files[current]);
-  const DataFileLayout layout = ScanDataFileLayout(path);
-  const int shown = std::min(ShownRecordNumber(path, layout, cursor), static_cast<int>(layout.records.size()) + 1);
-  if (shown > 1) {
-    const int number = shown - 1;
-    SetCursor(cursor, cursor.dataFile, number, base, files[current],
-              LoadRecordAt(path, layout.records[static_cast<std::size_t>(number) - 1].begin, record));
+  DataFileLines lines(RealPath(context, files[current]));
+  DataFileSummary summary;
+  const NumberedRecord shown = lines.IsOpen() ? LocateShownRecord(lines.Fd(), cursor, summary) : NumberedRecord{};
+  const int number = (shown.found ? shown.number : cursor.record) - 1;
+  // The record before it, or the file's last one when it holds fewer.
+  const NumberedRecord before = number >= 1 && lines.IsOpen() ? RecordNumbered(lines.Fd(), number, summary) : NumberedRecord{};
+  if (before.found) {
+    SetCursor(cursor, cursor.dataFile, before.number, base, files[current], LoadRecordAt(lines.Fd(), before.span.begin, record));
     return true;
   }
   return LoadAbsolute(context, cursor, std::max(base, 1), record);
@@ -410,21 +414,24 @@ bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
   int lastFile = -1;
   int lastBase = 0;
   int lastCount = 0;
-  std::uint64_t lastBegin = 0;  // only the last record's place is kept, not a whole layout
+  LoadedBytes lastBytes;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const DataFileLayout layout = ScanDataFileLayout(RealPath(context, files[i]));
-    const auto count = static_cast<int>(layout.records.size());
+    DataFileLines lines(RealPath(context, files[i]));
+    std::uint64_t begin = 0;
+    const int count = ScanDataFileRecords(lines, [&begin](const RecordSpan& span) {
+                        begin = span.begin;
+                        return true;
+                      }).recordCount;
     if (count > 0) {
       lastFile = static_cast<int>(i);
       lastBase = base;
       lastCount = count;
-      lastBegin = layout.records.back().begin;
+      lastBytes = LoadRecordAt(lines.Fd(), begin, record);
     }
     base += count;
   }
   if (lastFile < 0) return false;
-  const std::string& file = files[static_cast<std::size_t>(lastFile)];
-  SetCursor(cursor, lastFile + 1, lastCount, lastBase, file, LoadRecordAt(RealPath(context, file), lastBegin, record));
+  SetCursor(cursor, lastFile + 1, lastCount, lastBase, files[static_cast<std::size_t>(lastFile)], std::move(lastBytes));
   return true;
 }
 
@@ -467,62 +474,6 @@ void ReadChemRecordNames(const ChemDbContext& context, const std::function<void(
   }
 }
 
-namespace {
-
-// The new file as pieces of the locked one and new text; `place` becomes the number of the record at the
-// operation's place.
-struct RewritePlan {
-  std::vector<RewritePiece> pieces;
-  std::string text;  // the new record (or the empty one), which the pieces point into
-  std::uint64_t placeOffset = 0;
-  bool placeInFile = false;
-};
-
-void PlanRewrite(int fd, const DataFileLayout& layout, ChemDbOperation operation, int& place,
-                 const std::string& newRecord, RewritePlan& plan) {
-  const auto records = static_cast<int>(layout.records.size());
-  const auto span = [&](int number) { return layout.records[static_cast<std::size_t>(number) - 1]; };
-  // The new file: the old one up to headEnd, the text, the old one from tailBegin.
-  std::uint64_t headEnd = layout.size;
-  std::uint64_t tailBegin = layout.size;
-  plan.text = newRecord;
-  plan.placeInFile = true;
-  if (operation == ChemDbOperation::kDelete) {
-    headEnd = span(place).begin;
-    plan.text.clear();
-    if (records == 1) {
-      plan.text = EmptyRecordText();
-    } else {
-      tailBegin = span(place).end;
-      plan.placeInFile = place < records;
-    }
-  } else if (operation == ChemDbOperation::kOverwrite) {
-    for (int extra = span(place).lineCount; extra > 199; --extra) plan.text += '\n';
-    headEnd = span(place).begin;
-    tailBegin = span(place).end;
-  } else if (place <= records) {
-    headEnd = tailBegin = span(place).begin;
-  } else if (layout.closed) {
-    headEnd = tailBegin = layout.closingOffset;
-    place = records + 1;
-  } else {
-    // A file without its closing separator, empty or absent: the record and a closing separator at the end.
-    if (layout.size > 0 && LastByte(fd, layout.size) != '\n') {
-      plan.text.insert(0, 1, '\n');
-      ++headEnd;
-    }
-    plan.text += "\\\n";
-    place = records + 1;
-  }
-  plan.placeOffset = headEnd;
-  const std::uint64_t copiedHead = std::min(headEnd, layout.size);
-  if (copiedHead > 0) plan.pieces.push_back({0, copiedHead, {}});
-  if (!plan.text.empty()) plan.pieces.push_back({0, 0, plan.text});
-  if (tailBegin < layout.size) plan.pieces.push_back({tailBegin, layout.size - tailBegin, {}});
-}
-
-}  // namespace
-
 ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor& cursor, ChemDbOperation operation,
                                      ChemRecord& record, const ChemSlotSet* written) {
   ChemDbWriteResult result;
@@ -544,50 +495,62 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   // Held from the read to the rename: another program's rewrite of the file waits, and this one sees its result.
   const FileLock lock(path);
   if (!lock.Locked() && lock.Error() != ENOENT) return refuse(lock.Error(), "cannot read " + path.string());
-  DataFileLines lines(lock.Fd(), 0);
-  const DataFileLayout layout = lock.Locked() ? ScanDataFileLayout(lines) : DataFileLayout{};
-  if (layout.error != 0) return refuse(layout.error, "cannot read " + path.string());
-  const auto records = static_cast<int>(layout.records.size());
+  const int fd = lock.Fd();
 
-  int place = cursor.record;
-  const bool shown = cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile &&
-                     cursor.loaded.record == cursor.record;
-  if (place >= 1 && shown) {
-    const int found = lock.Locked() ? FindShownRecord(lock.Fd(), layout, cursor) : 0;
-    if (found == 0 && changesRecord) {
+  // The record the operation is on: the one shown, found where it was loaded while the file is unchanged,
+  // else by its bytes or, when none is shown, by its number; `summary` is read only when the file was scanned.
+  DataFileSummary summary;
+  NumberedRecord on;
+  int target = cursor.record;
+  if (lock.Locked()) {
+    on = LocateShownRecord(fd, cursor, summary);
+    if (summary.error != 0) return refuse(summary.error, "cannot read " + path.string());
+    if (!on.found && changesRecord && cursor.record >= 1 && ShowsLoadedRecord(cursor)) {
       result.changedElsewhere = true;
       return refuse(0, "the record is no longer in " + path.string());
     }
-    // An insert next to a record that is gone goes to the same number.
-    if (found != 0) place = found;
+    if (on.found) {
+      target = on.number;
+    } else {
+      // An insert next to a record that is gone goes to the same number.
+      on = RecordNumbered(fd, std::max(target, 1), summary);
+      if (summary.error != 0) return refuse(summary.error, "cannot read " + path.string());
+    }
   }
-  if (changesRecord && (place < 1 || place > records)) {
+  const bool placed = on.found && on.number == std::max(target, 1);  // else the last record, or none
+  if (changesRecord && (target < 1 || !placed)) {
     result.noRecord = true;
     return refuse(0, operation == ChemDbOperation::kDelete ? "no record to delete" : "no record to overwrite");
   }
-  if (!changesRecord) {
-    if (operation == ChemDbOperation::kInsertAfter) ++place;
-    place = std::max(place, 1);
-  }
-  std::string newRecord;
+  const std::uint64_t size = lock.Locked() ? FileStampOf(fd).size : 0;
+  RewritePlan plan;
   if (operation != ChemDbOperation::kDelete) {
     PrepareRecordForWrite(record, context.write);
     KeptFieldLines kept;
     if (operation == ChemDbOperation::kOverwrite && written) {
       kept.slots = ~*written;
-      kept.lines = FieldLinesAt(lock.Fd(), layout.records[static_cast<std::size_t>(place) - 1]);
+      kept.lines = FieldLinesAt(fd, on.span);
     }
-    newRecord = RecordText(record, kept.slots.any() ? &kept : nullptr);
+    plan.text = RecordText(record, kept.slots.any() ? &kept : nullptr);
   }
-  RewritePlan plan;
-  PlanRewrite(lock.Fd(), layout, operation, place, newRecord, plan);
-  if (!RewriteFileFromPieces(path, lock.Fd(), plan.pieces, &result.error, &result.reason, context.writeSeam)) {
+  if (operation == ChemDbOperation::kOverwrite) {
+    PlanOverwrite(on, size, plan);
+  } else if (operation == ChemDbOperation::kDelete) {
+    PlanDelete(fd, on, size, plan);
+  } else if (!on.found) {
+    PlanInsertIntoEmpty(fd, summary, size, plan);
+  } else if (!placed || (operation == ChemDbOperation::kInsertAfter && target >= 1)) {
+    PlanInsertAfter(fd, on, size, plan);  // after the record, or after the last when the place is past it
+  } else {
+    PlanInsertBefore(on, size, plan);
+  }
+  if (!RewriteFileFromPieces(path, fd, plan.pieces, &result.error, &result.reason, context.writeSeam)) {
     return result;
   }
   result.ok = true;
   result.placeInFile = plan.placeInFile;
   result.placeOffset = plan.placeOffset;
-  cursor.record = place - 1;
+  cursor.record = plan.place - 1;
   cursor.loaded = {};
   return result;
 }
@@ -595,9 +558,9 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
 bool ShowChemRecordAfterOperation(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbWriteResult& result,
                                   ChemRecord& record) {
   if (!result.ok || !result.placeInFile) return ShowNextChemRecord(context, cursor, record);
-  const fs::path path = RealPath(context, result.file);
-  LoadedBytes bytes = LoadRecordAt(path, result.placeOffset, record);
+  DataFileLines lines(RealPath(context, result.file));
+  LoadedBytes bytes = LoadRecordAt(lines.Fd(), result.placeOffset, record);
   cursor.record += 1;
-  cursor.loaded = {cursor.dataFile, cursor.record, std::move(bytes.kept), bytes.length, bytes.offset};
+  RememberLoaded(cursor, std::move(bytes));
   return true;
 }

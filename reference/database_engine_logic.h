@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "reference/database_file_scan_logic.h"
 #include "reference/database_query_logic.h"
 #include "reference/database_record_logic.h"
 
@@ -36,13 +37,16 @@ struct ChemDbCursor {
   std::string fileName;  // display name of the current data file
   // The record loaded last: where it stood and its bytes as read (its separator line up to the next one;
   // `bytes` keeps the first kKeptRecordBytes of a longer one). A rewrite of the record at that place changes
-  // the record that holds these bytes now.
+  // the record that holds these bytes now: the one at `offset` while the file is as `file` says, else the
+  // one found by its bytes.
   struct Loaded {
     std::int32_t dataFile = 0;
     std::int32_t record = 0;
     std::string bytes;
     std::uint64_t length = 0;  // 0: none
     std::uint64_t offset = 0;  // where its separator line stood in the data file
+    int lineCount = 0;         // lines after its separator
+    FileStamp file;            // the data file it was read from, as it was then
   } loaded;
 
   std::int32_t Absolute() const { return base + record; }

@@ -1,11 +1,13 @@
 #include "reference/database_file_scan_logic.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "base/regular_file.h"
 #include "reference/database_record_logic.h"
@@ -14,6 +16,19 @@ namespace {
 
 // Small enough to come from the heap unzeroed, large enough that reading costs few calls.
 constexpr std::size_t kBlockSize = 64 * 1024;
+
+// Line feeds in [begin, end), counted in runs of at most 255 bytes so that the count vectorises byte-wide.
+std::size_t CountLineFeeds(const char* begin, const char* end) {
+  std::size_t total = 0;
+  while (begin < end) {
+    const auto run = std::min<std::size_t>(static_cast<std::size_t>(end - begin), 255);
+    unsigned char count = 0;
+    for (std::size_t i = 0; i < run; ++i) count = static_cast<unsigned char>(count + (begin[i] == '\n'));
+    total += count;
+    begin += run;
+  }
+  return total;
+}
 
 }  // namespace
 
@@ -77,12 +92,13 @@ bool DataFileLines::NextSearched(std::string_view& line) {
   }
 }
 
-void DataFileLines::SkipToSeparator() {
+std::size_t DataFileLines::SkipToSeparator() {
   std::string_view line;
+  std::size_t passed = 0;
   for (;;) {
-    if (begin_ == end_ && !Fill()) return;
+    if (begin_ == end_ && !Fill()) return passed;
     const char* start = block_.get() + begin_;
-    if (*start == '\\') return;  // begin_ is always where a line or a piece starts
+    if (*start == '\\') return passed;  // begin_ is always where a line or a piece starts
     const std::size_t available = end_ - begin_;
     const void* found = std::memchr(start, '\\', available);
     const char* stop = found ? static_cast<const char*>(found) : start + available;
@@ -95,12 +111,27 @@ void DataFileLines::SkipToSeparator() {
       next = static_cast<const char*>(feed) + 1;
     }
     if (next > start) {
+      passed += CountLineFeeds(start, next);
       begin_ += static_cast<std::size_t>(next - start);
       continue;
     }
     // A '\' inside a line, a long line or the block's last line: one line (or piece) as Next takes it.
-    if (!NextSearched(line)) return;
+    if (!NextSearched(line)) return passed;
+    ++passed;
   }
+}
+
+FileStamp FileStampOf(int fd) {
+  struct stat info;
+  if (fd < 0 || ::fstat(fd, &info) != 0) return {};
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+char LastByte(int fd, std::uint64_t size) {
+  char last = '\n';
+  if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
+  return last;
 }
 
 std::string_view LineText(std::string_view line) {
@@ -109,37 +140,53 @@ std::string_view LineText(std::string_view line) {
   return line;
 }
 
-DataFileLayout ScanDataFileLayout(const std::filesystem::path& path) {
-  DataFileLines lines(path);
-  return ScanDataFileLayout(lines);
+DataFileSummary ScanDataFileRecords(DataFileLines& lines, const std::function<bool(const RecordSpan&)>& take) {
+  DataFileSummary summary;
+  summary.error = lines.Error();
+  if (!lines.IsOpen()) return summary;
+  summary.readable = true;
+  std::optional<RecordSpan> open;  // the record whose end is the next separator's offset
+  bool lastWasSeparator = false;
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (!IsRecordSeparator(line)) {  // lines before the first record
+      lines.SkipToSeparator();
+      lastWasSeparator = false;
+      continue;
+    }
+    if (open) {
+      open->end = lines.LineOffset();
+      ++summary.recordCount;
+      if (!take(*open)) return summary;
+    }
+    open = RecordSpan{lines.LineOffset(), 0, 0};
+    open->lineCount = static_cast<int>(lines.SkipToSeparator());
+    lastWasSeparator = open->lineCount == 0;
+  }
+  summary.size = lines.NextOffset();
+  summary.error = lines.Error();
+  if (open && lastWasSeparator) {
+    summary.closed = true;
+    summary.closingOffset = open->begin;
+  } else if (open) {
+    open->end = summary.size;
+    ++summary.recordCount;
+    take(*open);
+  }
+  return summary;
 }
 
-DataFileLayout ScanDataFileLayout(DataFileLines& lines) {
+DataFileSummary ScanDataFileRecords(const std::filesystem::path& path,
+                                    const std::function<bool(const RecordSpan&)>& take) {
+  DataFileLines lines(path);
+  return ScanDataFileRecords(lines, take);
+}
+
+DataFileLayout ScanDataFileLayout(const std::filesystem::path& path) {
   DataFileLayout layout;
-  layout.error = lines.Error();
-  if (!lines.IsOpen()) return layout;
-  layout.readable = true;
-  std::string_view line;
-  bool lastWasSeparator = false;
-  std::uint64_t end = 0;
-  while (lines.Next(line)) {
-    end = lines.LineOffset() + line.size();
-    if (IsRecordSeparator(line)) {
-      if (!layout.records.empty()) layout.records.back().end = lines.LineOffset();
-      layout.records.push_back({lines.LineOffset(), 0, 0});
-      lastWasSeparator = true;
-    } else {
-      if (!layout.records.empty()) ++layout.records.back().lineCount;
-      lastWasSeparator = false;
-    }
-  }
-  layout.size = end;
-  if (lastWasSeparator) {
-    layout.closed = true;
-    layout.closingOffset = layout.records.back().begin;
-    layout.records.pop_back();
-  }
-  if (!layout.records.empty() && !layout.closed) layout.records.back().end = end;
-  layout.error = lines.Error();
+  static_cast<DataFileSummary&>(layout) = ScanDataFileRecords(path, [&layout](const RecordSpan& span) {
+    layout.records.push_back(span);
+    return true;
+  });
   return layout;
 }

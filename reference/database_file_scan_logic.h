@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,6 +22,7 @@ class DataFileLines {
   DataFileLines& operator=(const DataFileLines&) = delete;
 
   bool IsOpen() const { return fd_ >= 0; }
+  int Fd() const { return fd_; }
   // Why the file could not be opened or read to its end (an errno value), 0 when nothing went wrong.
   int Error() const { return error_; }
   // The next line or piece with its line feed (and any CR before it) when it has one; false at the end.
@@ -36,10 +37,12 @@ class DataFileLines {
     return NextSearched(line);
   }
   // Passes over the lines before the next one that starts a record (or the end) at memory speed; the next call
-  // of Next returns the same line as after as many calls of Next as there were lines passed.
-  void SkipToSeparator();
+  // of Next returns the same line as after as many calls of Next as there were lines passed. Returns that number.
+  std::size_t SkipToSeparator();
   // File offset of the line Next returned last.
   std::uint64_t LineOffset() const { return lineOffset_; }
+  // File offset of the next line; at the end, the end of the file.
+  std::uint64_t NextOffset() const { return blockOffset_ + begin_; }
 
  private:
   bool NextSearched(std::string_view& line);
@@ -57,6 +60,19 @@ class DataFileLines {
   std::uint64_t lineOffset_ = 0;
 };
 
+// Which file an open descriptor reads and its size and time of last change: equal stamps taken at two times
+// say that the path still names the same file and that nothing has written to it in between.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modifiedSeconds = 0, modifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the open file `fd`; an empty stamp (all 0) when it cannot be read.
+FileStamp FileStampOf(int fd);
+
+// The last byte of the open file of `size` bytes: the byte before offset `size`; a line feed when there is none.
+char LastByte(int fd, std::uint64_t size);
+
 // A line without its line end (LF or CR LF).
 std::string_view LineText(std::string_view line);
 inline bool IsRecordSeparator(std::string_view line) { return !line.empty() && line.front() == '\\'; }
@@ -68,14 +84,27 @@ struct RecordSpan {
   std::uint64_t begin;
   std::uint64_t end;  // the next separator's offset, or the end of the file
   int lineCount;      // lines after the separator
+  bool operator==(const RecordSpan&) const = default;
 };
-struct DataFileLayout {
+// What a scan of the whole file found besides the records.
+struct DataFileSummary {
   bool readable = false;
   int error = 0;  // why it is not readable, or why reading stopped early
-  std::deque<RecordSpan> records;  // grows in small pieces: a file of a million records is never copied whole
+  int recordCount = 0;
   std::uint64_t size = 0;
   bool closed = false;  // ends with a closing separator
   std::uint64_t closingOffset = 0;
 };
+
+// Hands `take` the span of each record in file order, one at a time, so that memory stays the same whatever
+// the file's size; the lines inside a record are passed at memory speed. When `take` returns false the scan
+// stops there and the summary counts the records up to that one (its size and end facts are then not known).
+DataFileSummary ScanDataFileRecords(DataFileLines& lines, const std::function<bool(const RecordSpan&)>& take);
+DataFileSummary ScanDataFileRecords(const std::filesystem::path& path,
+                                    const std::function<bool(const RecordSpan&)>& take);
+
+// Every record's span at once, for checks of small files.
+struct DataFileLayout : DataFileSummary {
+  std::vector<RecordSpan> records;
+};
 DataFileLayout ScanDataFileLayout(const std::filesystem::path& path);
-DataFileLayout ScanDataFileLayout(DataFileLines& lines);

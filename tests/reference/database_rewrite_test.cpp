@@ -109,6 +109,25 @@ TEST_F(DatabaseRewrite, ARewriteWaitsForTheOtherProgramsLockAndKeepsItsChange) {
   EXPECT_EQ(AllNames(), (Names{"FORAN", "METANOL", "NY", "EDDIKSYRE", "METAN", "ETANAL"}));
 }
 
+TEST_F(DatabaseRewrite, AFileAnotherProgramRewroteToTheSameSizeIsReadAgain) {
+  ASSERT_EQ(Find("sk na\\ETANOL"), "ETANOL");
+  // The other program puts two records of the same bytes in all in the place of the first: the record shown
+  // keeps its bytes and its place in the file but is the third now.
+  const std::string before = Read(kFileA);
+  const std::size_t second = before.find("\\\n", 1);
+  std::string split = "\\\n\nTO\n\\\n\nDELT\n";
+  split.append(second - split.size(), '\n');
+  std::string error;
+  ASSERT_TRUE(RewriteFileAtomically(home_.path() / kFileA, split + before.substr(second), &error)) << error;
+  ASSERT_EQ(Read(kFileA).size(), before.size());
+  const ChemDbWriteResult result = Overwrite("NY");
+  ASSERT_TRUE(result.ok);
+  ASSERT_TRUE(ShowChemRecordAfterOperation(context_, cursor_, result, record_));
+  EXPECT_EQ(record_.slots[chem_slot::kName], "NY");
+  EXPECT_EQ(cursor_.record, 3);
+  EXPECT_EQ(AllNames(), (Names{"TO", "DELT", "NY", "EDDIKSYRE", "METAN", "ETANAL"}));
+}
+
 TEST_F(DatabaseRewrite, AProgramKilledDuringItsSavesLeavesTheOldOrTheNewFile) {
   // The second record overwritten again and again, alternately with two names: the file is always one of two.
   const auto overwriteSecond = [this](int round) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/atomic_file.h"
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 #include "platform/controls/control_messages.h"
@@ -359,6 +360,24 @@ TEST_F(ChemicalDatabaseDialog, OverwriteChangesTheRecordShownAfterAnotherProgram
   Click(kOverwrite);
   EXPECT_FALSE(Answer(IDOK));
   EXPECT_EQ(FileNames(), (Names{"ANNEN", "METANOL", "ETANOL 96", "EDDIKSYRE", "METAN", "ETANAL"}));
+  EXPECT_EQ(Shown(), "ETANOL 96 3/3 a");
+}
+
+TEST_F(ChemicalDatabaseDialog, OverwriteNumbersTheRecordAnewAfterAnotherProgramRewroteTheFileToTheSameSize) {
+  Click(kNext);
+  ASSERT_EQ(Shown(), "ETANOL 2/2 a");
+  // The other program puts two records of the same bytes in all in the place of the first, so ETANOL keeps its
+  // place in the file but is the third record now.
+  const std::string before = ReadData(kFileA);
+  const std::size_t second = before.find("\\\n", 1);
+  std::string split = "\\\n\nTO\n\\\n\nDELT\n";
+  split.append(second - split.size(), '\n');
+  std::string error;
+  ASSERT_TRUE(RewriteFileAtomically(Home().path() / kFileA, split + before.substr(second), &error)) << error;
+  Type(kName, "ETANOL 96");
+  Click(kOverwrite);
+  EXPECT_FALSE(Answer(IDOK));
+  EXPECT_EQ(FileNames(), (Names{"TO", "DELT", "ETANOL 96", "EDDIKSYRE", "METAN", "ETANAL"}));
   EXPECT_EQ(Shown(), "ETANOL 96 3/3 a");
 }
 

@@ -1,0 +1,74 @@
+#include "reference/database_rewrite_plan_logic.h"
+
+#include <algorithm>
+
+namespace {
+
+// What follows a record in the open file: another record, the closing separator or the end of the file.
+enum class Follower { kRecord, kClosing, kEnd };
+Follower FollowerOf(int fd, const RecordSpan& span) {
+  DataFileLines lines(fd, span.end);
+  std::string_view line;
+  if (!lines.Next(line)) return Follower::kEnd;
+  return lines.Next(line) ? Follower::kRecord : Follower::kClosing;
+}
+
+// The new file: the old one up to `headEnd`, the text, the old one from `tailBegin` to its end.
+void CutPlan(RewritePlan& plan, std::uint64_t headEnd, std::uint64_t tailBegin, std::uint64_t size) {
+  plan.placeOffset = headEnd;
+  const std::uint64_t copiedHead = std::min(headEnd, size);
+  if (copiedHead > 0) plan.pieces.push_back({0, copiedHead, {}});
+  if (!plan.text.empty()) plan.pieces.push_back({0, 0, plan.text});
+  if (tailBegin < size) plan.pieces.push_back({tailBegin, size - tailBegin, {}});
+}
+
+// The record and a closing separator at the end of a file that has none, on a line of their own.
+void PlanAppend(int fd, std::uint64_t size, int number, RewritePlan& plan) {
+  plan.place = number;
+  std::uint64_t at = size;
+  if (size > 0 && LastByte(fd, size) != '\n') {
+    plan.text.insert(0, 1, '\n');
+    ++at;
+  }
+  plan.text += "\\\n";
+  CutPlan(plan, at, size, size);
+}
+
+// The record in front of the separator line at `offset`.
+void PlanInsertAt(std::uint64_t offset, std::uint64_t size, int number, RewritePlan& plan) {
+  plan.place = number;
+  CutPlan(plan, offset, offset, size);
+}
+
+}  // namespace
+
+void PlanInsertBefore(const NumberedRecord& record, std::uint64_t size, RewritePlan& plan) {
+  PlanInsertAt(record.span.begin, size, record.number, plan);
+}
+
+void PlanInsertAfter(int fd, const NumberedRecord& record, std::uint64_t size, RewritePlan& plan) {
+  if (FollowerOf(fd, record.span) == Follower::kEnd) return PlanAppend(fd, size, record.number + 1, plan);
+  PlanInsertAt(record.span.end, size, record.number + 1, plan);
+}
+
+void PlanInsertIntoEmpty(int fd, const DataFileSummary& summary, std::uint64_t size, RewritePlan& plan) {
+  if (!summary.closed) return PlanAppend(fd, size, 1, plan);
+  PlanInsertAt(summary.closingOffset, size, 1, plan);
+}
+
+void PlanOverwrite(const NumberedRecord& record, std::uint64_t size, RewritePlan& plan) {
+  plan.place = record.number;
+  for (int extra = record.span.lineCount; extra > 199; --extra) plan.text += '\n';
+  CutPlan(plan, record.span.begin, record.span.end, size);
+}
+
+void PlanDelete(int fd, const NumberedRecord& record, std::uint64_t size, RewritePlan& plan) {
+  plan.place = record.number;
+  const bool last = FollowerOf(fd, record.span) != Follower::kRecord;
+  if (record.number == 1 && last) {
+    plan.text = "\\\n" + std::string(199, '\n') + "\\\n";
+    return CutPlan(plan, record.span.begin, size, size);
+  }
+  plan.placeInFile = !last;
+  CutPlan(plan, record.span.begin, record.span.end, size);
+}
