@@ -57,13 +57,13 @@ std::string RemoveBracketedParts(const std::string& text) {
 
 // Floats in the order of their values as unsigned integers: -inf, ..., -0, 0, ..., +inf (NaN outside).
 constexpr std::uint32_t kSignBit = 0x80000000u;
-std::uint32_t OrderKey(float value) {
+constexpr std::uint32_t OrderKey(float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   return bits & kSignBit ? ~bits : bits | kSignBit;
 }
-float FromOrderKey(std::uint32_t key) { return std::bit_cast<float>(key & kSignBit ? key & ~kSignBit : ~key); }
-const std::uint32_t kLowestKey = OrderKey(-std::numeric_limits<float>::infinity());
-const std::uint32_t kHighestKey = OrderKey(std::numeric_limits<float>::infinity());
+constexpr float FromOrderKey(std::uint32_t key) { return std::bit_cast<float>(key & kSignBit ? key & ~kSignBit : ~key); }
+constexpr std::uint32_t kLowestKey = OrderKey(-std::numeric_limits<float>::infinity());
+constexpr std::uint32_t kHighestKey = OrderKey(std::numeric_limits<float>::infinity());
 
 // The key of the first float (from -inf up; kHighestKey + 1 for none) for which `holds`, false up to some
 // float and true after, is true. `guess` is tried first with its neighbours.
@@ -139,7 +139,7 @@ float Add(float sum, std::int64_t n, const Group& group) {
   return n == 0 ? sum : sum + static_cast<float>(n) * group.mass;
 }
 
-// Combinations of the first groups listed at once, at most.
+// The most combinations of the first groups whose partial sums are listed.
 constexpr std::size_t kTableSize = 4096;
 
 // The first n of 0 .. choices - 1 for which `test` (true up to some n, false after) fails; choices for none.
