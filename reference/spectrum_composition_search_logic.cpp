@@ -143,9 +143,12 @@ float Add(float sum, std::int64_t n, const Group& group) {
 constexpr std::size_t kTableSize = 4096;
 
 // The first n of 0 .. choices - 1 for which `test` (true up to some n, false after) fails; choices for none.
+// Both ends are tried first: often every n passes or none does.
 template <typename Test>
 std::int64_t FirstFailing(Test test, std::int64_t choices) {
-  std::int64_t lo = 0, hi = choices;
+  if (choices == 0 || !test(0)) return 0;
+  if (test(choices - 1)) return choices;
+  std::int64_t lo = 1, hi = choices - 1;
   while (lo < hi) {
     const std::int64_t mid = lo + (hi - lo) / 2;
     if (test(mid)) {
@@ -210,7 +213,7 @@ class CompositionSearch {
         for (std::size_t i = 0; i < size; ++i)
           table_[n * size + i] = Add(table_[i], static_cast<std::int64_t>(n), groups_[g]);
     }
-    runs_.resize(table_.size());
+    firsts_.resize(table_.size());
   }
 
   // Groups `level` and above are fixed; the partial sums after the first `level` groups that end in the
@@ -236,38 +239,44 @@ class CompositionSearch {
     counts_[g] = 0;
   }
 
-  // The block of the listed groups and the one after them (if any), in odometer order: each listed sum with
-  // the run of that group's multiplicities that takes it into the window.
+  // The block of the listed groups and the one after them (if any), in odometer order: each listed sum comes
+  // into the window from the first multiplicity of that group found by halving, and stays there for a run.
   void VisitLeaf(const FloatRange& window) {
     if (table_.empty()) ListFirstGroups();
     const Group* next = tableLevel_ < groups_.size() ? &groups_[tableLevel_] : nullptr;
     const std::int64_t choices = next ? next->choices : 1;
-    const auto sum = [&](float listed, std::int64_t n) { return next ? Add(listed, n, *next) : listed; };
+    const auto inWindow = [&](std::size_t i, std::int64_t n) {
+      return window.Holds(next ? Add(table_[i], n, *next) : table_[i]);
+    };
     std::int64_t n = choices;
     for (std::size_t i = 0; i < table_.size(); ++i) {
       const float listed = table_[i];
-      if (!window.Meets(listed, sum(listed, choices - 1))) {
-        runs_[i] = {};
-        continue;
-      }
-      runs_[i] = {FirstFailing([&](std::int64_t k) { return sum(listed, k) < window.lo; }, choices),
-                  FirstFailing([&](std::int64_t k) { return sum(listed, k) <= window.hi; }, choices)};
-      if (runs_[i].first < runs_[i].second) n = std::min(n, runs_[i].first);
+      std::int64_t& first = firsts_[i] = choices;
+      if (!window.Meets(listed, next ? Add(listed, choices - 1, *next) : listed)) continue;
+      first = next ? FirstFailing([&](std::int64_t k) { return Add(listed, k, *next) < window.lo; }, choices) : 0;
+      if (first < choices && !inWindow(i, first)) first = choices;
+      n = std::min(n, first);
     }
     const std::uint64_t left = cap_ - visited_;
     while (n < choices) {
+      std::int64_t after = choices;
       for (std::size_t i = 0; i < table_.size(); ++i) {
-        if (n < runs_[i].first || n >= runs_[i].second) continue;
+        if (firsts_[i] > n) {
+          after = std::min(after, firsts_[i]);
+          continue;
+        }
+        if (!inWindow(i, n)) {
+          firsts_[i] = choices;  // its run has ended
+          continue;
+        }
         if (static_cast<std::uint64_t>(n) > left / table_.size() || n * table_.size() + i + 1 > left)
           return Truncate();
         SetListedCounts(i);
         if (next) counts_[tableLevel_] = n;
         Check(Sum());
         if (ended_) return;
+        after = std::min(after, n + 1);
       }
-      std::int64_t after = choices;
-      for (const auto& [first, end] : runs_)
-        if (end > n + 1) after = std::min(after, std::max(first, n + 1));
       n = after;
     }
     std::fill_n(counts_.begin(), leafLevel_, 0);
@@ -334,7 +343,7 @@ class CompositionSearch {
   std::vector<float> table_;              // partial sums after the first tableLevel_ groups, first fastest
   std::size_t tableLevel_ = 0;
   std::size_t leafLevel_ = 0;             // the listed groups and the one after them
-  std::vector<std::pair<std::int64_t, std::int64_t>> runs_;  // per listed sum: multiplicities first .. end - 1
+  std::vector<std::int64_t> firsts_;      // per listed sum: the next group's multiplicity taking it in
   std::uint64_t visited_ = 0;
   std::string lines_;
   bool ended_ = false;
