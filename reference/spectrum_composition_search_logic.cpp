@@ -1,8 +1,10 @@
 #include "reference/spectrum_composition_search_logic.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "base/numbers.h"
 #include "chemcore/formula_parser.h"
@@ -53,6 +55,74 @@ std::string RemoveBracketedParts(const std::string& text) {
   return result;
 }
 
+// Floats in the order of their values as unsigned integers: -inf, ..., -0, 0, ..., +inf (NaN outside).
+constexpr std::uint32_t kSignBit = 0x80000000u;
+constexpr std::uint32_t OrderKey(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  return bits & kSignBit ? ~bits : bits | kSignBit;
+}
+constexpr float FromOrderKey(std::uint32_t key) { return std::bit_cast<float>(key & kSignBit ? key & ~kSignBit : ~key); }
+constexpr std::uint32_t kLowestKey = OrderKey(-std::numeric_limits<float>::infinity());
+constexpr std::uint32_t kHighestKey = OrderKey(std::numeric_limits<float>::infinity());
+
+// The key of the first float (from -inf up; kHighestKey + 1 for none) for which `holds`, false up to some
+// float and true after, is true. `guess` is tried first with its neighbours.
+template <typename Test>
+std::uint32_t FirstKeyHolding(Test holds, double guess) {
+  const auto test = [&](std::uint32_t key) { return holds(FromOrderKey(key)); };
+  const auto near = static_cast<float>(guess);
+  if (near == near) {
+    const std::uint32_t key = OrderKey(near);
+    if (test(key)) {
+      if (key == kLowestKey || !test(key - 1)) return key;
+    } else if (key == kHighestKey || test(key + 1)) {
+      return key + 1;
+    }
+  }
+  std::uint32_t lo = kLowestKey, hi = kHighestKey + 1;
+  while (lo < hi) {
+    const std::uint32_t mid = lo + (hi - lo) / 2;
+    if (test(mid)) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return lo;
+}
+
+// Halfway between a float and the next one down (up), where single-precision rounding changes over.
+double HalfBelow(float value) {
+  return (static_cast<double>(std::nextafter(value, -std::numeric_limits<float>::infinity())) + value) / 2;
+}
+double HalfAbove(float value) {
+  return (static_cast<double>(std::nextafter(value, std::numeric_limits<float>::infinity())) + value) / 2;
+}
+
+// The floats from lo to hi; empty when lo > hi or either is NaN.
+struct FloatRange {
+  float lo = 1, hi = 0;
+
+  // The floats strictly between low and high.
+  static FloatRange Between(float low, float high) {
+    return {std::nextafter(low, std::numeric_limits<float>::infinity()),
+            std::nextafter(high, -std::numeric_limits<float>::infinity())};
+  }
+  bool Holds(float value) const { return lo <= value && value <= hi; }
+  // Whether some float from `lowest` to `highest` lies in the range.
+  bool Meets(float lowest, float highest) const { return lo <= hi && highest >= lo && lowest <= hi; }
+
+  // The floats s for which s + term, rounded to single precision, lies in the range (term > 0). The sum
+  // rounds monotonically, so they are a range too; its ends are found where the rounding changes over.
+  FloatRange Preimage(float term) const {
+    if (!(lo <= hi)) return *this;
+    const std::uint32_t first = FirstKeyHolding([&](float s) { return s + term >= lo; }, HalfBelow(lo) - term);
+    const std::uint32_t past = FirstKeyHolding([&](float s) { return s + term > hi; }, HalfAbove(hi) - term);
+    if (first > kHighestKey || past == kLowestKey) return {};
+    return {FromOrderKey(first), FromOrderKey(past - 1)};
+  }
+};
+
 std::uint64_t SaturatingProduct(std::uint64_t a, std::uint64_t b, std::uint64_t limit) {
   if (a == 0 || b == 0) return 0;
   return a > limit / b ? limit : std::min(a * b, limit);
@@ -64,93 +134,162 @@ struct Group {
   std::int64_t choices = 0;  // multiplicities 0 .. choices - 1
 };
 
+// A group's term as the sum adds it; 0 adds nothing.
+float Add(float sum, std::int64_t n, const Group& group) {
+  return n == 0 ? sum : sum + static_cast<float>(n) * group.mass;
+}
+
+// The most combinations of the first groups whose partial sums are listed.
+constexpr std::size_t kTableSize = 4096;
+
+// The first n of 0 .. choices - 1 for which `test` (true up to some n, false after) fails; choices for none.
+// Both ends are tried first: often every n passes or none does.
+template <typename Test>
+std::int64_t FirstFailing(Test test, std::int64_t choices) {
+  if (choices == 0 || !test(0)) return 0;
+  if (test(choices - 1)) return choices;
+  std::int64_t lo = 1, hi = choices - 1;
+  while (lo < hi) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    if (test(mid)) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
 // The combinations are visited in odometer order, but whole blocks of them (the first groups free, the rest
-// fixed) are counted without being summed when bounds show that none can fall into the window. The bounds
-// carry a margin for the rounding of the single-precision sums, so the lines are those of visiting every
-// combination one by one.
+// fixed) are counted without being summed where none can fall into the window. The mass is a chain of
+// single-precision additions in formula order, each rounding monotonically, so with the groups from j on fixed,
+// the partial sums after the first j groups that end in the window are a range of floats
+// (`FloatRange::Preimage`). The partial sums of the first groups' combinations are listed once; in a block,
+// the multiplicities of the next group that bring each listed sum into the range are a run, found by halving.
+// A line's mass is summed as ever, so the lines are those of summing every combination one by one.
 class CompositionSearch {
  public:
   CompositionSearch(std::vector<Group> groups, float offset, float peak, float tolerance, bool showIsotopes,
                     std::uint64_t cap)
       : groups_(std::move(groups)), offset_(offset), low_(peak - tolerance), high_(peak + tolerance),
-        showIsotopes_(showIsotopes), cap_(cap), counts_(groups_.size(), 0) {
-    headMass_.push_back(0);
+        showIsotopes_(showIsotopes), cap_(cap), counts_(groups_.size(), 0), windows_(groups_.size() + 1) {
+    highest_.push_back(start_);
     blockSize_.push_back(1);
     for (const Group& group : groups_) {
-      headMass_.push_back(headMass_.back() + static_cast<double>(group.choices - 1) * group.mass);
+      highest_.push_back(Add(highest_.back(), group.choices - 1, group));
       blockSize_.push_back(SaturatingProduct(blockSize_.back(), static_cast<std::uint64_t>(group.choices), cap_ + 1));
     }
+    windows_.back() = FloatRange::Between(low_, high_);
+    ChooseListedGroups();
   }
 
   std::string Run() {
     if (groups_.empty()) {
       VisitSingle();
     } else {
-      Visit(groups_.size(), 0.0);
+      Visit(groups_.size());
     }
     return lines_;
   }
 
  private:
-  double Margin(double magnitude) const {
-    return 4.0 * static_cast<double>(groups_.size() + 2) * std::ldexp(1.0, -24) *
-               (std::fabs(static_cast<double>(offset_)) + magnitude) +
-           1e-30;
+  // As many first groups as keep their combinations within kTableSize are listed, with the group after them
+  // searched by halving.
+  void ChooseListedGroups() {
+    std::size_t size = 1;
+    while (tableLevel_ < groups_.size() &&
+           groups_[tableLevel_].choices <= static_cast<std::int64_t>(kTableSize / size))
+      size *= static_cast<std::size_t>(groups_[tableLevel_++].choices);
+    leafLevel_ = std::min(tableLevel_ + 1, groups_.size());
   }
 
-  // Groups `level` and above are fixed and weigh `fixed`; the groups below run through all their values.
-  void Visit(std::size_t level, double fixed) {
-    if (EntirelyBelow(fixed + headMass_[level]) || EntirelyAbove(fixed)) return Skip(blockSize_[level]);
-    if (level == 1) return VisitFirstGroup(fixed);
+  // The partial sums of every combination of the listed groups, first group fastest.
+  void ListFirstGroups() {
+    table_ = {start_};
+    for (std::size_t g = 0; g < tableLevel_; ++g) {
+      const std::size_t size = table_.size();
+      table_.resize(size * static_cast<std::size_t>(groups_[g].choices));
+      for (std::size_t n = 1; n < table_.size() / size; ++n)
+        for (std::size_t i = 0; i < size; ++i)
+          table_[n * size + i] = Add(table_[i], static_cast<std::int64_t>(n), groups_[g]);
+    }
+    firsts_.resize(table_.size());
+  }
+
+  // Groups `level` and above are fixed; the partial sums after the first `level` groups that end in the
+  // window are windows_[level]. The groups below run through all their values.
+  void Visit(std::size_t level) {
+    const FloatRange& window = windows_[level];
+    if (!window.Meets(start_, highest_[level])) return Skip(blockSize_[level]);
+    if (level == leafLevel_) return VisitLeaf(window);
     const std::size_t g = level - 1;
-    const double mass = groups_[g].mass;
+    const Group& group = groups_[g];
     const std::int64_t first =
-        FirstFailing([&](std::int64_t n) { return EntirelyBelow(fixed + n * mass + headMass_[g]); }, groups_[g]);
+        FirstFailing([&](std::int64_t n) { return Add(highest_[g], n, group) < window.lo; }, group.choices);
     Skip(SaturatingProduct(static_cast<std::uint64_t>(first), blockSize_[g], cap_ + 1));
-    for (std::int64_t n = first; n < groups_[g].choices && !ended_; ++n) {
-      if (EntirelyAbove(fixed + n * mass)) {
-        Skip(SaturatingProduct(static_cast<std::uint64_t>(groups_[g].choices - n), blockSize_[g], cap_ + 1));
+    for (std::int64_t n = first; n < group.choices && !ended_; ++n) {
+      if (Add(start_, n, group) > window.hi) {
+        Skip(SaturatingProduct(static_cast<std::uint64_t>(group.choices - n), blockSize_[g], cap_ + 1));
         break;
       }
       counts_[g] = n;
-      Visit(g, fixed + n * mass);
+      windows_[g] = n == 0 ? window : window.Preimage(static_cast<float>(n) * group.mass);
+      Visit(g);
     }
     counts_[g] = 0;
   }
 
-  // Whether every combination whose groups weigh at most (at least) `mass` in exact arithmetic lies below
-  // (above) the window also when summed in single precision.
-  bool EntirelyBelow(double mass) const { return offset_ + mass + Margin(mass) <= low_; }
-  bool EntirelyAbove(double mass) const { return offset_ + mass - Margin(mass) >= high_; }
-
-  // The first n of 0 .. choices for which `test` (true up to some n, false after) fails.
-  template <typename Test>
-  static std::int64_t FirstFailing(Test test, const Group& group) {
-    std::int64_t lo = 0, hi = group.choices;
-    while (lo < hi) {
-      const std::int64_t mid = lo + (hi - lo) / 2;
-      if (test(mid)) {
-        lo = mid + 1;
-      } else {
-        hi = mid;
-      }
+  // The block of the listed groups and the one after them (if any), in odometer order: each listed sum comes
+  // into the window from the first multiplicity of that group found by halving, and stays there for a run.
+  void VisitLeaf(const FloatRange& window) {
+    if (table_.empty()) ListFirstGroups();
+    const Group* next = tableLevel_ < groups_.size() ? &groups_[tableLevel_] : nullptr;
+    const std::int64_t choices = next ? next->choices : 1;
+    const auto inWindow = [&](std::size_t i, std::int64_t n) {
+      return window.Holds(next ? Add(table_[i], n, *next) : table_[i]);
+    };
+    std::int64_t n = choices;
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+      const float listed = table_[i];
+      std::int64_t& first = firsts_[i] = choices;
+      if (!window.Meets(listed, next ? Add(listed, choices - 1, *next) : listed)) continue;
+      first = next ? FirstFailing([&](std::int64_t k) { return Add(listed, k, *next) < window.lo; }, choices) : 0;
+      if (first < choices && !inWindow(i, first)) first = choices;
+      n = std::min(n, first);
     }
-    return lo;
+    const std::uint64_t left = cap_ - visited_;
+    while (n < choices) {
+      std::int64_t after = choices;
+      for (std::size_t i = 0; i < table_.size(); ++i) {
+        if (firsts_[i] > n) {
+          after = std::min(after, firsts_[i]);
+          continue;
+        }
+        if (!inWindow(i, n)) {
+          firsts_[i] = choices;  // its run has ended
+          continue;
+        }
+        if (static_cast<std::uint64_t>(n) > left / table_.size() || n * table_.size() + i + 1 > left)
+          return Truncate();
+        SetListedCounts(i);
+        if (next) counts_[tableLevel_] = n;
+        Check(Sum());
+        if (ended_) return;
+        after = std::min(after, n + 1);
+      }
+      n = after;
+    }
+    std::fill_n(counts_.begin(), leafLevel_, 0);
+    Skip(blockSize_[leafLevel_]);
   }
 
-  void VisitFirstGroup(double fixed) {
-    const Group& group = groups_[0];
-    const double mass = group.mass;
-    const std::int64_t first = FirstFailing([&](std::int64_t n) { return EntirelyBelow(fixed + n * mass); }, group);
-    const std::int64_t end = FirstFailing([&](std::int64_t n) { return !EntirelyAbove(fixed + n * mass); }, group);
-    for (std::int64_t n = first; n < end; ++n) {
-      if (visited_ + static_cast<std::uint64_t>(n) + 1 > cap_) return Truncate();
-      counts_[0] = n;
-      Check(Sum());
-      if (ended_) return;
+  // The combination of the listed groups at `index` of the table.
+  void SetListedCounts(std::size_t index) {
+    for (std::size_t g = 0; g < tableLevel_; ++g) {
+      const auto choices = static_cast<std::size_t>(groups_[g].choices);
+      counts_[g] = static_cast<std::int64_t>(index % choices);
+      index /= choices;
     }
-    counts_[0] = 0;
-    Skip(static_cast<std::uint64_t>(group.choices));
   }
 
   void VisitSingle() {
@@ -168,9 +307,8 @@ class CompositionSearch {
   // The combination's mass summed in formula order in single precision; a partial sum that reaches the upper
   // end of the window rejects it (the sum only grows).
   float Sum() const {
-    float sum = offset_ + 0.0f;  // -0 becomes 0 as the first group's term would make it
-    for (std::size_t i = 0; i < groups_.size() && sum < high_; ++i)
-      if (counts_[i] != 0) sum += static_cast<float>(counts_[i]) * groups_[i].mass;
+    float sum = start_;
+    for (std::size_t i = 0; i < groups_.size() && sum < high_; ++i) sum = Add(sum, counts_[i], groups_[i]);
     return sum;
   }
 
@@ -195,11 +333,17 @@ class CompositionSearch {
 
   std::vector<Group> groups_;
   float offset_, low_, high_;
+  float start_ = offset_ + 0.0f;  // -0 becomes 0 as the first group's term would make it
   bool showIsotopes_;
   std::uint64_t cap_;
   std::vector<std::int64_t> counts_;
-  std::vector<double> headMass_;             // [j]: the most that groups 0 .. j-1 can weigh
-  std::vector<std::uint64_t> blockSize_;     // [j]: combinations of groups 0 .. j-1, at most cap + 1
+  std::vector<FloatRange> windows_;       // [j]: partial sums after group j - 1 that end in the window
+  std::vector<float> highest_;            // [j]: the largest partial sum after group j - 1
+  std::vector<std::uint64_t> blockSize_;  // [j]: combinations of groups 0 .. j-1, at most cap + 1
+  std::vector<float> table_;              // partial sums after the first tableLevel_ groups, first fastest
+  std::size_t tableLevel_ = 0;
+  std::size_t leafLevel_ = 0;             // the listed groups and the one after them
+  std::vector<std::int64_t> firsts_;      // per listed sum: the next group's multiplicity taking it in
   std::uint64_t visited_ = 0;
   std::string lines_;
   bool ended_ = false;

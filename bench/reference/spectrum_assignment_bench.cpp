@@ -1,6 +1,6 @@
 // The spectroscopy dialog's Calculate without its window: the report of each shipped demonstration experiment
-// in both mass-spectrum modes, and composition searches: the costliest one under the work cap, and cheaper
-// shapes.
+// in both mass-spectrum modes, and composition searches: the costliest one found under the work cap, and
+// other shapes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -50,19 +50,32 @@ void CompositionSearchCapReachedBySkipping(benchmark::State& state) {
 }
 BENCHMARK(CompositionSearchCapReachedBySkipping)->Unit(benchmark::kMillisecond);
 
-// The most work one peak can cost under the cap, from what the dialog's fields take: 66 single H groups and a
-// charge of -9999999999 in the 78-character formula (the removed-electron shift makes the rounding margin
-// wider than all the groups weigh together, so no block of combinations can be passed over), tolerance 0 (an
-// empty window: no line ends the search early) and the peak in the middle. Every combination is summed one by
-// one over all 66 groups until the cap ends the peak.
+// The costliest search of one peak under the cap found: 66 single D groups with a charge of -45573 (the
+// removed electrons weigh 25 u) bring the partial sums of the first groups' combinations around the peak 50.2,
+// so the blocks of combinations reach the window, and the window (tolerance 10 electron masses) falls between
+// the masses, so no line ends the search early: every listed partial sum is compared until the cap of
+// 50,000,000 combinations ends the peak.
 void CompositionSearchWorstCase(benchmark::State& state) {
+  const SpectrumRequest request{"10", std::string(66, 'D') + "-45573", "50.2", "", "", "", {1, 1, 1}};
+  const SpectrumOptions options{true, false, 100, kLanguageEnglish};
+  std::string report;
+  for (auto _ : state) report = AssignSpectrumPeaks(request, options, kSource);
+  if (report.find(".......") == std::string::npos) state.SkipWithError("the search did not reach its cap");
+}
+BENCHMARK(CompositionSearchWorstCase)->Unit(benchmark::kMillisecond);
+
+// A charge that outweighs the groups: 66 single H groups and -9999999999 in the 78-character formula,
+// tolerance 0 (an empty window) and the peak in the middle. The costliest case while blocks were passed over
+// only outside a rounding margin (wider here than all the groups weigh), when every combination was summed
+// until the cap ended the peak.
+void CompositionSearchHugeCharge(benchmark::State& state) {
   const SpectrumRequest request{"0", std::string(66, 'H') + "-9999999999", "5485753.25", "", "", "", {1, 1, 1}};
   const SpectrumOptions options{true, false, 100, kLanguageEnglish};
   std::string report;
   for (auto _ : state) report = AssignSpectrumPeaks(request, options, kSource);
   if (report.find(".......") == std::string::npos) state.SkipWithError("the search did not reach its cap");
 }
-BENCHMARK(CompositionSearchWorstCase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CompositionSearchHugeCharge)->Unit(benchmark::kMillisecond);
 
 // The same formula with peaks in the middle of its mass range, where most blocks straddle the window.
 void CompositionSearchMidRange(benchmark::State& state) {
