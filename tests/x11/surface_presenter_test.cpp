@@ -43,6 +43,26 @@ TEST_P(PresentationTest, WindowsPresentedOneAfterAnotherKeepTheirOwnPixels) {
   EXPECT_EQ(PixelOnServer(peer_, X(right), 100, 100), RGB(255, 255, 255));
 }
 
+// Another client destroys a window before its frame arrives: that put fails and no word that it is done comes,
+// so the next frame must not wait for one.
+TEST_P(PresentationTest, AFrameForAWindowTheServerNoLongerHasHoldsUpNoOtherFrame) {
+  HWND gone = Create("gone", kFrame, {20, 20, 220, 170});
+  HWND kept = Create("kept", kFrame, {300, 20, 500, 170});
+  ASSERT_TRUE(RunUntil([&] { return Viewable(gone) && Viewable(kept); }));
+  Settle();
+
+  XDestroyWindow(peer_, X(gone));
+  XSync(peer_, False);
+  Fill(gone, RGB(255, 0, 0));
+  PresentDirtySurfaces();
+  Fill(kept, RGB(0, 0, 255));
+  PresentDirtySurfaces();
+  Fill(kept, RGB(0, 128, 0));
+  PresentDirtySurfaces();
+  XSync(backend_->connection().display(), False);
+  EXPECT_EQ(PixelOnServer(peer_, X(kept), 30, 30), RGB(0, 128, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, PresentationTest,
                          ::testing::Values(X11Presentation::kSharedWhenLocal, X11Presentation::kConnectionOnly),
                          [](const auto& info) {
