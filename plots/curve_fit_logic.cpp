@@ -143,9 +143,11 @@ int FitStraightLine(std::span<const float> x, std::span<const float> y, FitStati
   double intercept = meanY - slope * meanX;
   if (varianceY == 0) return 1;
   const double r2 = slope * covariance / varianceY;
+  // A = e^intercept in double: the decay of a yearly series has A near e^456. An A beyond double range, above or
+  // below, fails the fit.
   if (code == kFitExponential || code == kFitPower) {
-    if (intercept >= 100) return 1;
     intercept = std::exp(intercept);
+    if (!std::isnormal(intercept)) return 1;
   }
   coefficients = {intercept, slope, 0, 0};
   if (!FiniteCoefficients(coefficients)) return 1;

@@ -162,6 +162,25 @@ TEST_F(FunctionPlotFit, ExponentialAndPowerOverYearsImproveOnTheirLinearisedStar
   }
 }
 
+// A yearly count decaying by a fifth a year: its exponential over calendar years has A = e^456.
+const std::string decay = PairsText(Integers(2000, 2015), {5250, 4108, 3133, 2433, 1981, 1662, 1374, 1088, 832.8,
+                                                           640.5, 514.3, 429.6, 358.1, 287.3, 221.4, 169.2});
+
+TEST_F(FunctionPlotFit, ExponentialDecayOverYearsIsFittedThoughItsAIsBeyondFloatRange) {
+  OpenPlot();
+  const Shown shown = FitShown(decay, 5);
+  ASSERT_NE(shown.equation, "");
+  // Between the least-squares optimum and the linearised fit (A 1.08633E+198, B -0.223736, SSE 94433.3).
+  const double a = std::stod(shown.equation), b = std::stod(shown.equation.substr(shown.equation.find('(') + 1));
+  EXPECT_GT(a, 1e197);
+  EXPECT_LT(a, 1e206);
+  EXPECT_NEAR(b, -0.2237, 0.01);
+  const double sse = std::stod(shown.sse);
+  EXPECT_LE(sse, 94433.3 * (1 + 1e-6));
+  EXPECT_GE(sse, 63878.7);
+  EXPECT_NE(shown.r2, "");
+}
+
 TEST_F(FunctionPlotFit, TheCubicCurveOverYearsIsDrawnWhereTheFitLies) {
   OpenPlot();
   FitShown(longley, 11);
