@@ -179,6 +179,7 @@ TEST_F(FunctionPlotFit, ExponentialDecayOverYearsIsFittedThoughItsAIsBeyondFloat
   EXPECT_LE(sse, 94433.3 * (1 + 1e-6));
   EXPECT_GE(sse, 63878.7);
   EXPECT_NE(shown.r2, "");
+  EXPECT_GT(Drawing().pipeline.dataCurve.x[1], 300);  // its curve is drawn across the frame
 }
 
 TEST_F(FunctionPlotFit, TheCubicCurveOverYearsIsDrawnWhereTheFitLies) {
