@@ -143,9 +143,11 @@ int FitStraightLine(std::span<const float> x, std::span<const float> y, FitStati
   double intercept = meanY - slope * meanX;
   if (varianceY == 0) return 1;
   const double r2 = slope * covariance / varianceY;
+  // A = e^intercept in double: the decay of a yearly series has A near e^456. An A beyond double range, above or
+  // below, fails the fit.
   if (code == kFitExponential || code == kFitPower) {
-    if (intercept >= 100) return 1;
     intercept = std::exp(intercept);
+    if (!std::isnormal(intercept)) return 1;
   }
   coefficients = {intercept, slope, 0, 0};
   if (!FiniteCoefficients(coefficients)) return 1;
@@ -218,26 +220,30 @@ double ComputeSse(int code, int n, std::span<const float> x, std::span<const flo
 
 int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
                 FitCoefficients& coefficients) {
-  if (n < 2) return -1;
-  double s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
-  for (int i = 0; i < n; ++i) {
-    const double xi = x[i], yi = y[i];
-    s1 += xi;
-    s2 += xi * xi;
-    s3 += yi;
-    s4 += xi * yi;
-    s5 += xi * yi * yi;
-    s6 += xi * xi * yi;
-    s7 += (xi * yi) * (xi * yi);
+  if (n < 3 || CountDistinct(x, n) < 3) return -1;
+  // Least squares of y - y0 on 1, u = (x - x0) / sx and w = x (y - y0) / (sy xMax), each within -1..1, so that x
+  // or y far from 0 compared with their spread keep their digits; these span the same fits as 1, x and x y.
+  const auto [xLow, xHigh] = std::minmax_element(x.begin(), x.begin() + n);
+  const auto [yLow, yHigh] = std::minmax_element(y.begin(), y.begin() + n);
+  const double x0 = (static_cast<double>(*xLow) + *xHigh) / 2, sx = (static_cast<double>(*xHigh) - *xLow) / 2;
+  const double y0 = (static_cast<double>(*yLow) + *yHigh) / 2;
+  const double sy = *yHigh > *yLow ? (static_cast<double>(*yHigh) - *yLow) / 2 : 1.0;
+  const double xMax = std::max(std::abs(static_cast<double>(*xLow)), std::abs(static_cast<double>(*xHigh)));
+  std::array<std::array<double, 3>, 3> m{};
+  std::array<double, 3> r{};
+  for (int k = 0; k < n; ++k) {
+    const double dy = y[k] - y0;
+    const std::array<double, 3> column{1, (x[k] - x0) / sx, x[k] / xMax * (dy / sy)};
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) m[i][j] += column[i] * column[j];
+      r[i] += column[i] * dy;
+    }
   }
-  const double d1 = s2 * s7 - s6 * s6;
-  const double d2 = s1 * s6 - s2 * s4;
-  const double p = (s3 * s6 - s4 * s4) * d1 - (s4 * s7 - s5 * s6) * d2;
-  const double q = (n * s6 - s1 * s4) * d1 - (s1 * s7 - s4 * s6) * d2;
-  if (s4 == 0 || s6 == 0 || q == 0 || s1 / s4 - s2 / s6 == 0) return -1;
-  const double a = p / q;
-  const double b = ((s3 / s4 - s4 / s6) - a * (n / s4 - s1 / s6)) / (s1 / s4 - s2 / s6);
-  const double c = (b * s1 + n * a - s3) / s4;
+  if (!SolveGaussJordan(m, r, 3)) return -1;
+  // y = y0 + r0 + r1 u + r2 w, as A + B x - C x y.
+  const double c = -r[2] / (sy * xMax);
+  const double b = r[1] / sx + c * y0;
+  const double a = y0 + r[0] - r[1] * x0 / sx;
   coefficients = {a, b, c, 0};
   if (!FiniteCoefficients(coefficients)) return -1;
   const double sse = ComputeSse(kFitRational, n, x, y, coefficients);

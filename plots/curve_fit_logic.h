@@ -44,7 +44,8 @@ struct FitStatistics {
 int FitModel(std::span<const float> x, std::span<const float> y, FitStatistics& statistics,
              FitCoefficients& coefficients, int n, int code);
 
-// y = A + B x - C x y by linear least squares in closed form. 0, or -1 on failure.
+// y = A + B x - C x y by linear least squares, solved in x and y centred and scaled; needs three distinct x.
+// 0, or -1 on failure (an R2 below 0 included).
 int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
                 FitCoefficients& coefficients);
 

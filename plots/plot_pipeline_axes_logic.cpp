@@ -25,6 +25,13 @@ void GuardRelativeWidth(double& low, double& high, bool kept) {
   high += shift;
 }
 
+// The window as the range fields show it ("%G", six digits, read back as a field is read), so that the window
+// drawn is the one the fields show also where six digits do not hold a bound (1234567).
+void ShowInFields(WorkingRange& w) {
+  const auto shown = [](double v) { return static_cast<double>(ToFloat(AtoF(FormatG(ToFloat(v))))); };
+  w = {shown(w.xMin), shown(w.xMax), shown(w.yMin), shown(w.yMax)};
+}
+
 void AddMargins(double& low, double& high, double factor) {
   low -= std::abs((high - low) * factor);
   high += std::abs((high - low) * factor);
@@ -92,10 +99,14 @@ WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& ran
   if (rangeState == kRangeAutoscale && data.n >= 1) {
     AddMargins(w.xMin, w.xMax, 1.0 / 8);
     AddMargins(w.yMin, w.yMax, 1.0 / 8);
+    ShowInFields(w);
     range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
   } else {
     // A kept window widened above is the one drawn, and so the one the fields show.
-    if (kept) range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
+    if (kept) {
+      ShowInFields(w);
+      range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
+    }
     AddMargins(w.xMin, w.xMax, 0.0001);
     AddMargins(w.yMin, w.yMax, 0.0001);
   }

@@ -97,7 +97,10 @@ TEST(CurveFitEngine, FailuresDropTheModel) {
       {"x of 0 and -0", {{-0.0f, 2, 3}, {1, 5, 2}}, {kFitReciprocal}},
       {"sum x y of 0", {{-1, 1}, {1, 2}}, {kFitRational}},
       {"two points, degree 2", {{1, 2}, {1, 5}}, {kFitQuadratic, kFitCubic}},
-      {"linear A of 100 or more", {{50, 51, 52}, {7.69e23f, 2.56e23f, 8.53e22f}}, {kFitExponential}},  // e^(110-1.1x)
+      {"linear A beyond double range", {{640, 641, 642}, {2.51544e30f, 9.25378e29f, 3.40428e29f}},
+       {kFitExponential}},  // e^(710-x)
+      {"linear A below double range", {{700, 701, 702}, {8.75651e-27f, 2.38027e-26f, 6.47023e-26f}},
+       {kFitExponential}},  // e^(x-760)
       {"not a model", {{1, 2, 3}, {1, 5, 2}}, {kFitBestFit, kFitNone, 0, 3, 12, kInterpolatePolyline}},
   };
   for (const Case& c : cases) {

@@ -175,6 +175,13 @@ TEST_F(FunctionPlotDialog, NarrowWindowsAreDrawnAsTheFieldsShowThem) {
        true},
       {"Y' of 1000*x+0.00005*x^2 alone", "", "1000*x+0.00005*x^2", [](double x) { return 1000 + 0.0001 * x; },
        {}, {}, kFirstDerivative},
+      // Seven-digit bounds: the fields' six digits hold the window drawn.
+      {"1234567+0.1*x alone", "", "1234567+0.1*x", [](double x) { return 1234567 + 0.1 * x; }, {}, {}},
+      {"-1234567+0.1*x alone", "", "-1234567+0.1*x", [](double x) { return -1234567 + 0.1 * x; }, {}, {}},
+      {"typed Y 1234561..1234674 under 1234600+x", "", "1234600+x", [](double x) { return 1234600 + x; },
+       {"-10", "10", "1234561", "1234674"}, {"-10", "10", "1.23456E+06", "1.23467E+06"}},
+      {"zoom into 1234567+0.1*x", "", "1234567+0.1*x", [](double x) { return 1234567 + 0.1 * x; }, {}, {}, kPlain,
+       true},
       {"sqrt(x) alone", "", "sqrt(x)", nullptr, {}, {"-10", "10", "-10", "10"}},
       {"ln(x) alone", "", "ln(x)", nullptr, {}, {"-10", "10", "-10", "10"}},
       {"x^2 beside data with a rejected token", "1 2\r\n3 4e", "x^2", [](double x) { return x * x; }, {},

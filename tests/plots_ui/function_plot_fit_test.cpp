@@ -70,6 +70,11 @@ const std::string farFromZero = PairsText(
      6.75619905,  8.83226322,  10.6767028,  12.1820929,  13.4937673,  14.8794253,   16.4860044, 18.2073699,
      19.7844859,  21.0459862,  22.0679807,  23.1061856,  24.3627875,  25.8023978,   27.1863164});
 
+// Readings of 1E+06 and a few units more, on (2 + 3x) / (1 + 0.5x): far from 0 in Y with a small spread.
+const std::string offsetInY = PairsText(Integers(0, 11), {1000002, 1000003.3125, 1000004, 1000004.375, 1000004.6875,
+                                                          1000004.875, 1000005, 1000005.125, 1000005.1875,
+                                                          1000005.25, 1000005.3125, 1000005.375});
+
 struct Shown {
   std::string equation, r2, sse;
   bool operator==(const Shown&) const = default;
@@ -134,6 +139,8 @@ TEST_F(FunctionPlotFit, ShowsTheLeastSquaresFitOfEveryLinearModel) {
       {"1990-2020", co2, 1, {"777784-1127.89*X+0.543913*X^2-8.71617E-05*X^3", "0.999414", "5.94236"}},
       {"101300-101330", farFromZero, 4, {"-204468 + 2.01816 * X", "0.973028", "280"}},
       {"101300-101330", farFromZero, 8, {"-2.07162E+10/X + 204475", "0.973053", "279.739"}},
+      {"101300-101330", farFromZero, 9, {"(99.5775-0.000982874*X)/(1-9.87506E-06*X)", "0.999867", "1.3802"}},
+      {"1E+06 in Y", offsetInY, 9, {"(1E+06+519533*X)/(1+0.51953*X)", "0.999667", "0.00372184"}},
       {"101300-101330", farFromZero, 10, {"-4.25216E+08+8391.92*X-0.041405*X^2", "0.999158", "8.74443"}},
       {"101300-101330", farFromZero, 11,
        {"-9.03488E+11+2.67487E+07*X-263.973*X^2+0.000868354*X^3", "0.999861", "1.44284"}},
@@ -160,6 +167,26 @@ TEST_F(FunctionPlotFit, ExponentialAndPowerOverYearsImproveOnTheirLinearisedStar
     EXPECT_LE(sse, c.linearisedSse * (1 + 1e-6));
     EXPECT_GE(sse, 9.61686e6);  // no two-parameter curve beats the cubic
   }
+}
+
+// A yearly count decaying by a fifth a year: its exponential over calendar years has A = e^456.
+const std::string decay = PairsText(Integers(2000, 2015), {5250, 4108, 3133, 2433, 1981, 1662, 1374, 1088, 832.8,
+                                                           640.5, 514.3, 429.6, 358.1, 287.3, 221.4, 169.2});
+
+TEST_F(FunctionPlotFit, ExponentialDecayOverYearsIsFittedThoughItsAIsBeyondFloatRange) {
+  OpenPlot();
+  const Shown shown = FitShown(decay, 5);
+  ASSERT_NE(shown.equation, "");
+  // Between the least-squares optimum and the linearised fit (A 1.08633E+198, B -0.223736, SSE 94433.3).
+  const double a = std::stod(shown.equation), b = std::stod(shown.equation.substr(shown.equation.find('(') + 1));
+  EXPECT_GT(a, 1e197);
+  EXPECT_LT(a, 1e206);
+  EXPECT_NEAR(b, -0.2237, 0.01);
+  const double sse = std::stod(shown.sse);
+  EXPECT_LE(sse, 94433.3 * (1 + 1e-6));
+  EXPECT_GE(sse, 63878.7);
+  EXPECT_NE(shown.r2, "");
+  EXPECT_GT(Drawing().pipeline.dataCurve.x[1], 300);  // its curve is drawn across the frame
 }
 
 TEST_F(FunctionPlotFit, TheCubicCurveOverYearsIsDrawnWhereTheFitLies) {
