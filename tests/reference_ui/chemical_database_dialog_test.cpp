@@ -523,6 +523,7 @@ TEST_F(ChemicalDatabaseDialog, StepsGoFromTheRecordShownAfterAnotherProgramSaved
       {"ETANOL 2/2 a", 1, nullptr, kPrevious, "METANOL 2/2 a"},
       {"ETANOL 2/2 a", 1, nullptr, kNext, "EDDIKSYRE 4/4 a"},
       {"METAN 4/1 b", 3, "ETANAL", kFindNext, "ETANAL 6/2 b"},
+      {"METAN 4/1 b", 3, nullptr, kSave, "METAN 6/2 b"},  // last: it changes b.dat
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.button));
@@ -588,6 +589,52 @@ TEST_F(ChemicalDatabaseDialog, ASaveCreatesNoFolder) {
   ASSERT_TRUE(message);
   EXPECT_TRUE(message->starts_with("SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\ny\\c.dat\n\n")) << *message;
   EXPECT_FALSE(DataExists("dats/ny"));
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-made record of the given name, every other line empty.
+std::string NamedRecord(const std::string& name) {
+  std::string record = "\\\n";
+  for (int slot = 2; slot <= 199; ++slot) record += (slot == 3 ? name : "") + "\n";
+  return record;
+}
+
+// While this program shows ETANOL, the second record of a.dat, the index gets a data file in front of a.dat.
+TEST_F(ChemicalDatabaseDialog, StepsAndSavesStayWithTheShownRecordsDataFileWhenTheIndexChanges) {
+  const std::string fileA = ReadData(kFileA);
+  const std::string index = ReadData("dats/opendats.dat");
+  WriteData("dats/db/c.dat", NamedRecord("C1") + NamedRecord("C2") + "\\\n");
+  const struct {
+    int button;
+    const char* shown;
+    Names names;
+  } cases[] = {
+      {kNext, "EDDIKSYRE 5/3 a", {}},
+      {kPrevious, "METANOL 3/1 a", {}},
+      {kNextFile, "METAN 6/1 b", {}},
+      {kPreviousFile, "C1 1/1 c", {}},
+      {kOverwrite, "NY 4/2 a", {"C1", "C2", "METANOL", "NY", "EDDIKSYRE", "METAN", "ETANAL"}},
+      {kSave, "NY 5/3 a", {"C1", "C2", "METANOL", "ETANOL", "NY", "EDDIKSYRE", "METAN", "ETANAL"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    WriteData(kFileA, fileA);
+    WriteData("dats/opendats.dat", index);
+    Click(kFirst);
+    Click(kNext);
+    ASSERT_EQ(Shown(), "ETANOL 2/2 a");
+    WriteData("dats/opendats.dat", "dats\\db\\c.dat\n" + index);
+    Type(kName, "NY");
+    Click(c.button);
+    EXPECT_FALSE(Answer(IDOK));
+    EXPECT_EQ(Shown(), c.shown);
+    if (!c.names.empty()) {
+      EXPECT_EQ(FileNames(), c.names);
+    }
+  }
 }
 
 }  // namespace
