@@ -293,16 +293,37 @@ NumberedRecord RecordNumbered(int fd, int number, DataFileSummary& summary) {
   return record;
 }
 
-// The record holding the cursor's record's bytes, the one nearest its old place when several do; none when
-// none does.
+// Where a record that stood at `offset` is when a change before it took the file from `before` bytes to `now`.
+std::uint64_t MovedBy(std::uint64_t offset, std::uint64_t before, std::uint64_t now) {
+  if (now >= before) return offset + (now - before);
+  return before - now <= offset ? offset - (before - now) : offset;
+}
+
+// The record holding the cursor's record's bytes; when several do, one that stands where a single change
+// before or after it leaves it (its old offset, or that moved by the change in the file's size), else the one
+// nearest its old number; none when none does.
 NumberedRecord FindShownRecord(int fd, const ChemDbCursor& cursor, DataFileSummary& summary) {
+  const auto& loaded = cursor.loaded;
+  const std::uint64_t moved = MovedBy(loaded.offset, loaded.file.size, FileStampOf(fd).size);
+  const std::uint64_t lastPlace = std::max(loaded.offset, moved);
+  const auto distance = [&cursor](int number) { return std::abs(number - cursor.record); };
   NumberedRecord found;
+  bool foundInPlace = false;
   int number = 0;
   DataFileLines lines(fd, 0);
   summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
     ++number;
-    if (found.found && std::abs(number - cursor.record) >= std::abs(found.number - cursor.record)) return false;
-    if (HoldsShownRecord(fd, span, cursor)) found = {true, span, number};
+    const bool inPlace = span.begin == loaded.offset || span.begin == moved;
+    if (found.found) {
+      const bool nearer = distance(number) < distance(found.number);
+      // Past the found one's number, later records are farther still.
+      if (!nearer && (foundInPlace || span.begin > lastPlace)) return false;
+      if (!(inPlace && !foundInPlace) && !(inPlace == foundInPlace && nearer)) return true;
+    }
+    if (HoldsShownRecord(fd, span, cursor)) {
+      found = {true, span, number};
+      foundInPlace = inPlace;
+    }
     return true;
   });
   return found;

@@ -637,4 +637,43 @@ TEST_F(ChemicalDatabaseDialog, StepsAndSavesStayWithTheShownRecordsDataFileWhenT
   }
 }
 
+// Two records of the same bytes: the one shown is the one changed and stepped from, also after another program
+// saved a record in front of both.
+TEST_F(ChemicalDatabaseDialog, TheShownOneOfTwoRecordsOfTheSameBytesIsTheOneChanged) {
+  const std::string twice = NamedRecord("X") + NamedRecord("Z") + NamedRecord("X") + NamedRecord("Y") + "\\\n";
+  const struct {
+    int button;
+    const char* shown[2];  // alone, and after the other program's save
+    Names names[2];
+  } cases[] = {
+      {kOverwrite, {"NY 3/3 a", "NY 4/4 a"},
+       {{"X", "Z", "NY", "Y", "METAN", "ETANAL"}, {"ANNEN", "X", "Z", "NY", "Y", "METAN", "ETANAL"}}},
+      {kDelete,
+       {"Y 3/3 a", "Y 4/4 a"},
+       {{"X", "Z", "Y", "METAN", "ETANAL"}, {"ANNEN", "X", "Z", "Y", "METAN", "ETANAL"}}},
+      {kPrevious, {"Z 2/2 a", "Z 3/3 a"}, {}},
+      {kNext, {"Y 4/4 a", "Y 5/5 a"}, {}},
+  };
+  const std::int32_t kept = Driver().Call([] { return std::exchange(DbNoDeleteWarning, 1); });  // asks nothing
+  for (const auto& c : cases) {
+    for (const int otherSaves : {0, 1}) {
+      SCOPED_TRACE(std::to_string(c.button) + (otherSaves ? " after the other's save" : ""));
+      WriteData(kFileA, twice);
+      Click(kFirst);
+      Click(kNext);
+      Click(kNext);
+      ASSERT_EQ(Shown(), "X 3/3 a");
+      if (otherSaves) OtherProgram("click 10048\nsettext 10017 \"ANNEN\"\nclick 10046\nexpect 10017 \"ANNEN\"\n");
+      Type(kName, "NY");
+      Click(c.button);
+      EXPECT_FALSE(Answer(IDOK));
+      EXPECT_EQ(Shown(), c.shown[otherSaves]);
+      if (!c.names[otherSaves].empty()) {
+        EXPECT_EQ(FileNames(), c.names[otherSaves]);
+      }
+    }
+  }
+  Driver().Call([kept] { return DbNoDeleteWarning = kept; });
+}
+
 }  // namespace
