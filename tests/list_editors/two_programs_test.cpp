@@ -143,6 +143,49 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorChangesTheChosenOneOfTwoEqualEntries) 
   }
 }
 
+// Replace keeps the lines without a field from the record chosen, after the other program stored an entry in
+// front of it: record i holds "held i-N" on each such line N.
+TEST_F(ListEditorsTwoPrograms, ReplaceKeepsTheChosenRecordsLinesWithoutFieldAfterEntriesMoved) {
+  for (Editor editor : Editors()) {
+    const auto& lengths = editor.config.storedLengths;
+    if (editor.config.layout != ListFileLayout::RecordFile || std::ranges::count(lengths, 0u) == 0) continue;
+    SCOPED_TRACE(editor.name);
+    editor.config.check = nullptr;
+    const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
+    const auto held = [&](int record, std::size_t line) {
+      return line < lengths.size() && lengths[line] == 0 ? "held " + std::to_string(record) + "-" + std::to_string(line)
+                                                         : std::string();
+    };
+    std::string file = "\\\n";
+    for (int i = 0; i < 5; ++i) {
+      for (std::size_t line = 0; line < static_cast<std::size_t>(editor.config.recordLines); ++line) {
+        const bool key = static_cast<int>(line) + 1 == editor.config.keyLine;
+        file += (key ? "k" + std::to_string(i) : held(i, line).empty() ? "x" : held(i, line)) + "\n";
+      }
+      file += "\\\n";
+    }
+    fs::create_directories(mine.FilePath().parent_path());
+    std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << file;
+    const auto fields = [&](const std::string& key) {
+      Lines lines(static_cast<std::size_t>(editor.config.recordLines), "1");
+      lines[static_cast<std::size_t>(editor.config.keyLine) - 1] = key;
+      return lines;
+    };
+    StringListModel myList, otherList;
+    mine.Load(myList);
+    myList.Select(2);
+    other.Load(otherList);
+    otherList.Select(0);
+    ASSERT_EQ(other.Apply(Op::Before, fields("nytt"), otherList).outcome, ListEditOutcome::Done);
+    ASSERT_EQ(mine.Apply(Op::Replace, fields("k9"), myList).outcome, ListEditOutcome::Done);
+    const auto replaced = mine.FindRecord("k9", editor.config.recordLines);
+    ASSERT_TRUE(replaced);
+    for (std::size_t line = 0; line < lengths.size(); ++line) {
+      if (lengths[line] == 0) EXPECT_EQ((*replaced)[line + 1], held(2, line)) << line + 1;
+    }
+  }
+}
+
 // Both programs' lists were read before either stored "nytt"; the one that stores it second is refused, whatever
 // its list shows. The editors' own field checks are left out: the fields are placeholders.
 TEST_F(ListEditorsTwoPrograms, EveryEditorRefusesAKeyTheOtherProgramStoredMeanwhile) {
