@@ -37,10 +37,18 @@ ListedEntries ListedEntriesOf(const ListFilePieces& file, const ListFileShape& s
 int FindListedEntry(const ListedEntries& now, const ListedEntries& shown, int index) {
   const int count = static_cast<int>(now.bytes.size());
   if (index < 0 || index >= static_cast<int>(shown.bytes.size())) return -1;
+  // Where a single change before or after the entry leaves it.
+  const int moved = index + count - static_cast<int>(shown.bytes.size());
   int found = -1;
+  bool foundInPlace = false;
   for (int at = 0; at < count; ++at) {
-    if (SameEntry(now, at, shown, index) && (found < 0 || std::abs(at - index) < std::abs(found - index)))
+    if (!SameEntry(now, at, shown, index)) continue;
+    const bool inPlace = at == index || at == moved;
+    const bool nearer = found < 0 || std::abs(at - index) < std::abs(found - index);
+    if ((inPlace && !foundInPlace) || (inPlace == foundInPlace && nearer)) {
       found = at;
+      foundInPlace = inPlace;
+    }
   }
   return found;
 }

@@ -24,8 +24,9 @@ struct ListedEntries {
 
 ListedEntries ListedEntriesOf(const ListFilePieces& file, const ListFileShape& shape);
 
-// Where entry `index` of `shown` stands in `now`: at the same index when it holds the same bytes, else at the
-// nearest entry that does; -1 when no entry does. A line end that only a later addition put after the file's
+// Where entry `index` of `shown` stands in `now`: of the entries that hold its bytes, one where a single change
+// before or after it leaves it (the same index, or that moved by the change in the number of entries), else the
+// nearest; -1 when no entry does. A line end that only a later addition put after the file's
 // last line does not count as a change.
 int FindListedEntry(const ListedEntries& now, const ListedEntries& shown, int index);
 

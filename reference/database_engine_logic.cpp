@@ -146,7 +146,23 @@ void SetCursor(ChemDbCursor& cursor, int dataFile, int recordNumber, int base, c
   cursor.record = recordNumber;
   cursor.base = base;
   cursor.fileName = DataFileDisplayName(indexPath);
+  cursor.indexPath = indexPath;
   RememberLoaded(cursor, std::move(bytes));
+}
+
+// The cursor on its data file where the index lists it now, when another program changed the index: at the
+// listing nearest its old place; its number stays when the index no longer lists it.
+void FollowDataFile(ChemDbCursor& cursor, const std::vector<std::string>& files) {
+  if (cursor.indexPath.empty() || cursor.dataFile < 1) return;
+  const auto old = static_cast<std::ptrdiff_t>(cursor.dataFile) - 1;
+  std::ptrdiff_t nearest = -1;
+  for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(files.size()); ++i) {
+    const bool listed = files[static_cast<std::size_t>(i)] == cursor.indexPath;
+    if (listed && (nearest < 0 || std::abs(i - old) < std::abs(nearest - old))) nearest = i;
+  }
+  if (nearest < 0 || nearest == old) return;
+  if (cursor.loaded.dataFile == cursor.dataFile) cursor.loaded.dataFile = static_cast<std::int32_t>(nearest) + 1;
+  cursor.dataFile = static_cast<std::int32_t>(nearest) + 1;
 }
 
 void RunPastEnd(ChemDbCursor& cursor) {
@@ -164,16 +180,22 @@ struct PassStart {
 PassStart StartAfterShownRecord(const fs::path& path, const ChemDbCursor& cursor);
 int CountRecords(const fs::path& path);
 
+// The records of the data files before data file `dataFile`, counted afresh: another program may have changed them.
+int RecordsBefore(const ChemDbContext& context, const std::vector<std::string>& files, int dataFile) {
+  int base = 0;
+  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(std::max(dataFile, 1)) && i < files.size(); ++i) {
+    base += CountRecords(RealPath(context, files[i]));
+  }
+  return base;
+}
+
 // The pass: from the record after the cursor's, the first record that qualifies.
 bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery& query, ChemRecord& record) {
   const auto files = DataFiles(context);
   if (cursor.dataFile < 1) ResetChemDbCursor(cursor);
+  FollowDataFile(cursor, files);
   RecordMatcher matcher(query, context);
-  // Counted afresh: another program may have changed the data files before the current one.
-  int base = 0;
-  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(cursor.dataFile) && i < files.size(); ++i) {
-    base += CountRecords(RealPath(context, files[i]));
-  }
+  int base = RecordsBefore(context, files, cursor.dataFile);
   for (std::size_t i = static_cast<std::size_t>(cursor.dataFile) - 1; i < files.size(); ++i) {
     const bool current = static_cast<int>(i) == cursor.dataFile - 1;
     const fs::path path = RealPath(context, files[i]);
@@ -271,16 +293,37 @@ NumberedRecord RecordNumbered(int fd, int number, DataFileSummary& summary) {
   return record;
 }
 
-// The record holding the cursor's record's bytes, the one nearest its old place when several do; none when
-// none does.
+// Where a record that stood at `offset` is when a change before it took the file from `before` bytes to `now`.
+std::uint64_t MovedBy(std::uint64_t offset, std::uint64_t before, std::uint64_t now) {
+  if (now >= before) return offset + (now - before);
+  return before - now <= offset ? offset - (before - now) : offset;
+}
+
+// The record holding the cursor's record's bytes; when several do, one that stands where a single change
+// before or after it leaves it (its old offset, or that moved by the change in the file's size), else the one
+// nearest its old number; none when none does.
 NumberedRecord FindShownRecord(int fd, const ChemDbCursor& cursor, DataFileSummary& summary) {
+  const auto& loaded = cursor.loaded;
+  const std::uint64_t moved = MovedBy(loaded.offset, loaded.file.size, FileStampOf(fd).size);
+  const std::uint64_t lastPlace = std::max(loaded.offset, moved);
+  const auto distance = [&cursor](int number) { return std::abs(number - cursor.record); };
   NumberedRecord found;
+  bool foundInPlace = false;
   int number = 0;
   DataFileLines lines(fd, 0);
   summary = ScanDataFileRecords(lines, [&](const RecordSpan& span) {
     ++number;
-    if (found.found && std::abs(number - cursor.record) >= std::abs(found.number - cursor.record)) return false;
-    if (HoldsShownRecord(fd, span, cursor)) found = {true, span, number};
+    const bool inPlace = span.begin == loaded.offset || span.begin == moved;
+    if (found.found) {
+      const bool nearer = distance(number) < distance(found.number);
+      // Past the found one's number, later records are farther still.
+      if (!nearer && (foundInPlace || span.begin > lastPlace)) return false;
+      if (!(inPlace && !foundInPlace) && !(inPlace == foundInPlace && nearer)) return true;
+    }
+    if (HoldsShownRecord(fd, span, cursor)) {
+      found = {true, span, number};
+      foundInPlace = inPlace;
+    }
     return true;
   });
   return found;
@@ -363,6 +406,7 @@ void ResetChemDbCursor(ChemDbCursor& cursor) {
   cursor.dataFile = 1;
   cursor.record = 0;
   cursor.base = 0;
+  cursor.indexPath.clear();
 }
 
 ChemDbQueryCode ExecuteChemDbCommand(const ChemDbContext& context, ChemDbCursor& cursor, std::string_view query,
@@ -388,13 +432,13 @@ bool ShowNextChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
 
 bool ShowPreviousChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {
   const auto files = DataFiles(context);
+  FollowDataFile(cursor, files);
   if (cursor.dataFile < 1 || static_cast<std::size_t>(cursor.dataFile) > files.size()) {
     return LoadAbsolute(context, cursor, 1, record);
   }
   // From the record shown, wherever another program's changes have put it.
   const auto current = static_cast<std::size_t>(cursor.dataFile) - 1;
-  int base = 0;  // also the absolute number of the last record before the current data file
-  for (std::size_t i = 0; i < current; ++i) base += CountRecords(RealPath(context, files[i]));
+  const int base = RecordsBefore(context, files, cursor.dataFile);  // the number of the last record before it
   DataFileLines lines(RealPath(context, files[current]));
   DataFileSummary summary;
   const NumberedRecord shown = lines.IsOpen() ? LocateShownRecord(lines.Fd(), cursor, summary) : NumberedRecord{};
@@ -437,6 +481,7 @@ bool ShowLastChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, Chem
 
 bool ShowNextDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {
   const auto files = DataFiles(context);
+  FollowDataFile(cursor, files);
   const auto counts = RecordCounts(context, files);
   int base = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -448,6 +493,7 @@ bool ShowNextDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRe
 
 bool ShowPreviousDataFile(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {
   const auto files = DataFiles(context);
+  FollowDataFile(cursor, files);
   const auto counts = RecordCounts(context, files);
   int base = 0;
   int target = 1;
@@ -479,6 +525,7 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   ChemDbWriteResult result;
   if (cursor.dataFile < 1) ResetChemDbCursor(cursor);
   const auto files = DataFiles(context);
+  FollowDataFile(cursor, files);
   const bool changesRecord = operation == ChemDbOperation::kDelete || operation == ChemDbOperation::kOverwrite;
   if (static_cast<std::size_t>(cursor.dataFile) > files.size()) {
     result.noRecord = changesRecord;
@@ -561,6 +608,7 @@ bool ShowChemRecordAfterOperation(const ChemDbContext& context, ChemDbCursor& cu
   DataFileLines lines(RealPath(context, result.file));
   LoadedBytes bytes = LoadRecordAt(lines.Fd(), result.placeOffset, record);
   cursor.record += 1;
+  cursor.base = RecordsBefore(context, DataFiles(context), cursor.dataFile);
   RememberLoaded(cursor, std::move(bytes));
   return true;
 }

@@ -35,6 +35,7 @@ struct ChemDbCursor {
   std::int32_t record = 0;
   std::int32_t base = 0;
   std::string fileName;  // display name of the current data file
+  std::string indexPath;  // its line in the index, by which it is found when the index changed; empty: by number
   // The record loaded last: where it stood and its bytes as read (its separator line up to the next one;
   // `bytes` keeps the first kKeptRecordBytes of a longer one). A rewrite of the record at that place changes
   // the record that holds these bytes now: the one at `offset` while the file is as `file` says, else the

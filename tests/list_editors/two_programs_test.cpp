@@ -58,12 +58,11 @@ std::vector<Editor> Editors() {
   };
 }
 
-// Entries "k0".."k4" in the editor's layout, each record with its key on the key line.
-std::string FiveEntries(const RecordListEditorConfig& config) {
+// Entries "k0".."k4" (or `keys`) in the editor's layout, each record with its key on the key line.
+std::string FiveEntries(const RecordListEditorConfig& config, const Lines& keys = {"k0", "k1", "k2", "k3", "k4"}) {
   std::string text;
   if (config.layout == ListFileLayout::RecordFile) text = "\\\n";
-  for (int i = 0; i < 5; ++i) {
-    const std::string key = "k" + std::to_string(i);
+  for (const std::string& key : keys) {
     if (config.layout == ListFileLayout::LineList) {
       text += key + "\n";
       continue;
@@ -107,6 +106,82 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorDeletesTheChosenEntryOrNothing) {
                                                                           editor.config.bufferSize),
                 c.keys);
       EXPECT_EQ(myList.Entries(), c.keys);
+    }
+  }
+}
+
+// Of two entries with the same bytes, the one chosen is the one deleted or replaced after the other program
+// stored an entry in front of both.
+TEST_F(ListEditorsTwoPrograms, EveryEditorChangesTheChosenOneOfTwoEqualEntries) {
+  for (Editor editor : Editors()) {
+    for (const Op op : {Op::Delete, Op::Replace}) {
+      SCOPED_TRACE(std::string(editor.name) + (op == Op::Delete ? ": delete" : ": replace"));
+      editor.config.check = nullptr;
+      const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
+      fs::create_directories(mine.FilePath().parent_path());
+      std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc)
+          << FiveEntries(editor.config, {"k0", "k1", "k0", "k3", "k4"});
+      const bool lineList = editor.config.layout == ListFileLayout::LineList;
+      const auto fields = [&](const std::string& key) {
+        Lines lines(lineList ? 1 : static_cast<std::size_t>(editor.config.recordLines), "1");
+        lines[lineList ? 0 : static_cast<std::size_t>(editor.config.keyLine) - 1] = key;
+        return lines;
+      };
+      StringListModel myList, otherList;
+      mine.Load(myList);
+      myList.Select(2);
+      other.Load(otherList);
+      otherList.Select(0);
+      ASSERT_EQ(other.Apply(Op::Before, fields("nytt"), otherList).outcome, ListEditOutcome::Done);
+      EXPECT_EQ(mine.Apply(op, fields("k2"), myList).outcome, ListEditOutcome::Done);
+      const Lines keys = lineList ? LoadListFile(mine.FilePath())
+                                  : LoadRecordKeys(mine.FilePath(), editor.config.keyLine, editor.config.bufferSize);
+      const Lines expected = op == Op::Delete ? Lines{"nytt", "k0", "k1", "k3", "k4"}
+                                              : Lines{"nytt", "k0", "k1", "k2", "k3", "k4"};
+      EXPECT_EQ(keys, expected);
+    }
+  }
+}
+
+// Replace keeps the lines without a field from the record chosen, after the other program stored an entry in
+// front of it: record i holds "held i-N" on each such line N.
+TEST_F(ListEditorsTwoPrograms, ReplaceKeepsTheChosenRecordsLinesWithoutFieldAfterEntriesMoved) {
+  for (Editor editor : Editors()) {
+    const auto& lengths = editor.config.storedLengths;
+    if (editor.config.layout != ListFileLayout::RecordFile || std::ranges::count(lengths, 0u) == 0) continue;
+    SCOPED_TRACE(editor.name);
+    editor.config.check = nullptr;
+    const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
+    const auto held = [&](int record, std::size_t line) {
+      return line < lengths.size() && lengths[line] == 0 ? "held " + std::to_string(record) + "-" + std::to_string(line)
+                                                         : std::string();
+    };
+    std::string file = "\\\n";
+    for (int i = 0; i < 5; ++i) {
+      for (std::size_t line = 0; line < static_cast<std::size_t>(editor.config.recordLines); ++line) {
+        const bool key = static_cast<int>(line) + 1 == editor.config.keyLine;
+        file += (key ? "k" + std::to_string(i) : held(i, line).empty() ? "x" : held(i, line)) + "\n";
+      }
+      file += "\\\n";
+    }
+    fs::create_directories(mine.FilePath().parent_path());
+    std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << file;
+    const auto fields = [&](const std::string& key) {
+      Lines lines(static_cast<std::size_t>(editor.config.recordLines), "1");
+      lines[static_cast<std::size_t>(editor.config.keyLine) - 1] = key;
+      return lines;
+    };
+    StringListModel myList, otherList;
+    mine.Load(myList);
+    myList.Select(2);
+    other.Load(otherList);
+    otherList.Select(0);
+    ASSERT_EQ(other.Apply(Op::Before, fields("nytt"), otherList).outcome, ListEditOutcome::Done);
+    ASSERT_EQ(mine.Apply(Op::Replace, fields("k9"), myList).outcome, ListEditOutcome::Done);
+    const auto replaced = mine.FindRecord("k9", editor.config.recordLines);
+    ASSERT_TRUE(replaced);
+    for (std::size_t line = 0; line < lengths.size(); ++line) {
+      if (lengths[line] == 0) EXPECT_EQ((*replaced)[line + 1], held(2, line)) << line + 1;
     }
   }
 }

@@ -523,6 +523,7 @@ TEST_F(ChemicalDatabaseDialog, StepsGoFromTheRecordShownAfterAnotherProgramSaved
       {"ETANOL 2/2 a", 1, nullptr, kPrevious, "METANOL 2/2 a"},
       {"ETANOL 2/2 a", 1, nullptr, kNext, "EDDIKSYRE 4/4 a"},
       {"METAN 4/1 b", 3, "ETANAL", kFindNext, "ETANAL 6/2 b"},
+      {"METAN 4/1 b", 3, nullptr, kSave, "METAN 6/2 b"},  // last: it changes b.dat
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.button));
@@ -588,6 +589,91 @@ TEST_F(ChemicalDatabaseDialog, ASaveCreatesNoFolder) {
   ASSERT_TRUE(message);
   EXPECT_TRUE(message->starts_with("SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\ny\\c.dat\n\n")) << *message;
   EXPECT_FALSE(DataExists("dats/ny"));
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-made record of the given name, every other line empty.
+std::string NamedRecord(const std::string& name) {
+  std::string record = "\\\n";
+  for (int slot = 2; slot <= 199; ++slot) record += (slot == 3 ? name : "") + "\n";
+  return record;
+}
+
+// While this program shows ETANOL, the second record of a.dat, the index gets a data file in front of a.dat.
+TEST_F(ChemicalDatabaseDialog, StepsAndSavesStayWithTheShownRecordsDataFileWhenTheIndexChanges) {
+  const std::string fileA = ReadData(kFileA);
+  const std::string index = ReadData("dats/opendats.dat");
+  WriteData("dats/db/c.dat", NamedRecord("C1") + NamedRecord("C2") + "\\\n");
+  const struct {
+    int button;
+    const char* shown;
+    Names names;
+  } cases[] = {
+      {kNext, "EDDIKSYRE 5/3 a", {}},
+      {kPrevious, "METANOL 3/1 a", {}},
+      {kNextFile, "METAN 6/1 b", {}},
+      {kPreviousFile, "C1 1/1 c", {}},
+      {kOverwrite, "NY 4/2 a", {"C1", "C2", "METANOL", "NY", "EDDIKSYRE", "METAN", "ETANAL"}},
+      {kSave, "NY 5/3 a", {"C1", "C2", "METANOL", "ETANOL", "NY", "EDDIKSYRE", "METAN", "ETANAL"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    WriteData(kFileA, fileA);
+    WriteData("dats/opendats.dat", index);
+    Click(kFirst);
+    Click(kNext);
+    ASSERT_EQ(Shown(), "ETANOL 2/2 a");
+    WriteData("dats/opendats.dat", "dats\\db\\c.dat\n" + index);
+    Type(kName, "NY");
+    Click(c.button);
+    EXPECT_FALSE(Answer(IDOK));
+    EXPECT_EQ(Shown(), c.shown);
+    if (!c.names.empty()) {
+      EXPECT_EQ(FileNames(), c.names);
+    }
+  }
+}
+
+// Two records of the same bytes: the one shown is the one changed and stepped from, also after another program
+// saved a record in front of both.
+TEST_F(ChemicalDatabaseDialog, TheShownOneOfTwoRecordsOfTheSameBytesIsTheOneChanged) {
+  const std::string twice = NamedRecord("X") + NamedRecord("Z") + NamedRecord("X") + NamedRecord("Y") + "\\\n";
+  const struct {
+    int button;
+    const char* shown[2];  // alone, and after the other program's save
+    Names names[2];
+  } cases[] = {
+      {kOverwrite, {"NY 3/3 a", "NY 4/4 a"},
+       {{"X", "Z", "NY", "Y", "METAN", "ETANAL"}, {"ANNEN", "X", "Z", "NY", "Y", "METAN", "ETANAL"}}},
+      {kDelete,
+       {"Y 3/3 a", "Y 4/4 a"},
+       {{"X", "Z", "Y", "METAN", "ETANAL"}, {"ANNEN", "X", "Z", "Y", "METAN", "ETANAL"}}},
+      {kPrevious, {"Z 2/2 a", "Z 3/3 a"}, {}},
+      {kNext, {"Y 4/4 a", "Y 5/5 a"}, {}},
+  };
+  const std::int32_t kept = Driver().Call([] { return std::exchange(DbNoDeleteWarning, 1); });  // asks nothing
+  for (const auto& c : cases) {
+    for (const int otherSaves : {0, 1}) {
+      SCOPED_TRACE(std::to_string(c.button) + (otherSaves ? " after the other's save" : ""));
+      WriteData(kFileA, twice);
+      Click(kFirst);
+      Click(kNext);
+      Click(kNext);
+      ASSERT_EQ(Shown(), "X 3/3 a");
+      if (otherSaves) OtherProgram("click 10048\nsettext 10017 \"ANNEN\"\nclick 10046\nexpect 10017 \"ANNEN\"\n");
+      Type(kName, "NY");
+      Click(c.button);
+      EXPECT_FALSE(Answer(IDOK));
+      EXPECT_EQ(Shown(), c.shown[otherSaves]);
+      if (!c.names[otherSaves].empty()) {
+        EXPECT_EQ(FileNames(), c.names[otherSaves]);
+      }
+    }
+  }
+  Driver().Call([kept] { return DbNoDeleteWarning = kept; });
 }
 
 }  // namespace
