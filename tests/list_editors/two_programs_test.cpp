@@ -181,7 +181,9 @@ TEST_F(ListEditorsTwoPrograms, ReplaceKeepsTheChosenRecordsLinesWithoutFieldAfte
     const auto replaced = mine.FindRecord("k9", editor.config.recordLines);
     ASSERT_TRUE(replaced);
     for (std::size_t line = 0; line < lengths.size(); ++line) {
-      if (lengths[line] == 0) EXPECT_EQ((*replaced)[line + 1], held(2, line)) << line + 1;
+      if (lengths[line] == 0) {
+        EXPECT_EQ((*replaced)[line + 1], held(2, line)) << line + 1;
+      }
     }
   }
 }
