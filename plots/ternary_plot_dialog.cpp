@@ -106,6 +106,7 @@ BEGIN_MESSAGE_MAP(Cwm_TRIPLOTDlg, Cwm_TRIPLOTBaseDlg)
   AFX_ENTRY(WM_LBUTTONDBLCLK, AfxCallMouse, OnLButtonDown)  // a quick second press grabs or adds all the same
   ON_WM_LBUTTONUP()
   ON_WM_RBUTTONDOWN()
+  AFX_ENTRY(WM_RBUTTONDBLCLK, AfxCallMouse, OnRButtonDown)  // and deletes all the same
   ON_WM_RBUTTONUP()
   ON_BN_CLICKED(kCalculateButton, RepaintTernaryPlot)
   ON_BN_CLICKED(kPrintButton, OnPrint)

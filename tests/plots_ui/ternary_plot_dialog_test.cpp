@@ -80,6 +80,19 @@ TEST_F(TernaryUiTest, ClicksAddGrabAndDeleteSplinePoints) {
   EXPECT_EQ(State().splines[0].count, 1);
 }
 
+// Two right clicks in quick succession at one place arrive as a press and a double click: each deletes a point.
+TEST_F(TernaryUiTest, EachOfTwoQuickRightClicksDeletesAPoint) {
+  Open();
+  ASSERT_TRUE(Driver().Do([] {
+    AddSplinePoint(TernaryPlot.splines[0], Units(200), Units(250));
+    AddSplinePoint(TernaryPlot.splines[0], Units(201), Units(251));
+  }));
+  ClickAt(200, 250, MouseButton::kRight);
+  EXPECT_EQ(State().splines[0].count, 1);
+  ClickAt(200, 250, MouseButton::kRight);
+  EXPECT_EQ(State().splines[0].count, 0);
+}
+
 TEST_F(TernaryUiTest, AFullSplineTakesNoMorePoints) {
   Open();
   ASSERT_TRUE(Driver().Do([] {
