@@ -79,7 +79,7 @@ bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::strin
     const int probe = OpenRegularFile(target, O_RDWR);
     if (probe < 0) return fail("cannot open " + target.string() + " for update");
     ::close(probe);
-    mode = info.st_mode & 07777;
+    mode = info.st_mode & 0777;  // never a set-ID bit on a file the user now owns
   }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   fs::path scratch;

@@ -13,7 +13,8 @@
 
 using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 
-// An existing target that is no regular file or cannot be opened for update is never replaced. Symbolic links
+// The new file has the permissions of the one it replaces, without its set-user-ID, set-group-ID and sticky
+// bits. An existing target that is no regular file or cannot be opened for update is never replaced. Symbolic links
 // are written through as ResolveWritePath follows them: the target gets the new content and the link stays. A
 // link to nothing, or one of another user's (kForeignLinkError), is refused. `write` is a seam for tests.
 bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,

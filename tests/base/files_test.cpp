@@ -173,6 +173,37 @@ TEST(AtomicRewrite, FollowsOnlyLinksOfTheUserOrOfTheFoldersOwner) {
   }
 }
 
+// The new file keeps the permissions of the one it replaces, but never a set-ID bit: a file another user left
+// set-user-ID in a shared folder would otherwise come back as the saving user's own set-user-ID program.
+TEST(AtomicRewrite, KeepsThePermissionsButNoSetIdBit) {
+  const struct {
+    mode_t before;
+    mode_t after;
+  } cases[] = {{0640, 0640}, {0755, 0755}, {04777, 0777}, {06755, 0755}, {01644, 0644}};
+  using Writer = bool (*)(const fs::path&);
+  const Writer writers[] = {
+      [](const fs::path& file) { return RewriteFileAtomically(file, "new\n", nullptr); },
+      [](const fs::path& file) {
+        int reason = 0;
+        return RewriteFileFromPieces(file, -1, {RewritePiece{0, 0, "new\n"}}, nullptr, &reason);
+      },
+  };
+  for (const auto& c : cases) {
+    for (const Writer writer : writers) {
+      SCOPED_TRACE(c.before);
+      TempDir dir;
+      const fs::path file = dir.Write("planted.dat", "\x7f" "ELF...\n");
+      ASSERT_EQ(::chown(file.c_str(), kOtherUser, static_cast<gid_t>(-1)), 0);
+      ASSERT_EQ(::chmod(file.c_str(), c.before), 0);
+      ASSERT_TRUE(writer(file));
+      struct stat info;
+      ASSERT_EQ(::stat(file.c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, ::geteuid());
+      EXPECT_EQ(info.st_mode & 07777, c.after);
+    }
+  }
+}
+
 // New files made as one set: before the commit nothing stands under their names, after it each is in place
 // whole or is listed; no scratch file stays, whether the set is committed or given up.
 TEST(NewFileSet, PutsEveryWrittenFileInPlaceOrListsItAndLeavesNoScratchFile) {
