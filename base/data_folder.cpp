@@ -116,7 +116,7 @@ std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& homeAsGiven, co
     filler.CopyMissing(shippedDats, "dats", "dats");  // in the data folder, now the working folder
   }
   std::vector<DataFolderProblem> problems = filler.Finish();
-  RemoveStaleScratchFiles(home / "dats");
+  RemoveStaleScratchFiles("dats");  // in the data folder, the working folder
   return problems;
 }
 
@@ -127,9 +127,12 @@ bool PrepareDataFolder(const fs::path& home, const fs::path& shippedDats, std::s
   return false;
 }
 
-void RemoveStaleScratchFiles(const fs::path& folder) {
+void RemoveStaleScratchFiles(const fs::path& linkedFolder) {
+  fs::path folder;
+  if (int refused = 0; !ResolveWritePath(linkedFolder, &folder, &refused)) return;
   std::error_code code;
   const auto now = fs::file_time_type::clock::now();
+  // Links below it are not followed.
   fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, code);
   for (const fs::recursive_directory_iterator end; !code && it != end; it.increment(code)) {
     std::error_code ignored;

@@ -36,5 +36,6 @@ std::vector<DataFolderProblem> PrepareDataFolder(const std::filesystem::path& ho
 bool PrepareDataFolder(const std::filesystem::path& home, const std::filesystem::path& shippedDats, std::string* error);
 
 // Removes, below `folder`, the scratch files of atomic rewrites (".name.trebin-XXXXXX" next to the file "name")
-// older than a minute: those of a save that was killed between writing and renaming.
+// older than a minute: those of a save that was killed between writing and renaming. The links to `folder` are
+// followed as a save follows them (ResolveWritePath): through another user's link nothing is removed.
 void RemoveStaleScratchFiles(const std::filesystem::path& folder);

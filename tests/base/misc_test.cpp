@@ -132,6 +132,23 @@ TEST_F(DataFolderTest, TheCopyFollowsOnlyTheUsersOwnLinks) {
   }
 }
 
+// The data folder's "dats" a link: stale scratch files are removed through the user's own, never through
+// another user's.
+TEST_F(DataFolderTest, TheCleanupFollowsOnlyTheUsersOwnLinks) {
+  for (const uid_t owner : {kOtherUser, ::geteuid()}) {
+    SCOPED_TRACE(owner);
+    TempDir shipped, home;
+    shipped.Write("trebpar.dat", "settings\n");
+    home.Write("elsewhere/trebpar.dat", "theirs\n");
+    const fs::path scratch = home.Write("elsewhere/.trebpar.dat.trebin-Ab12Cd", "partial");
+    fs::last_write_time(scratch, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    ASSERT_TRUE(PlantLink("elsewhere", home.path() / "dats", owner));
+    PrepareDataFolder(home.path(), shipped.path());
+    EXPECT_EQ(fs::exists(scratch), owner == kOtherUser);
+    EXPECT_EQ(home.Read("elsewhere/trebpar.dat"), "theirs\n");
+  }
+}
+
 TEST_F(DataFolderTest, OnlyOurOwnStaleScratchFilesBesideTheirDataFileAreRemoved) {
   TempDir shipped, home;
   shipped.Write("trebpar.dat", "settings\n");
