@@ -12,11 +12,25 @@ namespace {
 
 constexpr int kLinkLimit = 40;  // the kernel's limit on links in one path
 
-// The kernel's rule for sticky folders: the link is the user's, or its folder's owner made it.
-bool MayFollow(const struct stat& link, const fs::path& folder) {
+bool Stat(const fs::path& folder, struct stat* info) {
+  return ::stat(folder.empty() ? "." : folder.c_str(), info) == 0;
+}
+
+// Whether the owner of `child`, a folder in `parent`, is one whose links may be followed there: the user, root,
+// the parent's owner, or whoever the parent's owner alone let put it there. A folder another user made in a
+// folder others can write to (or put in place of the one that was there) lends its owner no such trust.
+bool OwnerTrusted(const struct stat& child, const fs::path& parent) {
+  struct stat holder;
+  if (child.st_uid == ::geteuid() || child.st_uid == 0) return true;
+  return Stat(parent, &holder) && (holder.st_uid == child.st_uid || (holder.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+}
+
+// The kernel's rule for sticky folders: the link is the user's, or the owner of its folder made it and that
+// owner is trusted there.
+bool MayFollow(const struct stat& link, const fs::path& folder, bool folderTrusted) {
   if (link.st_uid == ::geteuid()) return true;
   struct stat holder;
-  return ::stat(folder.empty() ? "." : folder.c_str(), &holder) == 0 && holder.st_uid == link.st_uid;
+  return folderTrusted && Stat(folder, &holder) && holder.st_uid == link.st_uid;
 }
 
 void PushComponents(const fs::path& path, std::vector<fs::path>& pending) {
@@ -30,20 +44,31 @@ bool ResolveWritePath(const fs::path& path, fs::path* resolved, int* reason) {
   std::vector<fs::path> pending;  // the components still to walk, the next one last
   PushComponents(path, pending);
   fs::path done = path.has_root_directory() ? fs::path("/") : fs::path();
+  // Whether each folder entered below where the walk starts has a trusted owner (OwnerTrusted); where it
+  // starts, and what lies above, is trusted.
+  std::vector<bool> trusted;
   int links = 0;
   bool endsInLink = false;
   while (!pending.empty()) {
     const fs::path name = std::move(pending.back());
     pending.pop_back();
     if (name.empty() || name == "." || name.has_root_directory()) continue;
+    const bool here = trusted.empty() || trusted.back();
     if (name == "..") {
-      done = done.empty() || done.filename() == ".." ? done / ".." : done.parent_path();
+      if (done.empty() || done.filename() == ".." || done == "/") {
+        if (done != "/") done /= "..";
+      } else {
+        done = done.parent_path();
+        trusted.pop_back();
+      }
       continue;
     }
     const fs::path next = done / name;
     struct stat info;
+    const bool seen = ::lstat(next.c_str(), &info) == 0;
     // What cannot be looked at is left to the write, which says why it fails.
-    if (::lstat(next.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+    if (!seen || !S_ISLNK(info.st_mode)) {
+      trusted.push_back(here && (!seen || OwnerTrusted(info, done)));
       done = next;
       continue;
     }
@@ -51,7 +76,7 @@ bool ResolveWritePath(const fs::path& path, fs::path* resolved, int* reason) {
       *reason = ELOOP;
       return false;
     }
-    if (!MayFollow(info, done)) {
+    if (!MayFollow(info, done, here)) {
       *reason = kForeignLinkError;
       return false;
     }
@@ -62,7 +87,10 @@ bool ResolveWritePath(const fs::path& path, fs::path* resolved, int* reason) {
       return false;
     }
     endsInLink = endsInLink || pending.empty();
-    if (target.has_root_directory()) done = "/";
+    if (target.has_root_directory()) {
+      done = "/";
+      trusted.clear();
+    }
     PushComponents(target, pending);
   }
   struct stat info;

@@ -1,7 +1,9 @@
 // Where a save may write: symbolic links are followed as the kernel follows them in shared sticky folders. A
 // link is followed only when it belongs to the user running the program or to the owner of the folder that
 // holds it, so that a link someone else planted in a folder others can write to never sends a save into
-// another user's file, while the user's own links keep working.
+// another user's file, while the user's own links keep working. A folder's owner counts only where they may
+// have put the folder: a folder another user made in a shared folder, or put in place of the one there, lends
+// its links (and those of the folders in it) no trust.
 #pragma once
 
 #include <filesystem>

@@ -173,6 +173,49 @@ TEST(AtomicRewrite, FollowsOnlyLinksOfTheUserOrOfTheFoldersOwner) {
   }
 }
 
+// A folder in a shared data folder that another user made or put in place of the user's (renaming the user's
+// away): its owner's links are no more followed than any stranger's, at any depth below it. The owner of the
+// shared folder keeps theirs, and so does the owner of a folder only its parent's owner could have put there.
+TEST(AtomicRewrite, AFolderAnotherUserPutInASharedFolderLendsItsLinksNoTrust) {
+  const uid_t me = ::geteuid();
+  const struct {
+    const char* what;
+    uid_t sharedOwner;
+    mode_t sharedMode;
+    const char* othersFolders;  // made by the other user in the shared folder; the link is in the last
+    bool followed;
+  } cases[] = {
+      {"in place of the user's folder", me, 0777, "dats", false},
+      {"below it", me, 0777, "dats/datfiles/atomdata", false},
+      {"in a sticky folder", me, 01777, "dats", false},
+      {"the shared folder's owner's own", kOtherUser, 0777, "dats/datfiles", true},
+      {"where only the shared folder's owner writes", me, 0755, "dats", true},
+  };
+  const fs::path start = fs::current_path();
+  for (const auto& c : cases) {
+    for (const bool relative : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (relative ? ", relative" : ", absolute"));
+      TempDir dir;
+      dir.Write("victim/list.dat", "secret\n");
+      const fs::path shared = dir.path() / "shared";
+      const fs::path folder = shared / c.othersFolders;
+      fs::create_directories(folder);
+      for (fs::path part = folder; part != shared; part = part.parent_path())
+        ASSERT_EQ(::chown(part.c_str(), kOtherUser, static_cast<gid_t>(-1)), 0);
+      ASSERT_EQ(::chown(shared.c_str(), c.sharedOwner, static_cast<gid_t>(-1)), 0);
+      ASSERT_EQ(::chmod(shared.c_str(), c.sharedMode), 0);
+      ASSERT_TRUE(PlantLink(dir.path() / "victim/list.dat", folder / "list.dat", kOtherUser));
+      fs::current_path(relative ? shared : start);
+      const fs::path saved = relative ? fs::path(c.othersFolders) / "list.dat" : folder / "list.dat";
+      int reason = -1;
+      EXPECT_EQ(RewriteFileAtomically(saved, "new\n", nullptr, &reason, nullptr), c.followed);
+      fs::current_path(start);
+      EXPECT_EQ(reason, c.followed ? 0 : kForeignLinkError);
+      EXPECT_EQ(dir.Read("victim/list.dat"), c.followed ? "new\n" : "secret\n");
+    }
+  }
+}
+
 // The new file keeps the permissions of the one it replaces, but never a set-ID bit: a file another user left
 // set-user-ID in a shared folder would otherwise come back as the saving user's own set-user-ID program.
 TEST(AtomicRewrite, KeepsThePermissionsButNoSetIdBit) {
