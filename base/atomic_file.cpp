@@ -1,6 +1,7 @@
 #include "base/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "base/regular_file.h"
+#include "base/write_folder.h"
 #include "base/write_path.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +64,12 @@ bool CopyRange(int source, std::uint64_t offset, std::uint64_t length, int fd, W
   return true;
 }
 
+// ".<target's name>.trebin-XXXXXX", the name cut so that the whole stays within the folder's limit.
+std::string ScratchNamePattern(const std::string& targetName) {
+  const std::size_t room = kNameLimit - 1 - kScratchMark.size() - kUniqueLength;
+  return "." + targetName.substr(0, room) + std::string(kScratchMark) + std::string(kUniqueLength, 'X');
+}
+
 using ContentWriter = std::function<bool(int fd)>;
 
 bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::string* error, int* errorCode) {
@@ -73,22 +81,30 @@ bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::strin
     errno = refused;
     return fail("cannot follow the links to " + link.string());
   }
+  const fs::path folderPath = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  // Everything below happens in this folder, never where a link put on its path since would lead.
+  const WriteFolder folder(folderPath);
+  const std::string noScratch = "cannot create a scratch file in " + folderPath.string();
+  if (folder.Fd() < 0) {
+    errno = folder.Error();
+    return fail(noScratch);
+  }
+  const std::string name = target.filename().string();
   mode_t mode = 0644;
   struct stat info;
-  if (::stat(target.c_str(), &info) == 0) {
-    const int probe = OpenRegularFile(target, O_RDWR);
+  if (::fstatat(folder.Fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    const int probe = OpenRegularFileAt(folder.Fd(), name.c_str(), O_RDWR);
     if (probe < 0) return fail("cannot open " + target.string() + " for update");
     ::close(probe);
     mode = info.st_mode & 0777;  // never a set-ID bit on a file the user now owns
   }
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  fs::path scratch;
-  const int fd = CreateScratchFile(target, &scratch);
-  if (fd < 0) return fail("cannot create a scratch file in " + folder.string());
+  std::string scratch;
+  const int fd = CreateScratchFileAt(folder.Fd(), name, &scratch);
+  if (fd < 0) return fail(noScratch);
   const auto abandon = [&](const std::string& what, bool open) {
     const int saved = errno;
     if (open) ::close(fd);
-    ::unlink(scratch.c_str());
+    ::unlinkat(folder.Fd(), scratch.c_str(), 0);
     errno = saved;
     return fail(what);
   };
@@ -96,8 +112,9 @@ bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::strin
   if (::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + target.string(), true);
   if (::fsync(fd) != 0) return abandon("cannot flush " + target.string(), true);
   if (::close(fd) != 0) return abandon("cannot close " + target.string(), false);
-  if (::rename(scratch.c_str(), target.c_str()) != 0) return abandon("cannot replace " + target.string(), false);
-  FlushFolder(folder);
+  if (::renameat(folder.Fd(), scratch.c_str(), folder.Fd(), name.c_str()) != 0)
+    return abandon("cannot replace " + target.string(), false);
+  FlushFolder(folder.Fd());
   return true;
 }
 
@@ -149,14 +166,37 @@ void FlushFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+void FlushFolder(int folder) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 int CreateScratchFile(const fs::path& target, fs::path* scratch) {
-  const std::size_t room = kNameLimit - 1 - kScratchMark.size() - kUniqueLength;
-  const std::string name = "." + target.filename().string().substr(0, room) + std::string(kScratchMark) +
-                           std::string(kUniqueLength, 'X');
+  const std::string name = ScratchNamePattern(target.filename().string());
   std::string pattern = (target.has_parent_path() ? target.parent_path() / name : fs::path(name)).string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd >= 0 && scratch) *scratch = pattern;
   return fd;
+}
+
+int CreateScratchFileAt(int folder, const std::string& targetName, std::string* scratch) {
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr int kAttempts = 100;
+  std::string name = ScratchNamePattern(targetName);
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    unsigned char noise[kUniqueLength];
+    if (::getrandom(noise, sizeof noise, 0) != static_cast<ssize_t>(sizeof noise)) return -1;
+    for (std::size_t i = 0; i < kUniqueLength; ++i)
+      name[name.size() - kUniqueLength + i] = kLetters[noise[i] % kLetters.size()];
+    const int fd = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) {
+      if (fd >= 0) *scratch = name;
+      return fd;
+    }
+  }
+  return -1;
 }
 
 std::string ScratchFileOwner(std::string_view name) {

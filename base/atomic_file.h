@@ -44,12 +44,18 @@ bool WriteFully(int fd, std::string_view content, WriteFunction write = nullptr)
 
 // Flushes the entries of `folder` (a rename in it, say); a file system that cannot flush a folder is let be.
 void FlushFolder(const std::filesystem::path& folder);
+// The same for an open folder (a WriteFolder's descriptor).
+void FlushFolder(int folder);
 
 // Creates a new scratch file for `target` in its folder: ".<target's name>.trebin-XXXXXX", the X's six letters or
 // digits, made exclusively (O_CREAT|O_EXCL: an existing file or link is never reused or followed). A long name is
 // cut so that the scratch name stays within the folder's limit. Its descriptor (read-write, close-on-exec) and
 // path in *scratch, or -1 with errno set.
 int CreateScratchFile(const std::filesystem::path& target, std::filesystem::path* scratch);
+
+// The same in the open folder `folder` (a WriteFolder's descriptor) for the file named `targetName` there; the
+// scratch file's name in *scratch.
+int CreateScratchFileAt(int folder, const std::string& targetName, std::string* scratch);
 
 // The name of the file a scratch file belongs to: ".balequ.dat.trebin-Ab12Cd" -> "balequ.dat"; empty for a
 // name that is no scratch file name.

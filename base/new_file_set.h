@@ -6,9 +6,13 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/write_folder.h"
 
 class NewFileSet {
  public:
@@ -26,7 +30,8 @@ class NewFileSet {
 
   // Writes `content` for the new file `target`; 0, or why it could not be written (an errno value): then it is
   // not part of the set. What stands at `target` when the set is committed is replaced, never written through;
-  // the links on the way to its folder are the caller's to check (ResolveWritePath).
+  // the links on the way to its folder are the caller's to check (ResolveWritePath), and one put there since
+  // is not followed (WriteFolder).
   int Add(const std::filesystem::path& target, std::string_view content, std::string label);
 
   // Flushes the set, renames every file into place and flushes their folders; the files that did not get there.
@@ -34,10 +39,12 @@ class NewFileSet {
 
  private:
   struct Written {
-    std::filesystem::path scratch;
-    std::filesystem::path target;
+    std::shared_ptr<const WriteFolder> folder;
+    std::string scratch;  // the names in the folder
+    std::string name;
     std::string label;
     dev_t device;  // of the file system that holds it
   };
+  std::map<std::filesystem::path, std::shared_ptr<const WriteFolder>> folders_;
   std::vector<Written> written_;
 };

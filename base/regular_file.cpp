@@ -7,9 +7,13 @@
 #include <cerrno>
 #include <cstdint>
 
-int OpenRegularFile(const std::filesystem::path& path, int flags) {
-  // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+namespace {
+
+// O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
+constexpr int kOpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// `fd` when it is open on a regular file, else -1 with errno set (the descriptor closed).
+int KeepRegularFile(int fd) {
   if (fd < 0) return -1;
   struct stat info;
   const bool statted = ::fstat(fd, &info) == 0;
@@ -21,6 +25,16 @@ int OpenRegularFile(const std::filesystem::path& path, int flags) {
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::filesystem::path& path, int flags) {
+  return KeepRegularFile(::open(path.c_str(), flags | kOpenFlags));
+}
+
+int OpenRegularFileAt(int folder, const char* name, int flags) {
+  return KeepRegularFile(::openat(folder, name, flags | kOpenFlags | O_NOFOLLOW));
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit) {

@@ -14,6 +14,9 @@ inline constexpr std::size_t kDataFileByteLimit = std::size_t{16} << 20;
 // set: EISDIR for a folder, EINVAL for any other entry that is not a regular file. `flags` is O_RDONLY or O_RDWR.
 int OpenRegularFile(const std::filesystem::path& path, int flags);
 
+// The same for the entry `name` of the open folder `folder`, a symbolic link there not followed (ELOOP).
+int OpenRegularFileAt(int folder, const char* name, int flags);
+
 // The whole content of the regular file at `path`, at most `byteLimit` bytes; nullopt with errno set when it
 // cannot be read (EFBIG when it is larger: a file whose size says so is refused before anything is read).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit = kDataFileByteLimit);

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "base/atomic_file.h"
@@ -214,6 +216,36 @@ TEST(AtomicRewrite, AFolderAnotherUserPutInASharedFolderLendsItsLinksNoTrust) {
       EXPECT_EQ(dir.Read("victim/list.dat"), c.followed ? "new\n" : "secret\n");
     }
   }
+}
+
+// Another user swaps the shared "dats" for a link to the user's own folder and back, as fast as they can,
+// while the user saves: the save writes in the folder it checked or fails, never through the link.
+TEST(AtomicRewrite, AFolderSwappedForALinkDuringTheSaveIsNeverWrittenThrough) {
+  TempDir dir;
+  dir.Write("victim/trebpar.dat", "mine\n");
+  dir.Write("shared/dats/trebpar.dat", "shared\n");
+  const fs::path shared = dir.path() / "shared";
+  const fs::path dats = shared / "dats", away = shared / "away", link = shared / "link", victim = dir.path() / "victim";
+  ASSERT_TRUE(PlantLink(victim, link));
+  std::atomic<bool> stop{false};
+  std::thread other([&] {
+    while (!stop) {
+      ::rename(dats.c_str(), away.c_str());
+      ::rename(link.c_str(), dats.c_str());
+      ::rename(dats.c_str(), link.c_str());
+      ::rename(away.c_str(), dats.c_str());
+    }
+  });
+  for (int i = 0; i < 1000; ++i) {
+    RewriteFileAtomically(dats / "trebpar.dat", "settings\n", nullptr);
+    NewFileSet set;
+    set.Add(dats / "new.dat", "new\n", "new");
+    set.Commit();
+  }
+  stop = true;
+  other.join();
+  EXPECT_EQ(dir.Read("victim/trebpar.dat"), "mine\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1);
 }
 
 // The new file keeps the permissions of the one it replaces, but never a set-ID bit: a file another user left
