@@ -6,6 +6,7 @@
 #include "base/atomic_file.h"
 #include "base/cp1252.h"
 #include "base/paths.h"
+#include "base/write_path.h"
 
 namespace {
 
@@ -165,8 +166,15 @@ std::vector<HtmlPageFailure> WriteHtmlDataSheet(ChemRecord& record, std::string_
   std::vector<HtmlPageFailure> failed;
   const auto mapped = MapDataPath("dats\\htmfiles", folder);
   const auto pages = folder.empty() ? mapped : folder / mapped;
+  // The folder is made only where a save may write: never through a link another user planted.
+  std::filesystem::path resolved;
+  int refused = 0;
   std::error_code folderError;
-  std::filesystem::create_directories(pages, folderError);
+  if (ResolveWritePath(pages, &resolved, &refused)) {
+    std::filesystem::create_directories(resolved, folderError);
+  } else {
+    folderError.assign(refused, std::generic_category());
+  }
   const std::string name(pageName);
   const std::pair<std::string, std::string> files[] = {
       {name + ".htm", DataSheetPage(record, sheet, pageName)},

@@ -1,7 +1,9 @@
 // The HTML data sheet and technical page of a record, with hostile texts and page names.
 #include <gtest/gtest.h>
 
+#include "base/write_path.h"
 #include "reference/html_export_logic.h"
+#include "tests/support/planted_link.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -52,6 +54,17 @@ TEST(HtmlExport, PagesLinkEachOtherAndShowTheRecord) {
   EXPECT_TRUE(Contains(technical, "<BIG>Smeltepunkt</BIG></TD><TD> -114 <sup>o</sup>C</TD>"));
   EXPECT_TRUE(Contains(technical, "<BIG>Relativ permittivitet</BIG></TD><TD></TD></TR>"));
   EXPECT_TRUE(Contains(technical, "<BIG>L&oslash;selighet (vann)</BIG></TD><TD></TD>"));
+}
+
+// A "dats" link another user planted in a shared data folder: no page and no folder is made where it leads.
+TEST(HtmlExport, MakesNoFolderThroughAnotherUsersLink) {
+  TempDir home, elsewhere;
+  ASSERT_TRUE(PlantLink(elsewhere.path(), home.path() / "dats"));
+  ChemRecord record = Etanol();
+  const std::vector<HtmlPageFailure> failed = WriteHtmlDataSheet(record, "", "etanol", home.path());
+  ASSERT_EQ(failed.size(), 2u);
+  EXPECT_EQ(failed[0].reason, kForeignLinkError);
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "htmfiles"));
 }
 
 TEST(HtmlExport, HostileCodesAndShortSheetsPrintNothingWrong) {
