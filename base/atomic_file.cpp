@@ -159,17 +159,10 @@ bool WriteFully(int fd, std::string_view content, WriteFunction write) {
   return true;
 }
 
-void FlushFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // some file systems cannot flush a folder; the rename itself has happened
-  ::close(fd);
-}
-
 void FlushFolder(int folder) {
   const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  ::fsync(fd);  // some file systems cannot flush a folder; the rename itself has happened
   ::close(fd);
 }
 

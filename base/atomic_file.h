@@ -42,9 +42,8 @@ bool RewriteFileFromPieces(const std::filesystem::path& target, int source, cons
 // (ENOSPC when nothing more could be written). `write` is a seam for tests (nullptr: ::write).
 bool WriteFully(int fd, std::string_view content, WriteFunction write = nullptr);
 
-// Flushes the entries of `folder` (a rename in it, say); a file system that cannot flush a folder is let be.
-void FlushFolder(const std::filesystem::path& folder);
-// The same for an open folder (a WriteFolder's descriptor).
+// Flushes the entries of the open folder `folder` (a WriteFolder's descriptor; a rename in it, say); a file
+// system that cannot flush a folder is let be.
 void FlushFolder(int folder);
 
 // Creates a new scratch file for `target` in its folder: ".<target's name>.trebin-XXXXXX", the X's six letters or

@@ -1,7 +1,5 @@
 #include "reference/database_engine_logic.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +14,6 @@
 #include "base/atomic_file.h"
 #include "base/file_lock.h"
 #include "base/paths.h"
-#include "base/regular_file.h"
 #include "chemcore/error_texts.h"
 #include "reference/database_file_scan_logic.h"
 #include "reference/database_index_logic.h"
@@ -216,7 +213,8 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
         if (!done && matcher.MatchesEveryRecord()) {
           // A closing separator opens no record.
           if (!lines.Next(line)) break;
-          SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(lines.Fd(), recordOffset, record));
+          SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i],
+                    LoadRecordAt(lines.Fd(), recordOffset, record));
           return true;
         }
         continue;
@@ -224,7 +222,8 @@ bool Pass(const ChemDbContext& context, ChemDbCursor& cursor, const ChemDbQuery&
       ++count;
       if (recordNumber == 0 || done) continue;
       if (matcher.Line(count, line)) {
-        SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i], LoadRecordAt(lines.Fd(), recordOffset, record));
+        SetCursor(cursor, static_cast<int>(i) + 1, recordNumber, base, files[i],
+                  LoadRecordAt(lines.Fd(), recordOffset, record));
         return true;
       }
     }
@@ -329,30 +328,13 @@ NumberedRecord FindShownRecord(int fd, const ChemDbCursor& cursor, DataFileSumma
   return found;
 }
 
-// A data file open for reading while a step looks for the record shown.
-class ReadOnlyFile {
- public:
-  explicit ReadOnlyFile(const fs::path& path) : fd_(OpenRegularFile(path, O_RDONLY)) {}
-  ~ReadOnlyFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-  int Fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 bool ShowsLoadedRecord(const ChemDbCursor& cursor) {
   return cursor.loaded.length > 0 && cursor.loaded.dataFile == cursor.dataFile && cursor.loaded.record == cursor.record;
 }
 
 // Whether the open file still holds the cursor's record, whole, where it was loaded from.
 bool ShownRecordStillAt(int fd, const ChemDbCursor& cursor) {
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) return false;
-  const auto size = static_cast<std::uint64_t>(status.st_size);
+  const std::uint64_t size = FileStampOf(fd).size;  // 0 when it cannot be read: then nothing fits
   const std::uint64_t begin = cursor.loaded.offset;
   const std::uint64_t end = begin + cursor.loaded.length;
   if (end > size) return false;
@@ -375,8 +357,8 @@ NumberedRecord LocateShownRecord(int fd, const ChemDbCursor& cursor, DataFileSum
 
 PassStart StartAfterShownRecord(const fs::path& path, const ChemDbCursor& cursor) {
   if (!ShowsLoadedRecord(cursor)) return {cursor.record, std::nullopt};
-  const ReadOnlyFile file(path);
-  if (file.Fd() < 0) return {cursor.record, std::nullopt};
+  const DataFileLines file(path);
+  if (!file.IsOpen()) return {cursor.record, std::nullopt};
   if (ShownRecordStillAt(file.Fd(), cursor)) return {cursor.record, cursor.loaded.offset};
   DataFileSummary summary;
   const NumberedRecord found = FindShownRecord(file.Fd(), cursor, summary);
@@ -444,9 +426,11 @@ bool ShowPreviousChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, 
   const NumberedRecord shown = lines.IsOpen() ? LocateShownRecord(lines.Fd(), cursor, summary) : NumberedRecord{};
   const int number = (shown.found ? shown.number : cursor.record) - 1;
   // The record before it, or the file's last one when it holds fewer.
-  const NumberedRecord before = number >= 1 && lines.IsOpen() ? RecordNumbered(lines.Fd(), number, summary) : NumberedRecord{};
+  const NumberedRecord before =
+      number >= 1 && lines.IsOpen() ? RecordNumbered(lines.Fd(), number, summary) : NumberedRecord{};
   if (before.found) {
-    SetCursor(cursor, cursor.dataFile, before.number, base, files[current], LoadRecordAt(lines.Fd(), before.span.begin, record));
+    SetCursor(cursor, cursor.dataFile, before.number, base, files[current],
+              LoadRecordAt(lines.Fd(), before.span.begin, record));
     return true;
   }
   return LoadAbsolute(context, cursor, std::max(base, 1), record);
