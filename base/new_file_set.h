@@ -1,6 +1,7 @@
 // Many new files made at once, each whole or absent after a crash, with one flush for the whole set: every file
 // is written to a scratch file beside its place, the file system that holds them is flushed once (syncfs), then
-// each file is renamed into place and each of their folders flushed once. A file that is not in place can simply be made again.
+// each file is renamed into place and each of their folders flushed once. A file that is not in place can simply
+// be made again.
 #pragma once
 
 #include <sys/types.h>

@@ -13,7 +13,9 @@ constexpr std::uint32_t OrderKey(float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   return bits & kSignBit ? ~bits : bits | kSignBit;
 }
-constexpr float FromOrderKey(std::uint32_t key) { return std::bit_cast<float>(key & kSignBit ? key & ~kSignBit : ~key); }
+constexpr float FromOrderKey(std::uint32_t key) {
+  return std::bit_cast<float>(key & kSignBit ? key & ~kSignBit : ~key);
+}
 constexpr std::uint32_t kLowestKey = OrderKey(-std::numeric_limits<float>::infinity());
 constexpr std::uint32_t kHighestKey = OrderKey(std::numeric_limits<float>::infinity());
 

@@ -36,8 +36,10 @@ int CReferenceEditorDlg::InitUserDialog() {
   ListBoxModel list(GetDlgItem(kKeyList)->m_hWnd);
   editor_.Load(list);
   SetEnglishTexts(*this, EnglishCaption(), layout_.englishTexts);
-  for (std::size_t line = 0; line < layout_.lineFields.size(); ++line)
-    if (layout_.lineFields[line] != 0) LimitFieldText(*this, {layout_.lineFields[line]}, static_cast<int>(limits_[line]));
+  for (std::size_t line = 0; line < layout_.lineFields.size(); ++line) {
+    if (layout_.lineFields[line] != 0)
+      LimitFieldText(*this, {layout_.lineFields[line]}, static_cast<int>(limits_[line]));
+  }
   return 1;
 }
 

@@ -73,6 +73,20 @@ std::string FiveEntries(const RecordListEditorConfig& config, const Lines& keys 
   return text;
 }
 
+// Fields for the editor with `key` on its key line and "1" on every other.
+Lines FieldsWithKey(const RecordListEditorConfig& config, const std::string& key) {
+  const bool lineList = config.layout == ListFileLayout::LineList;
+  Lines lines(lineList ? 1 : static_cast<std::size_t>(config.recordLines), "1");
+  lines[lineList ? 0 : static_cast<std::size_t>(config.keyLine) - 1] = key;
+  return lines;
+}
+
+// The keys of the editor's file, in file order.
+Lines StoredKeys(const RecordListEditor& editor, const RecordListEditorConfig& config) {
+  if (config.layout == ListFileLayout::LineList) return LoadListFile(editor.FilePath());
+  return LoadRecordKeys(editor.FilePath(), config.keyLine, config.bufferSize);
+}
+
 class ListEditorsTwoPrograms : public ::testing::Test {
  protected:
   TempDir home_;
@@ -101,10 +115,7 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorDeletesTheChosenEntryOrNothing) {
       otherList.Select(c.otherDeletes);
       ASSERT_EQ(other.Apply(Op::Delete, {}, otherList).outcome, ListEditOutcome::Done);
       EXPECT_EQ(mine.Apply(Op::Delete, {}, myList).outcome, c.outcome);
-      const bool lineList = editor.config.layout == ListFileLayout::LineList;
-      EXPECT_EQ(lineList ? LoadListFile(mine.FilePath()) : LoadRecordKeys(mine.FilePath(), editor.config.keyLine,
-                                                                          editor.config.bufferSize),
-                c.keys);
+      EXPECT_EQ(StoredKeys(mine, editor.config), c.keys);
       EXPECT_EQ(myList.Entries(), c.keys);
     }
   }
@@ -121,24 +132,17 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorChangesTheChosenOneOfTwoEqualEntries) 
       fs::create_directories(mine.FilePath().parent_path());
       std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc)
           << FiveEntries(editor.config, {"k0", "k1", "k0", "k3", "k4"});
-      const bool lineList = editor.config.layout == ListFileLayout::LineList;
-      const auto fields = [&](const std::string& key) {
-        Lines lines(lineList ? 1 : static_cast<std::size_t>(editor.config.recordLines), "1");
-        lines[lineList ? 0 : static_cast<std::size_t>(editor.config.keyLine) - 1] = key;
-        return lines;
-      };
       StringListModel myList, otherList;
       mine.Load(myList);
       myList.Select(2);
       other.Load(otherList);
       otherList.Select(0);
-      ASSERT_EQ(other.Apply(Op::Before, fields("nytt"), otherList).outcome, ListEditOutcome::Done);
-      EXPECT_EQ(mine.Apply(op, fields("k2"), myList).outcome, ListEditOutcome::Done);
-      const Lines keys = lineList ? LoadListFile(mine.FilePath())
-                                  : LoadRecordKeys(mine.FilePath(), editor.config.keyLine, editor.config.bufferSize);
+      ASSERT_EQ(other.Apply(Op::Before, FieldsWithKey(editor.config, "nytt"), otherList).outcome,
+                ListEditOutcome::Done);
+      EXPECT_EQ(mine.Apply(op, FieldsWithKey(editor.config, "k2"), myList).outcome, ListEditOutcome::Done);
       const Lines expected = op == Op::Delete ? Lines{"nytt", "k0", "k1", "k3", "k4"}
                                               : Lines{"nytt", "k0", "k1", "k2", "k3", "k4"};
-      EXPECT_EQ(keys, expected);
+      EXPECT_EQ(StoredKeys(mine, editor.config), expected);
     }
   }
 }
@@ -166,18 +170,14 @@ TEST_F(ListEditorsTwoPrograms, ReplaceKeepsTheChosenRecordsLinesWithoutFieldAfte
     }
     fs::create_directories(mine.FilePath().parent_path());
     std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << file;
-    const auto fields = [&](const std::string& key) {
-      Lines lines(static_cast<std::size_t>(editor.config.recordLines), "1");
-      lines[static_cast<std::size_t>(editor.config.keyLine) - 1] = key;
-      return lines;
-    };
     StringListModel myList, otherList;
     mine.Load(myList);
     myList.Select(2);
     other.Load(otherList);
     otherList.Select(0);
-    ASSERT_EQ(other.Apply(Op::Before, fields("nytt"), otherList).outcome, ListEditOutcome::Done);
-    ASSERT_EQ(mine.Apply(Op::Replace, fields("k9"), myList).outcome, ListEditOutcome::Done);
+    ASSERT_EQ(other.Apply(Op::Before, FieldsWithKey(editor.config, "nytt"), otherList).outcome,
+              ListEditOutcome::Done);
+    ASSERT_EQ(mine.Apply(Op::Replace, FieldsWithKey(editor.config, "k9"), myList).outcome, ListEditOutcome::Done);
     const auto replaced = mine.FindRecord("k9", editor.config.recordLines);
     ASSERT_TRUE(replaced);
     for (std::size_t line = 0; line < lengths.size(); ++line) {
@@ -197,21 +197,16 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorRefusesAKeyTheOtherProgramStoredMeanwh
     const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
     fs::create_directories(mine.FilePath().parent_path());
     std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << FiveEntries(editor.config);
-    const bool lineList = editor.config.layout == ListFileLayout::LineList;
-    const auto fields = [&](const std::string& key) {
-      Lines lines(lineList ? 1 : static_cast<std::size_t>(editor.config.recordLines), "1");
-      lines[lineList ? 0 : static_cast<std::size_t>(editor.config.keyLine) - 1] = key;
-      return lines;
-    };
     StringListModel myList, otherList;
     mine.Load(myList);
     myList.Select(2);
     other.Load(otherList);
     otherList.Select(0);
-    ASSERT_EQ(other.Apply(Op::After, fields("nytt"), otherList).outcome, ListEditOutcome::Done);
-    EXPECT_EQ(mine.Apply(Op::Before, fields("NYTT"), myList).outcome, ListEditOutcome::Duplicate);
-    const Lines keys = lineList ? LoadListFile(mine.FilePath())
-                                : LoadRecordKeys(mine.FilePath(), editor.config.keyLine, editor.config.bufferSize);
+    ASSERT_EQ(other.Apply(Op::After, FieldsWithKey(editor.config, "nytt"), otherList).outcome,
+              ListEditOutcome::Done);
+    EXPECT_EQ(mine.Apply(Op::Before, FieldsWithKey(editor.config, "NYTT"), myList).outcome,
+              ListEditOutcome::Duplicate);
+    const Lines keys = StoredKeys(mine, editor.config);
     EXPECT_EQ(keys, (Lines{"k0", "nytt", "k1", "k2", "k3", "k4"}));
     EXPECT_EQ(myList.Entries(), keys);
     EXPECT_EQ(myList.SelectedIndex(), 1);
