@@ -1,15 +1,23 @@
 // The spectroscopy dialog's Calculate without its window: the report of each shipped demonstration experiment
 // in both mass-spectrum modes, and composition searches: the costliest one found under the work cap, and
-// other shapes.
+// other shapes. The costliest search also runs through the dialog: Calculate pressed through the headless
+// driver to the report shown and painted.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/support/paint_check.h"
+#include "bench/support/scratch_folder.h"
 #include "chemcore/language.h"
 #include "chemcore/record_files.h"
+#include "platform/afx/wnd.h"
+#include "platform/driver/app_entry.h"
+#include "platform/driver/ui_driver.h"
 #include "reference/spectral_experiments_logic.h"
+#include "reference/spectroscopy_run_functions.h"
 #include "reference/spectrum_assignment_logic.h"
 
 namespace {
@@ -63,6 +71,30 @@ void CompositionSearchWorstCase(benchmark::State& state) {
   if (report.find(".......") == std::string::npos) state.SkipWithError("the search did not reach its cap");
 }
 BENCHMARK(CompositionSearchWorstCase)->Unit(benchmark::kMillisecond);
+
+// The same search as the user meets it: the fields of the dialog filled, Calculate pressed, the report shown.
+void CompositionSearchWorstCaseThroughDialog(benchmark::State& state) {
+  constexpr int kReport = 10313, kMassPeaks = 10314, kFormula = 10315, kTolerance = 10316, kCalculate = 10260;
+  ScratchFolder folder;
+  folder.CopyFrom(TREBIN_SOURCE_DIR, {"dats/datfiles/atomdata/spectral.dat"});
+  UiDriver driver(&RunEmptyFrameApp);
+  bool ready = driver.Do([] { RunSpectroscopyDialog(CWnd::GetActiveWindow()); });
+  for (const auto& [id, text] : {std::pair{kTolerance, std::string("10")},
+                                 std::pair{kFormula, std::string(66, 'D') + "-45573"},
+                                 std::pair{kMassPeaks, std::string("50.2")}}) {
+    HWND field = driver.Control(id);
+    ready = ready && field && driver.Do([field, text] { SetWindowText(field, text.c_str()); });
+  }
+  if (!ready) return state.SkipWithError(driver.error().c_str());
+  HWND report = driver.Control(kReport);
+  {
+    PaintCheck painted(state, [&driver] { return driver.Call([] { return PaintCallCount(); }); });
+    for (auto _ : state) driver.ClickControl(kCalculate);
+  }
+  if (driver.Text(report).find(".......") == std::string::npos) state.SkipWithError("the search did not reach its cap");
+  driver.PressKey("Escape");
+}
+BENCHMARK(CompositionSearchWorstCaseThroughDialog)->Unit(benchmark::kMillisecond);
 
 // A charge that outweighs the groups: 66 single H groups and -9999999999 in the 78-character formula,
 // tolerance 0 (an empty window) and the peak in the middle. The costliest case while blocks were passed over
