@@ -79,11 +79,11 @@ void CompositionSearchWorstCaseThroughDialog(benchmark::State& state) {
   folder.CopyFrom(TREBIN_SOURCE_DIR, {"dats/datfiles/atomdata/spectral.dat"});
   UiDriver driver(&RunEmptyFrameApp);
   bool ready = driver.Do([] { RunSpectroscopyDialog(CWnd::GetActiveWindow()); });
-  for (const auto& [id, text] : {std::pair{kTolerance, std::string("10")},
-                                 std::pair{kFormula, std::string(66, 'D') + "-45573"},
-                                 std::pair{kMassPeaks, std::string("50.2")}}) {
-    HWND field = driver.Control(id);
-    ready = ready && field && driver.Do([field, text] { SetWindowText(field, text.c_str()); });
+  const std::pair<int, std::string> inputs[] = {
+      {kTolerance, "10"}, {kFormula, std::string(66, 'D') + "-45573"}, {kMassPeaks, "50.2"}};
+  for (const auto& input : inputs) {
+    HWND field = driver.Control(input.first);
+    ready = ready && field && driver.Do([field, &input] { SetWindowText(field, input.second.c_str()); });
   }
   if (!ready) return state.SkipWithError(driver.error().c_str());
   HWND report = driver.Control(kReport);
