@@ -167,6 +167,7 @@ TEST_F(WeakAcidBaseDialog, BadInputShowsItsMessagesAndNoResult) {
       {"nothing given", "CH3COOH", "H3O+", "CH3COO-", {}, {"UNKNOWN COMBINATION OF NUMBERS"}},
       {"K 0", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "0"}}, {number}},
       {"a decimal comma", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "1,75E-5"}}, {number}},
+      {"a point in the exponent", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "1E-5.5"}}, {number}},
       {"[H3O+] above C", "CH3COOH", "H3O+", "CH3COO-", {{kH, "0.2"}, {kC, "0.1"}}, {"ILLEGAL NUMB. IN EXPR."}},
       {"no acid gives [H3O+] 1E-7", "CH3COOH", "H3O+", "CH3COO-", {{kH, "1E-7"}, {kC, "0.1"}},
        {"ILLEGAL NUMB. IN EXPR."}},
