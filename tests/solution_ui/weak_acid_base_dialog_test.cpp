@@ -124,6 +124,26 @@ TEST_F(WeakAcidBaseDialog, DiluteAcidsTendToPH7FromBelowAndBasesFromAbove) {
   }
 }
 
+// K is shown with six digits; its pK comes from the value, where the shown digits would round the other way.
+TEST_F(WeakAcidBaseDialog, ThePKOfAComputedKComesFromItsValue) {
+  Open(&RunWeakAcidBaseDialog);
+  struct Case {
+    std::map<int, std::string> values;
+    const char *k, *pk;
+  };
+  const Case cases[] = {
+      {{{kH, "0.005"}, {kC, "0.2"}}, "0.000128205", "3.89209"},  // the shown K gives 3.8921
+      {{{kA, "0.005"}, {kC, "0.5"}}, "5.05051E-05", "4.29667"},  // the shown K gives 4.29666
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.k);
+    Fill("CH3COOH", "H3O+", "CH3COO-", c.values);
+    EXPECT_EQ(Calculate(), std::vector<std::string>{});
+    EXPECT_EQ(Text(kResultK), c.k);
+    EXPECT_EQ(Text(kResultPK), c.pk);
+  }
+}
+
 TEST_F(WeakAcidBaseDialog, TheRangeMessageIsInTheDialogsLanguage) {
   struct Case {
     int language;
