@@ -260,6 +260,7 @@ TEST_F(WeakAcidBaseDialog, TheEditorConvertsKAndPKAndStoresOnlyValidRecords) {
       {"", "4.75", "1.77828E-05", "4.75", false},
       {"0", "", "", "", true},
       {"1,8E-05", "", "", "", true},
+      {"1E-5.5", "", "", "", true},
       {"", "-400", "", "", true},
   };
   for (const Conversion& c : conversions) {
