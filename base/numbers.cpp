@@ -102,6 +102,13 @@ int AtoI(std::string_view text) {
   return static_cast<int>(value);
 }
 
+bool ExponentRunsIntoPoint(std::string_view text) {
+  const size_t start = SkipSpace(text, 0);
+  const size_t end = start + DecimalLength(text, start);
+  const std::string_view number = text.substr(start, end - start);
+  return number.find_first_of("eE") != std::string_view::npos && end < text.size() && text[end] == '.';
+}
+
 std::optional<double> ParseDouble(std::string_view text) {
   size_t used = 0;
   const double value = StrToD(text, &used);

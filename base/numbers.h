@@ -18,6 +18,10 @@ long StrToL(std::string_view text, std::size_t* consumed = nullptr);
 double AtoF(std::string_view text);
 int AtoI(std::string_view text);
 
+// The exponent of the leading number goes on with a point ("1e5.5"). An exponent is whole, so such a text
+// holds no number, though a prefix conversion would take "1e5" from it.
+bool ExponentRunsIntoPoint(std::string_view text);
+
 // The whole text (blanks around it allowed) must be one number; a non-finite value is no number.
 std::optional<double> ParseDouble(std::string_view text);
 // The whole text must be one integer; values beyond the int range saturate.

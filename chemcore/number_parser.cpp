@@ -22,6 +22,7 @@ struct NumberScan {
   bool malformed = false;
   bool nonzeroDigit = false;
   bool exponent = false;
+  bool exponentPoint = false;  // a point after the exponent marker: the exponent is no whole number
   int points = 0;
 };
 
@@ -51,6 +52,10 @@ NumberScan ScanNumber(std::string_view text, std::size_t start, bool wholeText) 
                            (wholeText && i > 0 && IsSign(x) && !IsExponentMarker(prev));
     if (malformed) {
       scan.malformed = true;
+      break;
+    }
+    if (x == '.' && scan.exponent) {
+      scan.exponentPoint = true;
       break;
     }
 
@@ -123,6 +128,7 @@ NumberParseCode ParseNumber(std::string& text, std::string& cleaned, std::uint8_
   NumberParseCode code = kNumberValid;
   if (cleaned.empty()) code = kNumberInvalid;
   if (wholeText && text.size() != cleaned.size()) code = kNumberInvalid;
+  if (scan.exponentPoint) code = kNumberInvalid;
   if (scan.points > 1) code = kNumberTwoPoints;
   const double number = cleaned.empty() ? 0.0 : AtoF(cleaned);
   if (scan.nonzeroDigit && number == 0.0) code = kNumberZeroValue;

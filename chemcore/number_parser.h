@@ -28,7 +28,8 @@ using NumberTypeClass = std::uint8_t;
 // whole text must be the number. Continue mode (1): reading starts at `position` and stops where the number
 // ends. `cleaned` receives the accepted characters, `next` the character after them, `position` the place
 // after the last character examined, `value` the number on success (else 0.0). `limits` 0 checks float range,
-// 1 double range, anything else no range.
+// 1 double range, anything else no range. An exponent is whole: a point in it gives 12 in both modes (10 when
+// it is the second point).
 NumberParseCode ParseNumber(std::string& text, std::string& cleaned, std::uint8_t mode, std::uint8_t limits,
                             char& next, NumberTypeClass& typeClass, int& position, double& value);
 

@@ -8,6 +8,7 @@
 FunctionPlotState FunctionPlot;
 
 float RangeFieldValue(std::string_view text) {
+  if (ExponentRunsIntoPoint(text)) return 0;  // no number
   const double value = AtoF(text);
   if (!std::isfinite(value) || std::abs(value) > FLT_MAX) return 0;
   return static_cast<float>(value);

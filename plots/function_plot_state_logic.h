@@ -68,7 +68,8 @@ struct FunctionPlotState {
 
 extern FunctionPlotState FunctionPlot;
 
-// A range field's number: its leading decimal number, 0 when there is none or it does not fit a float.
+// A range field's number: its leading decimal number, 0 when there is none, when its exponent goes on with
+// a point, or when it does not fit a float.
 float RangeFieldValue(std::string_view text);
 
 // "%G" of a window value.

@@ -101,7 +101,7 @@ std::vector<std::string> ThermoDataRecordLines(const ThermoDataFields& fields, c
 
 std::string CaloriesToJoules(std::string_view text) {
   const std::string calories = WithoutBlanks(text);
-  if (calories.empty()) return calories;
+  if (calories.empty() || ExponentRunsIntoPoint(calories)) return calories;
   const double joules = AtoF(calories) * kJoulesPerCalorie;
   if (!std::isfinite(joules)) return calories;
   const std::string full = FormatPrintf("%f", joules);

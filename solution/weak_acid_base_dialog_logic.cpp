@@ -1,6 +1,5 @@
 #include "solution/weak_acid_base_dialog_logic.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -155,7 +154,7 @@ WeakAcidBaseCalculation CalculateWeakAcidBase(WeakAcidBaseForm form, const Balan
     form.resultC = texts.c;
     form.resultK = texts.k;
     form.resultPH = texts.ph;
-    if (const double pk = -std::log10(AtoF(texts.k)); std::isfinite(pk)) form.resultPK = FormatG(pk);
+    form.resultPK = texts.pk;
   }
   result.form = std::move(form);
   return result;

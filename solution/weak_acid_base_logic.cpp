@@ -39,6 +39,7 @@ class Solver {
     const double h = AtoF(texts_.h), a = AtoF(texts_.a), c = AtoF(texts_.c), k = AtoF(texts_.k);
     const double q = AtoF(texts_.q), r = AtoF(texts_.r);
     const double hp = FromPH(AtoF(texts_.ph));
+    constant_ = k;
     switch (given) {
       case kH | kK | kR:
         SolveFromIon(h, k, r);
@@ -95,6 +96,8 @@ class Solver {
       default:
         return WeakAcidBaseCode::kUnknownCombination;
     }
+    if (const double pk = -std::log10(constant_); code_ == WeakAcidBaseCode::kSolved && std::isfinite(pk))
+      texts_.pk = FormatG(pk);
     return code_;
   }
 
@@ -164,8 +167,12 @@ class Solver {
   // K = H A / C; none when C is not above 0, or when A is 0: no acid (base) gives [H3O+] ([OH-]) 1E-7.
   void WriteConstant(double h, double conjugate, double undissociated) {
     WriteAmount(texts_.c, undissociated, true);
-    if (undissociated > 0.0 && conjugate > 0.0) WriteAmount(texts_.k, h * conjugate / undissociated, true);
-    else code_ = WeakAcidBaseCode::kOutOfRange;
+    if (undissociated > 0.0 && conjugate > 0.0) {
+      constant_ = h * conjugate / undissociated;
+      WriteAmount(texts_.k, constant_, true);
+    } else {
+      code_ = WeakAcidBaseCode::kOutOfRange;
+    }
   }
 
   // H, C and K given: the acid gave d = H - Kw/H, so C at equilibrium = C - d and A = K C / H; the sum text
@@ -237,6 +244,7 @@ class Solver {
 
   WeakAcidBaseTexts& texts_;
   bool base_;
+  double constant_ = 0.0;  // K as given or computed, unrounded
   WeakAcidBaseCode code_ = WeakAcidBaseCode::kSolved;
 };
 

@@ -13,6 +13,7 @@ struct WeakAcidBaseTexts {
   std::string ph;  // pH
   std::string q;   // H3O+ (OH-) added from outside
   std::string r;   // conjugate ion added from outside
+  std::string pk = {};  // output only: -log10 of K's value (not of its text), empty when not finite
 };
 
 enum class WeakAcidBaseCode {

@@ -17,7 +17,7 @@ TEST(Numbers, ParseDoubleAcceptsDecimalOnly) {
       {"1E-2", true, 0.01}, {"1e400", false, 0},     {"1e-400", true, 0},    {"inf", false, 0},
       {"nan", false, 0},    {"0x10", false, 0},      {"1,5", false, 0},      {"", false, 0},
       {"-", false, 0},      {".", false, 0},         {"1e", false, 0},       {"12abc", false, 0},
-      {"infinity", false, 0}, {"1 2", false, 0},
+      {"infinity", false, 0}, {"1 2", false, 0},   {"1e5.5", false, 0},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseDouble(c.text);
@@ -41,6 +41,17 @@ TEST(Numbers, PrefixConversionLikeTheCLibrary) {
   EXPECT_TRUE(std::isinf(StrToD("9e999")));
   EXPECT_DOUBLE_EQ(AtoF("abc"), 0.0);
   EXPECT_DOUBLE_EQ(AtoF("-7.5e1x"), -75.0);
+}
+
+TEST(Numbers, AnExponentThatRunsIntoAPointIsToldApart) {
+  const struct {
+    const char* text;
+    bool runsIntoPoint;
+  } cases[] = {
+      {"1e5.5", true},  {" -2E-3.", true}, {"1.5e2.7", true}, {"1e5", false}, {"1.5", false},
+      {"1e.5", false},  {"1e5 .5", false}, {"x1e5.5", false}, {"", false},    {"12.5.3", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExponentRunsIntoPoint(c.text), c.runsIntoPoint) << c.text;
 }
 
 TEST(Numbers, IntegersSaturate) {

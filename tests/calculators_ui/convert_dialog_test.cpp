@@ -101,6 +101,7 @@ TEST_F(ConvertDialog, BadNumbersShowTheNumberErrorAndChangeNothing) {
       {kLanguageNorwegian, 208, "5-3", "TALLFEIL\n\n"},   {kLanguageNorwegian, 208, "9e306", "TALLFEIL\n\n"},
       {kLanguageNorwegian, 209, "1e-320", nullptr},       {kLanguageEnglish, 102, "abc", "NUMBER ERROR\n\n"},
       {kLanguageEnglish, 101, "1e999", "NUMBER ERROR\n\n"}, {kLanguageEnglish, 171, "-", "NUMBER ERROR\n\n"},
+      {kLanguageNorwegian, 208, "1e5.5", "TALLFEIL\n\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

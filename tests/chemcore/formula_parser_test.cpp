@@ -167,7 +167,7 @@ TEST(ParseFormula, ErrorCodes) {
       {"", 7},             {"2gC(13),CO2", 7},  {"2mH,D2O", 7},       {"2gH0", 7},       {"2mXx,H2O", 7},
       {"CuSO4**5H2O", 8},  {"H2O*", 8},         {"H2O*5", 8},         {"Fe+2x", 9},      {"+H2O", 9},
       {"-H2O", 9},         {"2g1.5.2H", 9},       {"H1e38", 9},         {"(H1e30)1e30", 9}, {"1e30mH1e10", 9},
-      {"H+2", 10},         {"H2O?", 1},
+      {"H+2", 10},         {"H2O?", 1},         {"2e1.5gH2O", 9},     {"H2e1.5O", 9},
   };
   for (const auto& c : cases) {
     const ParsedFormula parsed = Parse(c.formula);

@@ -44,6 +44,7 @@ TEST(TernaryData, PairsAndLabels) {
       {"10 20 first second-label", {{10, 20, "first second-label"}}},
       {"10 20 old 30 40 x y", {{10, 20, "old"}, {30, 40, "x y"}}},
       {"1e1 2E1", {{10, 20, ""}}},
+      {"1e1.5 20 30", {{0, 20, ""}}},                    // an exponent with a point is no number
       {"10 20 x 5,5 y", {{10, 20, "x 5,5 y"}}},
       {"  10 20  spaced   out  ", {{10, 20, "spaced   out "}}},  // the last character stays a blank
       {"10\x01" "20", {{10, 20, ""}}},

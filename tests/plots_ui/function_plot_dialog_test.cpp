@@ -109,6 +109,7 @@ TEST_F(FunctionPlotDialog, TheRangeFieldsAlwaysShowTheDrawnAxes) {
       {"Y empty", fourPairs, {"0", "10", "5", "5"}, automatic},
       {"nothing a number", fourPairs, {"zz", "zz", "zz", "zz"}, automatic},
       {"reversed by a field that is no number", fourPairs, {"5", "zz", "0", "20"}, {"0", "5", "0", "20"}},
+      {"an exponent with a point is no number", fourPairs, {"5", "1e1.5", "0", "20"}, {"0", "5", "0", "20"}},
       {"201 pairs, X no number", manyPairs, {"zz", "1e999", "-1", "7"}, {}},
       {"f(x) and data without a pair, nothing a number", noPair, {"zz", "zz", "zz", "zz"}, {"-1", "6", "-1", "6"},
        "x^2"},

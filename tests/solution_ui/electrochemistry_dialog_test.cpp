@@ -2,6 +2,8 @@
 // bad numbers, the options, and the lists following the redox data editor.
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
@@ -140,6 +142,40 @@ TEST_F(ElectrochemistryDialog, BadNumbersShowTheirMessageAndNoResult) {
     Click(kSolveGibbs);
     EXPECT_EQ(TakeMessageBox(), box) << row.potential << " " << row.minusN << " " << row.gibbs;
     EXPECT_EQ(Text(kGibbs), row.gibbs);
+  }
+}
+
+// A point in an exponent makes no number: each field answers as it does for any other text that is none.
+TEST_F(ElectrochemistryDialog, AnExponentWithAPointIsNoNumberInAnyNumberField) {
+  OpenWithHalfCells();
+  Type(kEquation1, "Zn > Zn+2 + 2e-");
+  Type(kEquation2, "Cu+2 + 2e- > Cu");
+  const std::string illegalNumber =
+      "TALLFEIL\n\nTREBIN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!";
+  const std::string noNumber =
+      "BEREGNINGSFEIL\n\nTo av feltene må inneholde tall.\nDet tredje feltet skal være tomt.\n"_cp;
+  struct Case {
+    int button;
+    std::vector<std::pair<int, const char*>> fields;
+    const std::string& box;
+  };
+  const Case cases[] = {
+      {kCalculate, {{kPotential1, "1e5.5"}, {kPotential2, "0.34"}}, illegalNumber},
+      {kCalculate, {{kPotential1, "-0.76"}, {kPotential2, "3E-1.5"}}, illegalNumber},
+      {kTurn1, {{kPotential1, "1e5.5"}}, illegalNumber},
+      {kSolveGibbs, {{kGibbsPotential, "1e5.5"}, {kMinusN, "-2"}, {kGibbs, ""}}, noNumber},
+      {kSolveGibbs, {{kGibbsPotential, "1.1"}, {kMinusN, "-2"}, {kGibbs, "1e5."}}, noNumber},
+      {kSolveK, {{kTemperature, "3e2.5"}, {kMinusGibbs, "5000"}, {kLnK, ""}}, noNumber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields[0].second);
+    Put(kCellPotential, "");
+    for (const auto& [id, text] : c.fields) Put(id, text);
+    Click(c.button);
+    EXPECT_EQ(TakeMessageBox(), c.box);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(Text(kCellPotential), "");
+    for (const auto& [id, text] : c.fields) EXPECT_EQ(Text(id), text) << id;
   }
 }
 

@@ -189,6 +189,21 @@ TEST_F(SolubilityProductDialog, BadInputShowsItsMessageAndNoResult) {
   EXPECT_EQ(Text(kResultCation), "");
 }
 
+TEST_F(SolubilityProductDialog, AnExponentWithAPointIsAnIllegalNumberInEveryNumberField) {
+  SetLanguage(kLanguageEnglish);
+  Open(&RunSolubilityProductDialog);
+  const std::string illegalNumber = "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!";
+  const int fields[] = {kKsp, kCationConc, kAnionConc, kCommonAnion, kCommonCation, kSolvent, kAmount, kMass};
+  Fill({{kCompound, "AgCl"}, {kCation, "Ag+"}, {kAnion, "Cl-"}});
+  for (const int id : fields) {
+    SCOPED_TRACE(id);
+    for (const int field : fields) Put(field, field == kSolvent ? "1" : "");
+    Put(id, "1e5.5");
+    EXPECT_EQ(Calculate(), std::vector<std::string>{illegalNumber});
+    EXPECT_EQ(Text(kResultKsp), "");
+  }
+}
+
 TEST_F(SolubilityProductDialog, ExtremeValuesFillEveryResultFieldOrAreRefused) {
   SetLanguage(kLanguageEnglish);
   Open(&RunSolubilityProductDialog);

@@ -47,6 +47,7 @@ TEST_F(ThermoDataDialog, EveryCheckSpeaksBeforeAnythingIsStored) {
       {"(s)", "1", {"MISSING PHASE\n\nFormula must contain (s),(l).. e.g. NaCl(s)!"}},
       {"NaCl(S)", "1", {"MISSING PHASE\n\nFormula must contain (s),(l).. e.g. NaCl(s)!"}},
       {"NaCl(s)", "-411,2", {kIllegalNumber}},
+      {"NaCl(s)", "-4e2.5", {kIllegalNumber}},
       {"H2O (l)", "1", {"DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box formula!\n\n"}},
   };
   for (const CheckCase& c : cases) {
@@ -107,10 +108,12 @@ TEST_F(ThermoDataDialog, CaloriesToJoulesCutsToTheDecimalsTyped) {
   Type(kEnthalpy, "");
   Type(kGibbs, "1e300");
   Type(kEntropy, "1e400");
+  Type(kHeatCapacity, "1e1.5");  // no number: an exponent is whole
   Click(kCalories);
   EXPECT_EQ(Text(kEnthalpy), "");
   EXPECT_EQ(Text(kGibbs), "1e300");
   EXPECT_EQ(Text(kEntropy), "1e400");
+  EXPECT_EQ(Text(kHeatCapacity), "1e1.5");
 }
 
 TEST_F(ThermoDataDialog, MissingSelectionAndFailedRewriteLeaveTheFile) {

@@ -124,6 +124,26 @@ TEST_F(WeakAcidBaseDialog, DiluteAcidsTendToPH7FromBelowAndBasesFromAbove) {
   }
 }
 
+// K is shown with six digits; its pK comes from the value, where the shown digits would round the other way.
+TEST_F(WeakAcidBaseDialog, ThePKOfAComputedKComesFromItsValue) {
+  Open(&RunWeakAcidBaseDialog);
+  struct Case {
+    std::map<int, std::string> values;
+    const char *k, *pk;
+  };
+  const Case cases[] = {
+      {{{kH, "0.005"}, {kC, "0.2"}}, "0.000128205", "3.89209"},  // the shown K gives 3.8921
+      {{{kA, "0.005"}, {kC, "0.5"}}, "5.05051E-05", "4.29667"},  // the shown K gives 4.29666
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.k);
+    Fill("CH3COOH", "H3O+", "CH3COO-", c.values);
+    EXPECT_EQ(Calculate(), std::vector<std::string>{});
+    EXPECT_EQ(Text(kResultK), c.k);
+    EXPECT_EQ(Text(kResultPK), c.pk);
+  }
+}
+
 TEST_F(WeakAcidBaseDialog, TheRangeMessageIsInTheDialogsLanguage) {
   struct Case {
     int language;
@@ -167,6 +187,7 @@ TEST_F(WeakAcidBaseDialog, BadInputShowsItsMessagesAndNoResult) {
       {"nothing given", "CH3COOH", "H3O+", "CH3COO-", {}, {"UNKNOWN COMBINATION OF NUMBERS"}},
       {"K 0", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "0"}}, {number}},
       {"a decimal comma", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "1,75E-5"}}, {number}},
+      {"a point in the exponent", "CH3COOH", "H3O+", "CH3COO-", {{kC, "0.1"}, {kK, "1E-5.5"}}, {number}},
       {"[H3O+] above C", "CH3COOH", "H3O+", "CH3COO-", {{kH, "0.2"}, {kC, "0.1"}}, {"ILLEGAL NUMB. IN EXPR."}},
       {"no acid gives [H3O+] 1E-7", "CH3COOH", "H3O+", "CH3COO-", {{kH, "1E-7"}, {kC, "0.1"}},
        {"ILLEGAL NUMB. IN EXPR."}},
@@ -239,6 +260,7 @@ TEST_F(WeakAcidBaseDialog, TheEditorConvertsKAndPKAndStoresOnlyValidRecords) {
       {"", "4.75", "1.77828E-05", "4.75", false},
       {"0", "", "", "", true},
       {"1,8E-05", "", "", "", true},
+      {"1E-5.5", "", "", "", true},
       {"", "-400", "", "", true},
   };
   for (const Conversion& c : conversions) {
