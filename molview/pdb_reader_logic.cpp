@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/cp1252.h"
 #include "base/numbers.h"
 #include "chemcore/language.h"
 #include "molview/pdb_file_lines_logic.h"
@@ -79,7 +80,7 @@ void SetCaptionAndFolder(std::string_view path, std::string_view captionBase, Mo
   molecule.caption = std::string(captionBase) + " - ";
   const std::size_t room =
       molecule.caption.size() < kCaptionLimit - 1 ? kCaptionLimit - 1 - molecule.caption.size() : 0;
-  molecule.caption += path.substr(nameStart, room);
+  molecule.caption += Utf8ToCp1252(path.substr(nameStart)).substr(0, room);  // the file system's names are UTF-8
   molecule.captionPending = true;
 }
 

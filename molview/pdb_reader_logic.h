@@ -41,9 +41,9 @@ enum class PdbFileRead { kRead, kTooLarge };
 
 // Replaces molecule, texts, scales and angles. A file larger than kPdbFileByteLimit is refused by its size
 // (kTooLarge): nothing is read and nothing changes. Caption and folder are set (before the file is read)
-// only for a non-empty path shorter than 252 characters; the caption is captionBase, " - " and the file name,
-// cut below 252 characters. A file that cannot be read (absent, a folder, a FIFO or device) gives an empty
-// molecule with "TOTAL = 0" and scale 100.
+// only for a non-empty path shorter than 252 characters; the caption is captionBase, " - " and the file name
+// (in Windows-1252), cut below 252 characters. A file that cannot be read (absent, a folder, a FIFO or device)
+// gives an empty molecule with "TOTAL = 0" and scale 100.
 PdbFileRead ReadPdbFile(std::string_view path, std::string_view captionBase, std::span<const ViewerElement> elements,
                         MoleculeData& molecule);
 

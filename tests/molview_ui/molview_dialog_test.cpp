@@ -91,6 +91,15 @@ TEST_F(MolViewTest, OpensASampleAndShowsItsTexts) {
   EXPECT_FALSE(OpenBox());
 }
 
+TEST_F(MolViewTest, TheCaptionShowsAFileNameWithLettersBeyondAscii) {
+  const auto path = Home().path() / "kaffe-\xC3\xA6\xC3\xB8.pdb";  // "kaffe-æø.pdb" as the file system holds it
+  std::filesystem::copy_file(Sample("caffeine.pdb"), path);
+  HWND viewer = OpenViewer();
+  OpenFile(path);
+  EXPECT_EQ(Driver().Text(viewer), "3-D MOLEKYLFRAMVISER - kaffe-\xE6\xF8.pdb");
+  EXPECT_EQ(Molecule().atoms.size(), 24u);
+}
+
 TEST_F(MolViewTest, TheFileDialogSpeaksTheProgramsLanguage) {
   FollowProgramLanguageInSystemTexts();
   struct Case {
