@@ -4,10 +4,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
 #include "base/regular_file.h"
+
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+// read() that goes on after a signal.
+ssize_t ReadSome(int fd, char* into, std::size_t size) {
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, into, size);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
+}  // namespace
 
 LineReader::LineReader(const std::filesystem::path& path, std::size_t byteLimit, bool readUpToLimit)
     : remaining_(byteLimit) {
@@ -22,46 +38,46 @@ LineReader::LineReader(const std::filesystem::path& path, std::size_t byteLimit,
     ::close(fd);
     return;
   }
-  file_ = ::fdopen(fd, "rb");
-  if (!file_) {
-    error_ = errno;
-    ::close(fd);
-  }
+  fd_ = fd;
+  block_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
 }
 
 LineReader::~LineReader() {
-  if (file_) std::fclose(file_);
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool LineReader::Fill() {
+  if (fd_ < 0 || error_) return false;
+  if (remaining_ == 0) {
+    char probe;
+    const ssize_t got = ReadSome(fd_, &probe, 1);
+    if (got != 0) error_ = got > 0 ? EFBIG : errno;
+    return false;
+  }
+  const ssize_t got = ReadSome(fd_, block_.get(), std::min(kBlockSize, remaining_));
+  if (got <= 0) {
+    if (got < 0) error_ = errno ? errno : EIO;
+    return false;
+  }
+  begin_ = 0;
+  end_ = static_cast<std::size_t>(got);
+  remaining_ -= end_;
+  return true;
 }
 
 int LineReader::GetByte() {
-  if (!file_ || error_) return EOF;
-  if (remaining_ == 0) {
-    if (std::getc(file_) != EOF) error_ = EFBIG;
-    return EOF;
-  }
-  const int c = std::getc(file_);
-  if (c == EOF) {
-    if (std::ferror(file_)) error_ = errno ? errno : EIO;
-    return EOF;
-  }
-  --remaining_;
-  return c;
+  if (begin_ == end_ && !Fill()) return EOF;
+  return static_cast<unsigned char>(block_[begin_++]);
 }
 
 int LineReader::NextChar(std::string* bytes) {
   const int c = GetByte();
   if (c == EOF) return EOF;
   if (bytes) *bytes += static_cast<char>(c);
-  if (c == '\r') {
-    const int next = GetByte();
-    if (next == '\n') {
-      if (bytes) *bytes += '\n';
-      return '\n';
-    }
-    if (next != EOF) {
-      std::ungetc(next, file_);
-      ++remaining_;
-    }
+  if (c == '\r' && (begin_ < end_ || Fill()) && block_[begin_] == '\n') {
+    ++begin_;
+    if (bytes) *bytes += '\n';
+    return '\n';
   }
   return c;
 }
@@ -69,7 +85,7 @@ int LineReader::NextChar(std::string* bytes) {
 bool LineReader::Gets(std::string& piece, std::size_t bufferSize, std::string* bytes) {
   piece.clear();
   if (bytes) bytes->clear();
-  if (!file_ || bufferSize < 2) return false;
+  if (fd_ < 0 || bufferSize < 2) return false;
   while (piece.size() < bufferSize - 1) {
     const int c = NextChar(bytes);
     if (c == EOF) break;
@@ -81,7 +97,7 @@ bool LineReader::Gets(std::string& piece, std::size_t bufferSize, std::string* b
 
 bool LineReader::ReadLine(std::string& line) {
   line.clear();
-  if (!file_) return false;
+  if (fd_ < 0) return false;
   int c;
   while ((c = NextChar(nullptr)) != EOF && c != '\n') line += static_cast<char>(c);
   return c != EOF || !line.empty();

@@ -1,11 +1,13 @@
 // fgets-like reading of text files: a line longer than the caller's buffer comes back as several pieces.
 // LF and CR LF both end a line; the end is returned as a single '\n' as in text mode. Only regular files are
-// read, and reading stops at a byte limit, so a FIFO, a device or a huge file can neither block nor fill memory.
+// read, in blocks, and reading stops at a byte limit, so a FIFO, a device or a huge file can neither block
+// nor fill memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/regular_file.h"
@@ -20,7 +22,7 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   // Why the file could not be opened or read to its end (an errno value; EFBIG past the byte limit), 0 when
   // nothing went wrong.
   int Error() const { return error_; }
@@ -35,8 +37,12 @@ class LineReader {
  private:
   int NextChar(std::string* bytes);
   int GetByte();
-  std::FILE* file_ = nullptr;
-  std::size_t remaining_;
+  // The next block into the buffer; false at the end, on an error or past the limit (EFBIG).
+  bool Fill();
+  int fd_ = -1;
+  std::unique_ptr<char[]> block_;
+  std::size_t begin_ = 0, end_ = 0;
+  std::size_t remaining_;  // bytes the limit still allows to be read
   int error_ = 0;
 };
 

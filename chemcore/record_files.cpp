@@ -34,20 +34,22 @@ ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferS
   if (bufferSize < 2) return result;
   std::size_t at = 0;
   while (at < content.size() && result.pieces.size() < maxPieces) {
-    ListFilePiece piece;
-    // At most bufferSize - 1 characters, CR LF read as one line feed, up to and with the line end.
-    while (at < content.size() && piece.text.size() < bufferSize - 1) {
-      if (content.compare(at, 2, "\r\n") == 0) {
-        piece.text += '\n';
-        piece.bytes += "\r\n";
-        at += 2;
-        break;
-      }
-      const char c = content[at++];
-      piece.text += c;
-      piece.bytes += c;
-      if (c == '\n') break;
+    // At most bufferSize - 1 characters, up to and with the line end; CR LF counts as one line feed.
+    const std::string_view rest = content.substr(at);
+    const std::string_view window = rest.substr(0, bufferSize - 1);
+    std::size_t length = window.find('\n');
+    if (length != std::string_view::npos) {
+      ++length;
+    } else if (window.size() < rest.size() && window.back() == '\r' && rest[window.size()] == '\n') {
+      length = window.size() + 1;  // a CR LF whose line feed is past the last character
+    } else {
+      length = window.size();
     }
+    ListFilePiece piece;
+    piece.bytes = rest.substr(0, length);
+    const bool crlf = length >= 2 && piece.bytes[length - 1] == '\n' && piece.bytes[length - 2] == '\r';
+    piece.text = crlf ? piece.bytes.substr(0, length - 2) + '\n' : piece.bytes;
+    at += length;
     const auto end = piece.text.find('\n');
     result.openLastLine = end == std::string::npos && piece.text.size() + 1 < bufferSize;
     if (end != std::string::npos) piece.text.erase(end);

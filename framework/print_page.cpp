@@ -1,24 +1,12 @@
 #include "framework/print_page.h"
 
 #include "base/cp1252.h"
+#include "base/shown_path.h"
 #include "chemcore/language.h"
 #include "chemcore/record_list_messages.h"
 #include "platform/afx/print_dialog.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/gdi/gdi.h"
-
-namespace {
-
-// A longer path is shown with its middle left out, so that the box stays on the screen.
-constexpr std::size_t kShownPathLength = 60;
-
-std::string ShownPath(const std::string& path) {
-  if (path.size() <= kShownPathLength) return path;
-  const std::size_t half = (kShownPathLength - 3) / 2;
-  return path.substr(0, half) + "..." + path.substr(path.size() - half);
-}
-
-}  // namespace
 
 int PrintOnePage(HWND owner, const std::function<void(HDC printer)>& draw) {
   CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,

@@ -1,7 +1,9 @@
 #include "molview/molview_dialog.h"
 
+#include "base/cp1252.h"
 #include "base/cp1252_literal.h"
 #include "base/paths.h"
+#include "base/shown_path.h"
 #include "chemcore/language.h"
 #include "framework/dialog_fields.h"
 #include "molview/molecule_drawing.h"
@@ -102,8 +104,13 @@ void Cwm_MOLVIEWDlg::OpenPdbFile() {
   dialog.m_ofn.lpstrInitialDir = Molecule.pdbFolder.c_str();
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
-  ReadPdbFile(path, LanguageCode == kLanguageNorwegian ? kNorwegianCaption : kEnglishCaption,
-              ViewerElementTable.elements, Molecule);
+  const bool norwegian = LanguageCode == kLanguageNorwegian;
+  if (ReadPdbFile(path, norwegian ? kNorwegianCaption : kEnglishCaption, ViewerElementTable.elements, Molecule) ==
+      PdbFileRead::kTooLarge) {
+    const std::string text = PdbFileTooLargeMessage(ShownPath(Utf8ToCp1252(path)), LanguageCode);
+    ::MessageBox(m_hWnd, text.c_str(), "TREBIN", MB_OK);
+    return;
+  }
   ShowMoleculeTexts();
 }
 

@@ -1,18 +1,16 @@
 #include "molview/pdb_reader_logic.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
+#include "base/cp1252.h"
 #include "base/numbers.h"
+#include "chemcore/language.h"
+#include "molview/pdb_file_lines_logic.h"
 
 namespace {
 
-constexpr std::size_t kLineLimit = 253;
 constexpr std::size_t kCaptionLimit = 252;
 constexpr std::size_t kInfoLineLimit = 96;
 constexpr std::size_t kInfoTextLimit = 1000;
@@ -28,37 +26,40 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// A regular file opened without blocking (a FIFO or device is refused before it could block), or null.
-std::FILE* OpenRegularFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return nullptr;
+// The number a field of at most 8 characters starts with, as StrToD reads it. The usual shape (blanks, a sign,
+// digits around one point) is read at once and exactly: an integer of at most 8 digits divided by an exact
+// power of ten rounds as strtod rounds. A number with an exponent goes to StrToD.
+double FieldNumber(std::string_view field) {
+  static constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;  // the other blanks are below 32 and end a line
+  const bool negative = i < field.size() && field[i] == '-';
+  if (i < field.size() && (field[i] == '-' || field[i] == '+')) ++i;
+  std::uint32_t digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+      ++count;
+      decimals += point ? 1 : 0;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
   }
-  std::FILE* file = ::fdopen(fd, "rb");
-  if (!file) ::close(fd);
-  return file;
-}
-
-// Reads one line: any byte below 32 or the end of the file ends it; after 253 bytes the next byte is lost.
-// Returns the number of bytes taken, the end included (0 at the end of the file).
-std::size_t ReadPdbLine(std::FILE* file, std::string& line) {
-  line.clear();
-  std::size_t taken = 0;
-  for (int c; (c = std::getc(file)) != EOF;) {
-    ++taken;
-    if (c < 32 || line.size() == kLineLimit) break;
-    line.push_back(static_cast<char>(c));
-  }
-  return taken;
+  if (count == 0) return 0;
+  if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) return StrToD(field);
+  const double value = digits / kPowersOfTen[decimals];
+  return negative ? -value : value;
 }
 
 // The number at the start of columns first..first+7 (1-based), 0 for an empty, non-finite or too large field.
 float Coordinate(std::string_view line, std::size_t first) {
   if (line.size() < first) return 0;
-  const double value = StrToD(line.substr(first - 1, 8));
+  const double value = FieldNumber(line.substr(first - 1, 8));
   return std::isfinite(value) && std::fabs(value) <= kCoordinateLimit ? static_cast<float>(value) : 0.0f;
 }
 
@@ -79,7 +80,7 @@ void SetCaptionAndFolder(std::string_view path, std::string_view captionBase, Mo
   molecule.caption = std::string(captionBase) + " - ";
   const std::size_t room =
       molecule.caption.size() < kCaptionLimit - 1 ? kCaptionLimit - 1 - molecule.caption.size() : 0;
-  molecule.caption += path.substr(nameStart, room);
+  molecule.caption += Utf8ToCp1252(path.substr(nameStart)).substr(0, room);  // the file system's names are UTF-8
   molecule.captionPending = true;
 }
 
@@ -116,10 +117,10 @@ void AddInfoLine(std::string line, std::string& infoText) {
   if (infoText.size() + line.size() < kInfoTextLimit) infoText += line;
 }
 
-void ReadRecords(std::FILE* file, std::span<const ViewerElement> elements, Extent& extent, MoleculeData& molecule) {
+void ReadRecords(PdbFileLines& lines, std::span<const ViewerElement> elements, Extent& extent,
+                 MoleculeData& molecule) {
   std::string line;
-  while (const std::size_t taken = ReadPdbLine(file, line)) {
-    if (taken < 2) continue;
+  while (lines.Next(line)) {
     const std::string_view name = std::string_view(line).substr(0, 8);
     const auto holds = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
     if (holds("COMPND") || holds("REMARK") || holds("AUTHOR"))
@@ -147,6 +148,15 @@ std::string StatisticsText(const MoleculeData& molecule, std::span<const ViewerE
 
 }  // namespace
 
+std::string PdbFileTooLargeMessage(std::string_view shownPath, int languageCode) {
+  const std::string limit = std::to_string(kPdbFileMegabyteLimit) + " MB.";
+  if (languageCode == kLanguageNorwegian)
+    return "FOR STOR FIL\n\nFilen er for stor til \xE5 v\xE6re en PDB-fil:\n" + std::string(shownPath) +
+           "\n\nFramviseren leser filer p\xE5 opptil " + limit;
+  return "FILE TOO LARGE\n\nThe file is too large to be a PDB file:\n" + std::string(shownPath) +
+         "\n\nThe viewer reads files of up to " + limit;
+}
+
 std::string AtomElementSymbol(std::string_view line) {
   const auto at = [line](std::size_t column) { return column <= line.size() ? line[column - 1] : ' '; };
   const char a = at(77), b = at(78);
@@ -158,8 +168,10 @@ std::string AtomElementSymbol(std::string_view line) {
   return {};
 }
 
-void ReadPdbFile(std::string_view path, std::string_view captionBase, std::span<const ViewerElement> elements,
-                 MoleculeData& molecule) {
+PdbFileRead ReadPdbFile(std::string_view path, std::string_view captionBase, std::span<const ViewerElement> elements,
+                        MoleculeData& molecule) {
+  PdbFileLines lines(std::string(path), kPdbFileByteLimit);
+  if (lines.TooLarge()) return PdbFileRead::kTooLarge;
   SetCaptionAndFolder(path, captionBase, molecule);
   molecule.atoms.clear();
   molecule.atomRecordCount = 0;
@@ -167,10 +179,7 @@ void ReadPdbFile(std::string_view path, std::string_view captionBase, std::span<
   molecule.infoText.clear();
 
   Extent extent;
-  if (std::FILE* file = OpenRegularFile(std::string(path))) {
-    ReadRecords(file, elements, extent, molecule);
-    std::fclose(file);
-  }
+  ReadRecords(lines, elements, extent, molecule);
 
   molecule.viewScale = molecule.baseViewScale = FittingScale(extent, molecule.atoms.size());
   if (extent.any) {
@@ -182,4 +191,5 @@ void ReadPdbFile(std::string_view path, std::string_view captionBase, std::span<
   }
   molecule.rotationY = molecule.rotationX = 0;
   molecule.statisticsText = StatisticsText(molecule, elements);
+  return PdbFileRead::kRead;
 }

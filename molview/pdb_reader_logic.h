@@ -4,6 +4,7 @@
 // the viewer. Bonds are not read.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "molview/viewer_params_logic.h"
 
 inline constexpr int kMaxKeptAtoms = 2501;
+// A PDB file numbers at most 99,999 atoms, a record of 81 bytes each (8 MB); entries with many models reach
+// some tens of megabytes. A larger file is no PDB file (one picked by mistake) and is refused unread.
+inline constexpr int kPdbFileMegabyteLimit = 200;
+inline constexpr std::uint64_t kPdbFileByteLimit = std::uint64_t{kPdbFileMegabyteLimit} << 20;
 
 struct MoleculeAtom {
   float x = 0, y = 0, z = 0;  // centred; z as the file gives it, negated
@@ -32,12 +37,18 @@ struct MoleculeData {
   float rotationY = 0, rotationX = 0;  // radians, applied by the viewer's next paint
 };
 
-// Replaces molecule, texts, scales and angles. Caption and folder are set (before the file is read) only for
-// a non-empty path shorter than 252 characters; the caption is captionBase, " - " and the file name, cut
-// below 252 characters. A file that cannot be read (absent, a folder, a FIFO or device) gives an empty
-// molecule with "TOTAL = 0" and scale 100.
-void ReadPdbFile(std::string_view path, std::string_view captionBase, std::span<const ViewerElement> elements,
-                 MoleculeData& molecule);
+enum class PdbFileRead { kRead, kTooLarge };
+
+// Replaces molecule, texts, scales and angles. A file larger than kPdbFileByteLimit is refused by its size
+// (kTooLarge): nothing is read and nothing changes. Caption and folder are set (before the file is read)
+// only for a non-empty path shorter than 252 characters; the caption is captionBase, " - " and the file name
+// (in Windows-1252), cut below 252 characters. A file that cannot be read (absent, a folder, a FIFO or device)
+// gives an empty molecule with "TOTAL = 0" and scale 100.
+PdbFileRead ReadPdbFile(std::string_view path, std::string_view captionBase, std::span<const ViewerElement> elements,
+                        MoleculeData& molecule);
+
+// The box text of a refused file (`shownPath` as the box shows it), in the language given.
+std::string PdbFileTooLargeMessage(std::string_view shownPath, int languageCode);
 
 // The element symbol of an atom record: columns 77-78 when they hold one or two letters (the second in lower
 // case), else column 13 followed by column 14 in lower case when both are letters, else column 14 when it is

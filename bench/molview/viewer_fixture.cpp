@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 
@@ -17,6 +18,11 @@ const std::filesystem::path& ViewerHome() {
 
 bool PrepareViewerData() {
   static const bool prepared = [] {
+    ViewerHome();  // made first, so that it is still there when the folder is removed at exit
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(ViewerHome(), ignored);
+    });
     const auto shipped = FindShippedDats();
     std::string error;
     if (!shipped || !PrepareDataFolder(ViewerHome(), *shipped, &error)) return false;

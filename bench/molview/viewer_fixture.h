@@ -13,7 +13,8 @@
 inline constexpr RECT kViewerFrameArea{0, 0, 430, 428};
 
 const std::filesystem::path& ViewerHome();
-// Copies the shipped data and writes the big file (once); false without shipped data.
+// Copies the shipped data and writes the big file (once); false without shipped data. The folder is removed
+// at exit.
 bool PrepareViewerData();
 // A helix-like chain of 6,000 C, N, O and S atoms (about 450 KB); the viewer keeps 2,501 of them.
 std::string BigViewerFile();

@@ -90,3 +90,30 @@ TEST(RecordFiles, JoinWritesLineFeedsAndClosesRecordFiles) {
   EXPECT_EQ(JoinRecords({}), "\\\n");
   EXPECT_EQ(JoinLines({"a", ""}), "a\n\n");
 }
+
+TEST(RecordFiles, TheLineReaderCutsPiecesAsTheWholeFileSplitAcrossBlockEnds) {
+  // CR LF, a lone CR and a line feed on the last byte of a 64 KiB block; read up to a number of pieces, the
+  // file goes through the line reader, read whole it is split in memory.
+  const char* separators[] = {"\r\n", "\r", "\n"};
+  std::string content;
+  for (std::size_t block = 1; block <= 3; ++block) {
+    content.append(block * 65536 - 1 - content.size(), 'x');  // the separator starts on a block's last byte
+    content += separators[block - 1];
+    content += std::string(300, 'y') + "\r\n";
+  }
+  content += "last";
+  TempDir dir;
+  const fs::path file = dir.Write("list.dat", content);
+  for (const std::size_t bufferSize : {std::size_t{5}, std::size_t{120}, std::size_t{254}}) {
+    SCOPED_TRACE(bufferSize);
+    const ListFilePieces fromFile = ReadListFilePieces(file, bufferSize, kAllPieces - 1);
+    const ListFilePieces inMemory = SplitListFilePieces(content, bufferSize);
+    ASSERT_EQ(fromFile.error, 0);
+    ASSERT_EQ(fromFile.pieces.size(), inMemory.pieces.size());
+    for (std::size_t i = 0; i < inMemory.pieces.size(); ++i) {
+      EXPECT_EQ(fromFile.pieces[i].text, inMemory.pieces[i].text) << i;
+      EXPECT_EQ(fromFile.pieces[i].bytes, inMemory.pieces[i].bytes) << i;
+    }
+    EXPECT_EQ(fromFile.openLastLine, inMemory.openLastLine);
+  }
+}

@@ -5,10 +5,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "molview/molecule_view_logic.h"
+#include "molview/pdb_file_lines_logic.h"
 #include "molview/pdb_reader_logic.h"
 #include "tests/support/temp_dir.h"
 
@@ -206,6 +211,18 @@ TEST_F(PdbReaderTest, NonNumbersAndShortLinesGiveZero) {
   EXPECT_FLOAT_EQ(molecule.atoms[0].y - molecule.atoms[1].y, 2.5f);
 }
 
+TEST_F(PdbReaderTest, CoordinateFieldsReadAsTheNumberParserReadsThem) {
+  const char* fields[] = {"  -7.504", " 11.104 ", "+12.5   ", "   .5   ", "    5.  ", "1.2.3   ", "-0.0005 ",
+                          "12345678", "9999.999", "-999.999", "0.1     ", "   1E-45", "  -2.5e3", "1.5E+2x ",
+                          "  0.3e  ", "-       ", "   .    ", "  abc   ", "        ", "-0.000  "};
+  for (const char* field : fields) {
+    SCOPED_TRACE(field);
+    const MoleculeData molecule = Read(TwoAtoms(30, field, "   0.000"));
+    ASSERT_EQ(molecule.atoms.size(), 2u);
+    EXPECT_EQ(molecule.atoms[0].x - molecule.atoms[1].x, static_cast<float>(StrToD(field)));
+  }
+}
+
 TEST_F(PdbReaderTest, UnreadablePathsGiveAnEmptyMoleculeWithCaption) {
   MoleculeData molecule;
   molecule.atoms.push_back({});
@@ -223,6 +240,66 @@ TEST_F(PdbReaderTest, UnreadablePathsGiveAnEmptyMoleculeWithCaption) {
   for (const auto& path : {dir_.path(), fifo}) {
     ReadPdbFile(path.string(), "VIEWER", elements_, molecule);
     EXPECT_EQ(molecule.statisticsText, "TOTAL = 0") << path;
+  }
+}
+
+// The line rule byte by byte: any byte below 32 ends a line, after 253 bytes the next byte is lost, and a
+// line of one byte carries nothing.
+std::vector<std::string> LinesByteByByte(const std::string& content) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < content.size()) {
+    std::string line;
+    std::size_t taken = 0;
+    while (at < content.size()) {
+      const auto c = static_cast<unsigned char>(content[at++]);
+      ++taken;
+      if (c < 32 || line.size() == 253) break;
+      line.push_back(static_cast<char>(c));
+    }
+    if (taken >= 2) lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST_F(PdbReaderTest, BlockReadingKeepsTheLineRuleAcrossBlockEnds) {
+  // Lines of every length around the 253-byte limit and runs of control bytes, placed so that lines, lost
+  // bytes and runs straddle the 64 KiB block ends.
+  std::mt19937 rng(7);
+  const auto below = [&rng](unsigned n) { return static_cast<std::size_t>(rng() % n); };
+  const char alphabet[] = {'A', ' ', '\x7F', '\xE6', '\n', '\r', '\0', '\x1F'};  // 4 printable, 4 below 32
+  std::string content;
+  while (content.size() < 300'000) {
+    const std::size_t length = below(3) == 0 ? below(4) : 245 + below(16);
+    for (std::size_t i = 0; i < length; ++i) content += alphabet[below(4)];
+    content += alphabet[below(8)];
+    content.append(below(3), '\0');
+  }
+  for (const std::size_t size : {content.size(), std::size_t{65536 + 253}, std::size_t{65537}, std::size_t{1}}) {
+    const std::string file = content.substr(0, size);
+    const auto path = dir_.Write("lines.pdb", file);
+    PdbFileLines reader(path.string(), kPdbFileByteLimit);
+    std::vector<std::string> lines;
+    for (std::string line; reader.Next(line);) lines.push_back(line);
+    EXPECT_EQ(lines, LinesByteByByte(file)) << size;
+  }
+}
+
+TEST_F(PdbReaderTest, AFileUpToTheSizeLimitIsReadAndALargerOneIsRefusedUnread) {
+  // Sparse files: NUL bytes up to an atom record at the end.
+  const std::uintmax_t limit = std::uintmax_t{200} << 20;
+  const std::string atom = AtomLine("ATOM", " O  ", 1, 2, 3) + "\n";
+  for (const std::uintmax_t size : {limit, limit + 1}) {
+    SCOPED_TRACE(size);
+    const auto path = dir_.path() / "huge.pdb";
+    std::filesystem::resize_file(dir_.Write("huge.pdb", ""), size - atom.size());
+    std::ofstream(path, std::ios::binary | std::ios::app) << atom;
+    ASSERT_EQ(std::filesystem::file_size(path), size);
+    MoleculeData molecule = Read("COMPND    KEPT\n" + atom + atom, "kept.pdb");
+    ReadPdbFile(path.string(), "VIEWER", elements_, molecule);
+    EXPECT_EQ(molecule.atomRecordCount, size == limit ? 1 : 2);
+    EXPECT_EQ(molecule.caption, size == limit ? "VIEWER - huge.pdb" : "VIEWER - kept.pdb");
+    EXPECT_EQ(molecule.infoText, size == limit ? "" : "COMPND    KEPT\r\n");
   }
 }
 

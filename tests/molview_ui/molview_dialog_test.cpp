@@ -91,6 +91,15 @@ TEST_F(MolViewTest, OpensASampleAndShowsItsTexts) {
   EXPECT_FALSE(OpenBox());
 }
 
+TEST_F(MolViewTest, TheCaptionShowsAFileNameWithLettersBeyondAscii) {
+  const auto path = Home().path() / "kaffe-\xC3\xA6\xC3\xB8.pdb";  // "kaffe-æø.pdb" as the file system holds it
+  std::filesystem::copy_file(Sample("caffeine.pdb"), path);
+  HWND viewer = OpenViewer();
+  OpenFile(path);
+  EXPECT_EQ(Driver().Text(viewer), "3-D MOLEKYLFRAMVISER - kaffe-\xE6\xF8.pdb");
+  EXPECT_EQ(Molecule().atoms.size(), 24u);
+}
+
 TEST_F(MolViewTest, TheFileDialogSpeaksTheProgramsLanguage) {
   FollowProgramLanguageInSystemTexts();
   struct Case {
@@ -173,6 +182,43 @@ TEST_F(MolViewTest, TooManyAtomsWarnOnceAfterThePaint) {
   STEP(Do([viewer] { InvalidateRect(viewer, nullptr, TRUE); }));
   EXPECT_FALSE(OpenBox());
   EXPECT_EQ(Molecule().atoms.size(), 2501u);
+}
+
+TEST_F(MolViewTest, AFileFarLargerThanAnyPdbFileIsRefusedUnreadWithABoxNamingIt) {
+  // 300 MB of holes: reading it would take seconds; the size alone refuses it.
+  const auto path = Home().path() / "huge.bin";
+  Home().Write(path.filename().string(), "");
+  std::filesystem::resize_file(path, std::uintmax_t{300} << 20);
+  const struct {
+    std::int32_t language;
+    std::string caption;
+    std::string text;
+  } cases[] = {
+      {kLanguageNorwegian, "3-D MOLEKYLFRAMVISER - caffeine.pdb",
+       "FOR STOR FIL\n\nFilen er for stor til \xE5 v\xE6re en PDB-fil:\n" + path.string() +
+           "\n\nFramviseren leser filer p\xE5 opptil 200 MB."},
+      {kLanguageEnglish, "MOLECULAR 3-D VIEWER - caffeine.pdb",
+       "FILE TOO LARGE\n\nThe file is too large to be a PDB file:\n" + path.string() +
+           "\n\nThe viewer reads files of up to 200 MB."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    Set(LanguageCode, c.language);
+    HWND viewer = OpenViewer();
+    OpenFile(Sample("caffeine.pdb"));
+    const std::string statistics = Driver().Text(Driver().Control(kTextPane, viewer));
+    STEP(ClickControl(112));  // a click elsewhere: the open button's next press is no double click
+    OpenFile(path);
+    const auto box = OpenBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "TREBIN");
+    EXPECT_EQ(box->text, c.text);
+    STEP(PressKey("Enter"));
+    EXPECT_EQ(Driver().Text(viewer), c.caption);  // the molecule shown stays
+    EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)), statistics);
+    EXPECT_EQ(Molecule().atoms.size(), 24u);
+    STEP(ClickControl(IDCANCEL));
+  }
 }
 
 TEST_F(MolViewTest, EnglishTextsAndTheStoredPaneChoice) {

@@ -1,0 +1,84 @@
+#include "molview/pdb_file_lines_logic.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "base/regular_file.h"
+
+namespace {
+
+constexpr std::size_t kLineLimit = 253;
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+bool EndsLine(char c) { return static_cast<unsigned char>(c) < 32; }
+
+}  // namespace
+
+PdbFileLines::PdbFileLines(const std::string& path, std::uint64_t byteLimit)
+    : fd_(OpenRegularFile(path, O_RDONLY)), remaining_(byteLimit) {
+  struct stat info;
+  if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && static_cast<std::uint64_t>(info.st_size) > byteLimit) {
+    tooLarge_ = true;  // refused by its size, before anything is read
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (fd_ >= 0) block_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+}
+
+PdbFileLines::~PdbFileLines() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool PdbFileLines::Fill() {
+  if (fd_ < 0 || remaining_ == 0) return false;
+  const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, remaining_));
+  ssize_t got = 0;
+  do {
+    got = ::read(fd_, block_.get(), wanted);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) {
+    remaining_ = 0;
+    return false;
+  }
+  begin_ = 0;
+  end_ = static_cast<std::size_t>(got);
+  remaining_ -= static_cast<std::uint64_t>(got);
+  return true;
+}
+
+bool PdbFileLines::SkipLineEnds() {
+  for (;;) {
+    const char* block = block_.get();
+    while (begin_ < end_ && EndsLine(block[begin_])) ++begin_;
+    if (begin_ < end_) return true;
+    if (!Fill()) return false;
+  }
+}
+
+bool PdbFileLines::Next(std::string& line) {
+  line.clear();
+  if (!SkipLineEnds()) return false;
+  std::size_t taken = 0;
+  for (;;) {
+    if (begin_ == end_ && !Fill()) break;
+    const char* start = block_.get() + begin_;
+    const std::size_t window = std::min(end_ - begin_, kLineLimit - line.size());
+    const char* stop = std::find_if(start, start + window, EndsLine);
+    const auto length = static_cast<std::size_t>(stop - start);
+    line.append(start, length);
+    begin_ += length;
+    taken += length;
+    if (length < window || line.size() == kLineLimit) {
+      // The line end, or the byte after a full line: taken and dropped.
+      if (begin_ == end_ && !Fill()) break;
+      ++begin_;
+      ++taken;
+      break;
+    }
+  }
+  return taken >= 2;  // one byte: the file's last, with no line end
+}
