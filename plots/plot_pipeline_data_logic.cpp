@@ -16,8 +16,8 @@ bool IsDataCharacter(char c) { return IsDigit(c) || c == '.' || c == 'e' || c ==
 
 // The '+' at i signs an exponent: it follows a mantissa's "e" and a digit follows it.
 bool IsExponentSign(std::string_view text, std::size_t i) {
-  const bool afterE = i >= 2 && (text[i - 1] == 'e' || text[i - 1] == 'E') && (IsDigit(text[i - 2]) || text[i - 2] == '.');
-  return text[i] == '+' && afterE && i + 1 < text.size() && IsDigit(text[i + 1]);
+  if (text[i] != '+' || i < 2 || i + 1 >= text.size() || !IsDigit(text[i + 1])) return false;
+  return (text[i - 1] == 'e' || text[i - 1] == 'E') && (IsDigit(text[i - 2]) || text[i - 2] == '.');
 }
 
 bool FitsFloat(double value) { return std::abs(value) <= std::numeric_limits<float>::max(); }

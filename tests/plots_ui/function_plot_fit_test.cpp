@@ -164,7 +164,8 @@ TEST_F(FunctionPlotFit, ReadingsFarFromZeroKeepTheirDigits) {
   };
   const std::string million = tenths("1000000", {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"});
   const std::string dates = tenths("2460000", {"3", "3.2", "3.4", "3.6", "3.8", "4", "4.2", "4.4", "4.6", "4.8"});
-  const std::vector<std::string> curved = {"2.31", "2.95", "3.42", "4.18", "4.69", "5.05", "5.71", "6.02", "6.55", "6.83"};
+  const std::vector<std::string> curved = {"2.31", "2.95", "3.42", "4.18", "4.69",
+                                           "5.05", "5.71", "6.02", "6.55", "6.83"};
   const std::string curvedMillion = tenths("1000000", curved), billion = tenths("1000000000", curved);
   const std::string nearZero = "1 2.5\r\n2 3.1\r\n4 7.9";
   struct Case {
