@@ -30,7 +30,7 @@ std::optional<PlotData> ParsePlotPairs(std::string_view cleaned);
 
 // y = f(x, y) for each point in turn; the first failure stops, leaving that point and the later ones as they
 // were. Returns the result code of the last evaluation (0 when all succeeded or nothing ran). Runs only when
-// the text holds a letter or a digit. x and y enter the expression as the evaluator takes them.
+// the text holds a letter or a digit. x and y enter the expression with the six digits the evaluator takes.
 int ManipulatePlotData(PlotData& data, std::string_view expression, int radians);
 
 // Ascending x; the order of equal x is the sort's.

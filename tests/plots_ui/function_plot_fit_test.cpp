@@ -195,6 +195,18 @@ TEST_F(FunctionPlotFit, ReadingsFarFromZeroKeepTheirDigits) {
   }
 }
 
+// Y' of (u - 2460000)^2 at tenths typed out of order: the readings are sorted and differenced in double, so the
+// quotients lie on 2 (x - 2460000).
+TEST_F(FunctionPlotFit, SlopesOfReadingsFarFromZeroAreTheirDifferenceQuotients) {
+  OpenPlot();
+  FitShown("2460000.3 0.09\r\n2460000.1 0.01\r\n2460000.4 0.16\r\n2460000.0 0\r\n2460000.2 0.04\r\n"
+           "2460000.6 0.36\r\n2460000.5 0.25",
+           4);
+  Click(kFirstDerivative);
+  EXPECT_EQ(Text(kEquation), "-4.92E+06 + 2 * X");
+  EXPECT_EQ(Text(kR2), "1");
+}
+
 // Numbers as the plot shows them ("1E+30") are read whole; a "+" elsewhere still parts two numbers.
 TEST_F(FunctionPlotFit, ExponentsWithTheirSignAreRead) {
   OpenPlot();
