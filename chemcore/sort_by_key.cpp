@@ -6,9 +6,10 @@
 
 namespace {
 
+template <typename Key>
 class KeySorter {
  public:
-  KeySorter(std::span<float> keys, std::span<int> indexes) : keys_(keys), indexes_(indexes) {}
+  KeySorter(std::span<Key> keys, std::span<int> indexes) : keys_(keys), indexes_(indexes) {}
 
   // Recurses into the smaller part only, so the depth stays below log2 of the count.
   void Sort(int first, int last) {
@@ -43,7 +44,7 @@ class KeySorter {
   // keys equal to the pivot in lower..upper, the greater keys after upper. The pivot itself is never
   // compared, so lower..upper always holds it, even when it is NaN.
   std::pair<int, int> Partition(int first, int last) {
-    const float pivot = keys_[first];
+    const Key pivot = keys_[first];
     int lower = first;
     int upper = last;
     int i = first + 1;
@@ -58,16 +59,25 @@ class KeySorter {
     return {lower, upper};
   }
 
-  std::span<float> keys_;
+  std::span<Key> keys_;
   std::span<int> indexes_;
   std::uint32_t pivotState_ = 1;
 };
 
-}  // namespace
-
-void SortByKey(std::span<float> keys, std::span<int> indexes, int first, int last) {
+template <typename Key>
+void SortKeys(std::span<Key> keys, std::span<int> indexes, int first, int last) {
   const int size = static_cast<int>(std::min(keys.size(), indexes.size()));
   first = std::max(first, 0);
   last = std::min(last, size - 1);
-  KeySorter(keys, indexes).Sort(first, last);
+  KeySorter<Key>(keys, indexes).Sort(first, last);
+}
+
+}  // namespace
+
+void SortByKey(std::span<float> keys, std::span<int> indexes, int first, int last) {
+  SortKeys(keys, indexes, first, last);
+}
+
+void SortByKey(std::span<double> keys, std::span<int> indexes, int first, int last) {
+  SortKeys(keys, indexes, first, last);
 }

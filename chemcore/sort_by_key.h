@@ -1,4 +1,4 @@
-// Quicksort of float keys that carries an index array along.
+// Quicksort of float or double keys that carries an index array along.
 #pragma once
 
 #include <span>
@@ -8,3 +8,4 @@
 // key it is compared with: the other keys end in ascending order. Bounds outside the arrays are narrowed
 // to them; last < first does nothing.
 void SortByKey(std::span<float> keys, std::span<int> indexes, int first, int last);
+void SortByKey(std::span<double> keys, std::span<int> indexes, int first, int last);

@@ -14,23 +14,23 @@ bool FiniteCoefficients(const FitCoefficients& c) {
   return std::isfinite(c.a) && std::isfinite(c.b) && std::isfinite(c.c) && std::isfinite(c.d);
 }
 
-int CountDistinct(std::span<const float> x, int n) {
-  std::array<float, kFitMaxPoints> sorted{};
+int CountDistinct(std::span<const double> x, int n) {
+  std::array<double, kFitMaxPoints> sorted{};
   std::copy_n(x.begin(), n, sorted.begin());
   std::sort(sorted.begin(), sorted.begin() + n);
   return static_cast<int>(std::unique(sorted.begin(), sorted.begin() + n) - sorted.begin());
 }
 
-bool AllEqual(std::span<const float> values, int n) {
-  return std::all_of(values.begin(), values.begin() + n, [&](float v) { return v == values[0]; });
+bool AllEqual(std::span<const double> values, int n) {
+  return std::all_of(values.begin(), values.begin() + n, [&](double v) { return v == values[0]; });
 }
 
-// The model's value at x; nullopt-like false when x is outside its domain.
+// The model's value at x; false when x is outside its domain.
 bool ModelValue(int code, double x, const FitCoefficients& c, double& value) {
   const double a = c.a, b = c.b;
   switch (code) {
     case kFitLine:
-      value = a + b * x;
+      value = a + b * ShiftedVariable(code, x, c.origin);
       return true;
     case kFitExponential:
       if (std::abs(b * x) >= 705) return false;
@@ -43,12 +43,9 @@ bool ModelValue(int code, double x, const FitCoefficients& c, double& value) {
       return true;
     }
     case kFitLogarithm:
-      if (x == 0) return false;
-      value = a + b * std::log(x);
-      return true;
     case kFitReciprocal:
       if (x == 0) return false;
-      value = a + b / x;
+      value = a + b * ShiftedVariable(code, x, c.origin);
       return true;
     case kFitRational: {
       const double denominator = 1 + c.c * x;
@@ -65,6 +62,9 @@ bool ModelValue(int code, double x, const FitCoefficients& c, double& value) {
   }
 }
 
+// v and the reference within a factor of 2 of each other.
+bool Near(double v, double reference) { return v / reference >= 0.5 && v / reference <= 2; }
+
 }  // namespace
 
 double PolynomialValue(double x, const FitCoefficients& c) {
@@ -72,14 +72,40 @@ double PolynomialValue(double x, const FitCoefficients& c) {
   return c.a + u * (c.b + u * (c.c + u * c.d));
 }
 
-FitCoefficients PolynomialInX(const FitCoefficients& c) {
-  // Each power of (x - origin) expanded by the binomial theorem.
-  const double shift = -c.origin;
-  return {c.a + shift * (c.b + shift * (c.c + shift * c.d)), c.b + shift * (2 * c.c + 3 * shift * c.d),
-          c.c + 3 * shift * c.d, c.d, 0};
+double ShiftedVariable(int code, double x, double origin) {
+  switch (code) {
+    case kFitLogarithm:
+      if (origin == 0) return std::log(x);
+      return Near(x, origin) ? std::log1p((x - origin) / origin) : std::log(x) - std::log(origin);
+    case kFitReciprocal:
+      if (origin == 0) return 1 / x;
+      return Near(x, origin) ? (origin - x) / x / origin : 1 / x - 1 / origin;
+    default:
+      return x - origin;
+  }
 }
 
-bool DeterminationOf(double sse, int n, std::span<const float> y, double& r2) {
+FitCoefficients CoefficientsInX(int code, const FitCoefficients& c) {
+  if (c.origin == 0) return c;
+  switch (code) {
+    case kFitLine:
+    case kFitLogarithm:
+    case kFitReciprocal:
+      // A + B (t(x) - t(origin)) with t of origin 0.
+      return {c.a - c.b * ShiftedVariable(code, c.origin, 0), c.b, 0, 0, 0};
+    case kFitQuadratic:
+    case kFitCubic: {
+      // Each power of (x - origin) expanded by the binomial theorem.
+      const double shift = -c.origin;
+      return {c.a + shift * (c.b + shift * (c.c + shift * c.d)), c.b + shift * (2 * c.c + 3 * shift * c.d),
+              c.c + 3 * shift * c.d, c.d, 0};
+    }
+    default:
+      return c;
+  }
+}
+
+bool DeterminationOf(double sse, int n, std::span<const double> y, double& r2) {
   double mean = 0;
   for (int i = 0; i < n; ++i) mean += y[i];
   mean /= n;
@@ -96,41 +122,47 @@ bool DeterminationOf(double sse, int n, std::span<const float> y, double& r2) {
 
 namespace {
 
-// The straight line through the transformed points (X', Y'), from sums about their means so that X' far
-// from 0 keeps its digits.
-int FitStraightLine(std::span<const float> x, std::span<const float> y, FitStatistics& statistics,
-                    FitCoefficients& coefficients, int n, int code) {
-  bool inDomain = true;
-  std::array<double, kFitMaxPoints> tx{}, ty{};
-  double meanX = 0, meanY = 0;
+// Whether the first n points lie in the domain of model `code` (4..8).
+bool InStraightLineDomain(std::span<const double> x, std::span<const double> y, int n, int code) {
   for (int i = 0; i < n; ++i) {
-    tx[i] = x[i];
-    ty[i] = y[i];
+    const bool xPositive = x[i] > 0, yPositive = y[i] > 0;
     switch (code) {
       case kFitExponential:
-        inDomain = inDomain && ty[i] > 0;
-        ty[i] = ty[i] > 0 ? std::log(ty[i]) : 0;
+        if (!yPositive) return false;
         break;
       case kFitPower:
-        inDomain = inDomain && tx[i] > 0 && ty[i] > 0;
-        tx[i] = tx[i] > 0 ? std::log(tx[i]) : 0;
-        ty[i] = ty[i] > 0 ? std::log(ty[i]) : 0;
+        if (!xPositive || !yPositive) return false;
         break;
       case kFitLogarithm:
-        inDomain = inDomain && tx[i] > 0;
-        tx[i] = tx[i] > 0 ? std::log(tx[i]) : 0;
+        if (!xPositive) return false;
         break;
       case kFitReciprocal:
-        inDomain = inDomain && tx[i] != 0;
-        tx[i] = tx[i] != 0 ? 1 / tx[i] : 0;
+        if (x[i] == 0) return false;
         break;
       default:
         break;
     }
+  }
+  return true;
+}
+
+// The straight line through the transformed points (X', Y'). Each transformed value is taken as its difference
+// from the first point's, and the sums run about the means, so that readings close together far from 0 keep
+// their digits.
+int FitStraightLine(std::span<const double> x, std::span<const double> y, FitStatistics& statistics,
+                    FitCoefficients& coefficients, int n, int code) {
+  if (!InStraightLineDomain(x, y, n, code)) return 1;
+  const bool exponential = code == kFitExponential || code == kFitPower;
+  const int xForm = code == kFitPower ? kFitLogarithm : code == kFitExponential ? kFitLine : code;
+  const int yForm = exponential ? kFitLogarithm : kFitLine;
+  std::array<double, kFitMaxPoints> tx{}, ty{};
+  double meanX = 0, meanY = 0;
+  for (int i = 0; i < n; ++i) {
+    tx[i] = ShiftedVariable(xForm, x[i], x[0]);
+    ty[i] = ShiftedVariable(yForm, y[i], y[0]);
     meanX += tx[i];
     meanY += ty[i];
   }
-  if (!inDomain) return 1;
   meanX /= n;
   meanY /= n;
   double varianceX = 0, varianceY = 0, covariance = 0;
@@ -140,21 +172,23 @@ int FitStraightLine(std::span<const float> x, std::span<const float> y, FitStati
     covariance += (tx[i] - meanX) * (ty[i] - meanY);
   }
   const double slope = varianceX != 0 ? covariance / varianceX : 0;
-  double intercept = meanY - slope * meanX;
   if (varianceY == 0) return 1;
   const double r2 = slope * covariance / varianceY;
-  // A = e^intercept in double: the decay of a yearly series has A near e^456. An A beyond double range, above or
-  // below, fails the fit.
-  if (code == kFitExponential || code == kFitPower) {
-    intercept = std::exp(intercept);
-    if (!std::isnormal(intercept)) return 1;
+  if (exponential) {
+    // A = e^intercept in double: the decay of a yearly series has A near e^456. An A beyond double range, above
+    // or below, fails the fit.
+    const double intercept = ShiftedVariable(yForm, y[0], 0) + meanY -
+                             slope * (ShiftedVariable(xForm, x[0], 0) + meanX);
+    coefficients = {std::exp(intercept), slope, 0, 0, 0};
+    if (!std::isnormal(coefficients.a)) return 1;
+  } else {
+    coefficients = {y[0] + meanY - slope * meanX, slope, 0, 0, x[0]};
   }
-  coefficients = {intercept, slope, 0, 0};
   if (!FiniteCoefficients(coefficients)) return 1;
   const double sse = ComputeSse(code, n, x, y, coefficients);
   if (sse < 0) return 1;
   statistics = {sse, r2};
-  if (code == kFitExponential || code == kFitPower) RefineFit(n, code, statistics, x, y, coefficients);
+  if (exponential) RefineFit(n, code, statistics, x, y, coefficients);
   return 0;
 }
 
@@ -204,7 +238,7 @@ bool SolveGaussJordan(std::array<std::array<double, N>, N>& m, std::array<double
 
 }  // namespace
 
-double ComputeSse(int code, int n, std::span<const float> x, std::span<const float> y,
+double ComputeSse(int code, int n, std::span<const double> x, std::span<const double> y,
                   const FitCoefficients& coefficients) {
   double sum = 0;
   for (int i = 0; i < n; ++i) {
@@ -218,17 +252,17 @@ double ComputeSse(int code, int n, std::span<const float> x, std::span<const flo
   return sum;
 }
 
-int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
+int FitRational(int n, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
                 FitCoefficients& coefficients) {
   if (n < 3 || CountDistinct(x, n) < 3) return -1;
   // Least squares of y - y0 on 1, u = (x - x0) / sx and w = x (y - y0) / (sy xMax), each within -1..1, so that x
   // or y far from 0 compared with their spread keep their digits; these span the same fits as 1, x and x y.
   const auto [xLow, xHigh] = std::minmax_element(x.begin(), x.begin() + n);
   const auto [yLow, yHigh] = std::minmax_element(y.begin(), y.begin() + n);
-  const double x0 = (static_cast<double>(*xLow) + *xHigh) / 2, sx = (static_cast<double>(*xHigh) - *xLow) / 2;
-  const double y0 = (static_cast<double>(*yLow) + *yHigh) / 2;
-  const double sy = *yHigh > *yLow ? (static_cast<double>(*yHigh) - *yLow) / 2 : 1.0;
-  const double xMax = std::max(std::abs(static_cast<double>(*xLow)), std::abs(static_cast<double>(*xHigh)));
+  const double x0 = (*xLow + *xHigh) / 2, sx = (*xHigh - *xLow) / 2;
+  const double y0 = (*yLow + *yHigh) / 2;
+  const double sy = *yHigh > *yLow ? (*yHigh - *yLow) / 2 : 1.0;
+  const double xMax = std::max(std::abs(*xLow), std::abs(*xHigh));
   std::array<std::array<double, 3>, 3> m{};
   std::array<double, 3> r{};
   for (int k = 0; k < n; ++k) {
@@ -254,13 +288,13 @@ int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std:
   return 0;
 }
 
-int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
+int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
                   FitCoefficients& coefficients) {
   if (n < 2 || degree < 2 || degree > 3 || CountDistinct(x, n) < degree + 1) return -1;
   const int size = degree + 1;
   const auto [low, high] = std::minmax_element(x.begin(), x.begin() + n);
-  const double centre = (static_cast<double>(*low) + *high) / 2;
-  const double scale = (static_cast<double>(*high) - *low) / 2;
+  const double centre = (*low + *high) / 2;
+  const double scale = (*high - *low) / 2;
   std::array<std::array<double, 4>, 4> m{};
   std::array<double, 4> r{};
   for (int k = 0; k < n; ++k) {
@@ -284,7 +318,7 @@ int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const 
   return 0;
 }
 
-int FitModel(std::span<const float> x, std::span<const float> y, FitStatistics& statistics,
+int FitModel(std::span<const double> x, std::span<const double> y, FitStatistics& statistics,
              FitCoefficients& coefficients, int n, int code) {
   n = std::min({n, kFitMaxPoints, static_cast<int>(x.size()), static_cast<int>(y.size())});
   if (n < 2 || AllEqual(x, n) || AllEqual(y, n)) return 1;

@@ -1,5 +1,5 @@
-// The curve-fit engine of the function plot: eight regression models over float data, their sum of squared
-// errors (SSE) and coefficient of determination (R2). Every failure is a return code; nothing is shown.
+// The curve-fit engine of the function plot: eight regression models over the readings in double, their sum of
+// squared errors (SSE) and coefficient of determination (R2). Every failure is a return code; nothing is shown.
 #pragma once
 
 #include <span>
@@ -24,14 +24,21 @@ inline constexpr int kFitMaxPoints = 202;
 // holds, for its curve as for its SSE.
 struct FitCoefficients {
   double a = 0, b = 0, c = 0, d = 0;
-  // The polynomials (codes 10 and 11) are in powers of x - origin, so that x far from 0 loses no digits of
-  // their values; the other models have origin 0.
+  // With an origin other than 0, the line, logarithm and reciprocal (codes 4, 7, 8) are A + B t with t = x -
+  // origin, ln(x / origin) or 1/x - 1/origin, and the polynomials (codes 10, 11) are in powers of x - origin, so
+  // that x far from 0 loses no digits of their values. The exponential, power and rational models have origin 0.
   double origin = 0;
 };
 
-// A polynomial's value at x, and its coefficients in powers of x itself, as its equation shows them.
+// The variable of model `code` (4, 7 or 8) at x: x - origin, ln(x / origin) or 1/x - 1/origin, each computed so
+// that x near the origin keeps its digits; with origin 0: x, ln x, 1/x.
+double ShiftedVariable(int code, double x, double origin);
+
+// A polynomial's value at x.
 double PolynomialValue(double x, const FitCoefficients& coefficients);
-FitCoefficients PolynomialInX(const FitCoefficients& coefficients);
+
+// The coefficients of model `code` with origin 0, as its equation shows them.
+FitCoefficients CoefficientsInX(int code, const FitCoefficients& coefficients);
 
 struct FitStatistics {
   double sse = 0;
@@ -41,30 +48,30 @@ struct FitStatistics {
 // Fits model `code` (4..11) to the first n points. Returns 0 on success, 1 on failure: fewer than two distinct
 // x, all y equal, a point outside the model's domain, a singular system, an SSE that cannot be computed,
 // coefficients that are not finite, or any other code. On failure the outputs hold nothing to use.
-int FitModel(std::span<const float> x, std::span<const float> y, FitStatistics& statistics,
+int FitModel(std::span<const double> x, std::span<const double> y, FitStatistics& statistics,
              FitCoefficients& coefficients, int n, int code);
 
 // y = A + B x - C x y by linear least squares, solved in x and y centred and scaled; needs three distinct x.
 // 0, or -1 on failure (an R2 below 0 included).
-int FitRational(int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
+int FitRational(int n, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
                 FitCoefficients& coefficients);
 
 // Polynomial of degree 2 or 3 through the normal equations in x centred and scaled onto -1..1, solved by
 // Gauss-Jordan elimination with full pivoting; the coefficients come back in powers of x - origin, the centre.
 // Needs degree + 1 distinct x. 0, or -1 on failure.
-int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
+int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
                   FitCoefficients& coefficients);
 
 // Improves A and B of an exponential or power fit by a bounded grid and a pattern search on the SSE, starting
 // from the linearised values. Writes SSE and R2; A and B come back unchanged when nothing was better.
-void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
+void RefineFit(int n, int code, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
                FitCoefficients& coefficients);
 
 // 1 - n SSE / (n sum y^2 - (sum y)^2) over the untransformed y, 1 for an SSE of 0; false when the
 // denominator is 0.
-bool DeterminationOf(double sse, int n, std::span<const float> y, double& r2);
+bool DeterminationOf(double sse, int n, std::span<const double> y, double& r2);
 
 // Sum over the points of (y - f(x))^2 in double, or -1 when a point cannot be evaluated (outside the model's
 // domain, a residual of 1E153 or more, a value that is not finite) or the code is not a model.
-double ComputeSse(int code, int n, std::span<const float> x, std::span<const float> y,
+double ComputeSse(int code, int n, std::span<const double> x, std::span<const double> y,
                   const FitCoefficients& coefficients);

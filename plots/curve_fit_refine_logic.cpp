@@ -16,9 +16,9 @@ constexpr int kPasses = 200;
 // y = A exp(B u) with u = x (exponential) or ln x (power), over points whose x the fit has accepted.
 class ExponentialModel {
  public:
-  ExponentialModel(int code, int n, std::span<const float> x, std::span<const float> y) : code_(code), n_(n) {
+  ExponentialModel(int code, int n, std::span<const double> x, std::span<const double> y) : code_(code), n_(n) {
     for (int i = 0; i < n; ++i) {
-      u_[i] = code == kFitPower ? std::log(static_cast<double>(x[i])) : x[i];
+      u_[i] = code == kFitPower ? std::log(x[i]) : x[i];
       y_[i] = y[i];
       largestU_ = std::max(largestU_, std::abs(u_[i]));
       const double t = std::abs(x[i]) <= 1 ? x[i] : 1.0 / x[i];
@@ -94,13 +94,12 @@ class ExponentialModel {
 
 }  // namespace
 
-void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float> x, std::span<const float> y,
+void RefineFit(int n, int code, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
                FitCoefficients& coefficients) {
   if (code != kFitExponential && code != kFitPower) return;
   n = std::min(n, kFitMaxPoints);
   const ExponentialModel model(code, n, x, y);
-  // The grid steps from the entry values rounded to float, as it always has; what it finds is kept in double.
-  const float a0 = static_cast<float>(coefficients.a), b0 = static_cast<float>(coefficients.b);
+  const double a0 = coefficients.a, b0 = coefficients.b;
   const double entrySse = ComputeSse(code, n, x, y, coefficients);
   double best = entrySse;
   std::array<double, kFitMaxPoints> e{}, plus{}, minus{};
@@ -108,13 +107,13 @@ void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float
   // Grid between the linearised values and 0: a B scan ends at its first rise, an invalid SSE ends the grid.
   std::array<std::array<double, kFitMaxPoints>, kGridSteps + 1> columns{};
   std::array<int, kGridSteps + 1> columnState{};  // 0 not computed, 1 ready, -1 not evaluable
-  float bestA = a0, bestB = b0;
+  double bestA = a0, bestB = b0;
   bool valid = best >= 0;
   for (int i = 0; i <= kGridSteps && valid; ++i) {
-    const float a = a0 - static_cast<float>(i) * a0 / kGridSteps;
+    const double a = a0 - i * a0 / kGridSteps;
     double previous = 0;
     for (int j = 0; j <= kGridSteps; ++j) {
-      const float b = b0 - static_cast<float>(j) * b0 / kGridSteps;
+      const double b = b0 - j * b0 / kGridSteps;
       if (columnState[j] == 0) columnState[j] = model.Exponentials(b, columns[j]) ? 1 : -1;
       const double s = columnState[j] == 1 ? model.Sse(a, columns[j]) : kInvalid;
       if (s < 0) {
@@ -134,7 +133,7 @@ void RefineFit(int n, int code, FitStatistics& statistics, std::span<const float
 
   // Pattern search: each pass narrows the widths by 2 - (pass/200)^q and probes each parameter both ways.
   double a = bestA, b = bestB;
-  double widthA = 8.0f * a0 / kGridSteps, widthB = 8.0f * b0 / kGridSteps;
+  double widthA = 8 * a0 / kGridSteps, widthB = 8 * b0 / kGridSteps;
   const double q = 9.16711 / 200 + 0.00520684;
   valid = best >= 0 && model.Exponentials(b, e);
   for (int pass = 1; pass <= kPasses && valid && best != 0; ++pass) {

@@ -4,14 +4,14 @@
 
 #include "plots/curve_fit_logic.h"
 
-bool SolveNaturalSpline(std::span<const float> x, std::span<const float> y, std::span<SplineSegment> segments,
+bool SolveNaturalSpline(std::span<const double> x, std::span<const double> y, std::span<SplineSegment> segments,
                         int n) {
   if (n < 2 || n > kFitMaxPoints || static_cast<int>(segments.size()) < n - 1) return false;
   std::array<double, kFitMaxPoints> h{}, slope{}, second{}, diagonal{}, rhs{};
   for (int i = 0; i + 1 < n; ++i) {
-    h[i] = static_cast<double>(x[i + 1]) - x[i];
+    h[i] = x[i + 1] - x[i];
     if (!(h[i] > 0)) return false;
-    slope[i] = (static_cast<double>(y[i + 1]) - y[i]) / h[i];
+    slope[i] = (y[i + 1] - y[i]) / h[i];
   }
   // Tridiagonal system for the inner second derivatives: forward elimination, then back substitution.
   for (int i = 1; i + 1 < n; ++i) {
@@ -25,8 +25,8 @@ bool SolveNaturalSpline(std::span<const float> x, std::span<const float> y, std:
   }
   for (int i = n - 2; i >= 1; --i) second[i] = (rhs[i] - h[i] * second[i + 1]) / diagonal[i];
   for (int i = 0; i + 1 < n; ++i) {
-    segments[i] = {y[i], static_cast<float>(slope[i] - (2 * second[i] + second[i + 1]) * h[i] / 6),
-                   static_cast<float>(second[i] / 2), static_cast<float>((second[i + 1] - second[i]) / (6 * h[i]))};
+    segments[i] = {y[i], slope[i] - (2 * second[i] + second[i + 1]) * h[i] / 6, second[i] / 2,
+                   (second[i + 1] - second[i]) / (6 * h[i])};
   }
   return true;
 }

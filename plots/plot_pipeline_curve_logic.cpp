@@ -21,7 +21,7 @@ bool IsGap(PlotCurve& curve, int k) {
 double PlainModelValue(int code, double x, const FitCoefficients& c) {
   switch (code) {
     case kFitLine:
-      return c.a + c.b * x;
+      return c.a + c.b * ShiftedVariable(code, x, c.origin);
     case kFitExponential:
       return c.a * std::exp(c.b * x);
     case kFitPower:
@@ -167,14 +167,13 @@ void SampleInterpolation(const PlotData& data, const SplineSegment* spline, cons
           y = data.y[n - 1];
           ended = true;
         } else if (!spline) {
-          y = data.y[seg - 1] + (static_cast<double>(data.y[seg]) - data.y[seg - 1]) * t /
-                                    (static_cast<double>(data.x[seg]) - data.x[seg - 1]);
+          y = data.y[seg - 1] + (data.y[seg] - data.y[seg - 1]) * t / (data.x[seg] - data.x[seg - 1]);
         } else {
           int i = 0;
           while (i + 2 < n && !(data.x[i] <= x && x <= data.x[i + 1])) ++i;
           const double u = x - data.x[i];
           const SplineSegment& s = spline[i];
-          y = s.a + u * (s.b + u * (s.c + u * static_cast<double>(s.d)));
+          y = s.a + u * (s.b + u * (s.c + u * s.d));
         }
       }
       AddCurvePoint(index, column, y, frame, range, curve);
@@ -242,7 +241,7 @@ void SampleFitCurve(int code, const FitCoefficients& c, const WorkingRange& rang
         y = PlainModelValue(code, x, c);
         break;
       case kFitLogarithm:
-        y = x > 0 ? c.a + c.b * std::log(x) : (c.b <= 0 ? 2 * range.yMax : 2 * range.yMin);
+        y = x > 0 ? c.a + c.b * ShiftedVariable(code, x, c.origin) : (c.b <= 0 ? 2 * range.yMax : 2 * range.yMin);
         break;
       case kFitReciprocal:
         if (x < 0 && x + h >= 0) {
@@ -252,7 +251,7 @@ void SampleFitCurve(int code, const FitCoefficients& c, const WorkingRange& rang
           AddCurveGap(index, curve);
           y = c.b >= 0 ? 2 * range.yMax : 2 * range.yMin;
         } else {
-          y = c.a + c.b / x;
+          y = c.a + c.b * ShiftedVariable(code, x, c.origin);
         }
         break;
       case kFitRational:

@@ -10,12 +10,20 @@
 
 namespace {
 
-bool IsDataCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsDataCharacter(char c) { return IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '-'; }
+
+// The '+' at i signs an exponent: it follows a mantissa's "e" and a digit follows it.
+bool IsExponentSign(std::string_view text, std::size_t i) {
+  if (text[i] != '+' || i < 2 || i + 1 >= text.size() || !IsDigit(text[i + 1])) return false;
+  return (text[i - 1] == 'e' || text[i - 1] == 'E') && (IsDigit(text[i - 2]) || text[i - 2] == '.');
+}
 
 bool FitsFloat(double value) { return std::abs(value) <= std::numeric_limits<float>::max(); }
 
 // ParseNumber's verdict on one token, the value in `value`.
-bool ParseToken(const std::string& token, float& value) {
+bool ParseToken(const std::string& token, double& value) {
   std::string text = token, cleaned;
   char next = 0;
   NumberTypeClass typeClass = 1;
@@ -26,7 +34,7 @@ bool ParseToken(const std::string& token, float& value) {
       !FitsFloat(parsed)) {
     return false;
   }
-  value = static_cast<float>(parsed);
+  value = parsed;
   return true;
 }
 
@@ -40,9 +48,10 @@ bool HasLetterOrDigit(std::string_view text) {
 }  // namespace
 
 std::string CleanPlotDataText(std::string_view text) {
-  std::string cleaned(text.substr(0, kPlotDataTextLimit));
-  for (char& c : cleaned) {
-    if (!IsDataCharacter(c)) c = ' ';
+  const std::string_view kept = text.substr(0, kPlotDataTextLimit);
+  std::string cleaned(kept);
+  for (std::size_t i = 0; i < cleaned.size(); ++i) {
+    if (!IsDataCharacter(cleaned[i]) && !IsExponentSign(kept, i)) cleaned[i] = ' ';
   }
   return cleaned;
 }
@@ -50,7 +59,7 @@ std::string CleanPlotDataText(std::string_view text) {
 std::optional<PlotData> ParsePlotPairs(std::string_view cleaned) {
   PlotData data;
   std::string token;
-  float pendingX = 0;
+  double pendingX = 0;
   bool xPending = false;
   for (std::size_t i = 0; i <= cleaned.size() && data.n < kFitMaxPoints; ++i) {
     const bool ends = i == cleaned.size() || cleaned[i] == ' ';
@@ -60,7 +69,7 @@ std::optional<PlotData> ParsePlotPairs(std::string_view cleaned) {
       continue;
     }
     if (token.empty()) continue;
-    float value = 0;
+    double value = 0;
     if (!ParseToken(token, value)) return std::nullopt;
     token.clear();
     if (!xPending) {
@@ -82,16 +91,16 @@ int ManipulatePlotData(PlotData& data, std::string_view expression, int radians)
   for (int i = 0; i < data.n; ++i) {
     std::string text(expression);
     double value = 0;
-    code = EvaluateExpression(1, radians, text, value, data.x[i], data.y[i]);
+    code = EvaluateExpression(1, radians, text, value, static_cast<float>(data.x[i]), static_cast<float>(data.y[i]));
     if (code == 0 && !FitsFloat(value)) code = 15;
     if (code != 0) break;
-    data.y[i] = static_cast<float>(value);
+    data.y[i] = value;
   }
   return code;
 }
 
 void SortPlotData(PlotData& data) {
-  std::array<float, kFitMaxPoints + 1> keys = data.x;
+  std::array<double, kFitMaxPoints + 1> keys = data.x;
   std::array<int, kFitMaxPoints + 1> order{};
   for (int i = 0; i < data.n; ++i) order[i] = i;
   SortByKey(keys, order, 0, data.n - 1);
@@ -110,13 +119,12 @@ void DifferentiatePlotData(PlotData& data, int order) {
     }
     int kept = 0;
     for (int j = 1; j < data.n; ++j) {
-      const double dx = static_cast<double>(data.x[j]) - data.x[j - 1];
+      const double dx = data.x[j] - data.x[j - 1];
       if (dx == 0) continue;
-      const double slope = (static_cast<double>(data.y[j]) - data.y[j - 1]) / dx;
+      const double slope = (data.y[j] - data.y[j - 1]) / dx;
       if (!std::isfinite(slope) || !FitsFloat(slope)) continue;
-      const float middle = static_cast<float>((static_cast<double>(data.x[j - 1]) + data.x[j]) * 0.5);
-      data.x[kept] = middle;
-      data.y[kept] = static_cast<float>(slope);
+      data.x[kept] = (data.x[j - 1] + data.x[j]) * 0.5;
+      data.y[kept] = slope;
       ++kept;
     }
     data.n = kept;

@@ -11,24 +11,26 @@
 inline constexpr std::size_t kPlotDataTextLimit = 7676;
 inline constexpr std::size_t kPlotTokenLimit = 36;
 
+// The readings in double, as typed: a float would round readings close together far from 0 (dates, 1E+06 and
+// tenths) onto each other before the fit.
 struct PlotData {
-  std::array<float, kFitMaxPoints + 1> x{};
-  std::array<float, kFitMaxPoints + 1> y{};
+  std::array<double, kFitMaxPoints + 1> x{};
+  std::array<double, kFitMaxPoints + 1> y{};
   int n = 0;
 };
 
-// Every character of the first 7676 that is not a digit, '.', 'e', 'E' or '-' becomes a blank:
-// "1,5 (2;6)" becomes "1 5  2 6 ".
+// Every character of the first 7676 that is not a digit, '.', 'e', 'E' or '-' becomes a blank, except the '+'
+// of an exponent ("1E+30", as the plot itself shows numbers): "1,5 (2;6)" becomes "1 5  2 6 ", "+1E+30" " 1E+30".
 std::string CleanPlotDataText(std::string_view text);
 
 // The pairs of the cleaned text, at most 202; an x without its y is dropped. A token that is not a number in
-// whole (as "1e" from "1e+5") or does not fit a float makes the whole text invalid: nullopt. A token of 36
+// whole (as "1e" from "1e 5") or beyond float range makes the whole text invalid: nullopt. A token of 36
 // characters ends the reading without an error.
 std::optional<PlotData> ParsePlotPairs(std::string_view cleaned);
 
 // y = f(x, y) for each point in turn; the first failure stops, leaving that point and the later ones as they
 // were. Returns the result code of the last evaluation (0 when all succeeded or nothing ran). Runs only when
-// the text holds a letter or a digit.
+// the text holds a letter or a digit. x and y enter the expression with the six digits the evaluator takes.
 int ManipulatePlotData(PlotData& data, std::string_view expression, int radians);
 
 // Ascending x; the order of equal x is the sort's.

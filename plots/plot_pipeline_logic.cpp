@@ -1,6 +1,8 @@
 #include "plots/plot_pipeline_logic.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <string>
 
 #include "base/numbers.h"
@@ -22,6 +24,20 @@ void StorePoints(const PlotData& data, const WorkingRange& range, const PlotFram
   }
 }
 
+// The SSE the rounding of the readings to double alone can leave: 64 units of rounding of a value as large as the
+// largest y plus the data's mean slope times the largest x, per point. A fit below it is exact, so that a line
+// through readings far from 0 is not beaten by a cubic fitting their rounding.
+double RoundingSse(const PlotData& data) {
+  if (data.n < 2) return 0;
+  const auto [xLow, xHigh] = std::minmax_element(data.x.begin(), data.x.begin() + data.n);
+  const auto [yLow, yHigh] = std::minmax_element(data.y.begin(), data.y.begin() + data.n);
+  const double slope = *xHigh > *xLow ? (*yHigh - *yLow) / (*xHigh - *xLow) : 0;
+  const double size = std::max(std::abs(*yLow), std::abs(*yHigh)) +
+                      slope * std::max(std::abs(*xLow), std::abs(*xHigh));
+  const double rounding = 64 * DBL_EPSILON * size;
+  return data.n * rounding * rounding;
+}
+
 }  // namespace
 
 void ResetPlotCurve(PlotCurve& curve) {
@@ -30,15 +46,17 @@ void ResetPlotCurve(PlotCurve& curve) {
 }
 
 int BestFitModel(const PlotData& data) {
+  const double rounding = RoundingSse(data);
   int best = 0;
   double bestSse = 0;
   for (int code = kFitLine; code <= kFitCubic; ++code) {
     FitStatistics statistics;
     FitCoefficients coefficients;
     if (FitModel(data.x, data.y, statistics, coefficients, data.n, code) != 0) continue;
-    if (best == 0 || statistics.sse < bestSse) {
+    const double sse = statistics.sse <= rounding ? 0 : statistics.sse;
+    if (best == 0 || sse < bestSse) {
       best = code;
-      bestSse = statistics.sse;
+      bestSse = sse;
     }
   }
   return best;

@@ -22,7 +22,8 @@ struct PlotPipelineInput {
   PlotFrame frame = kFunctionPlotFrame;
 };
 
-// The best model among 4..11 by the smallest SSE (the earlier code wins a tie), 0 when none fits.
+// The best model among 4..11 by the smallest SSE (the earlier code wins a tie; an SSE the rounding of the readings
+// can leave counts as 0), 0 when none fits.
 int BestFitModel(const PlotData& data);
 
 // Fills `result`, which must be fresh. A data text that does not read as numbers counts as one without a pair.

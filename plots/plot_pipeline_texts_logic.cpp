@@ -16,7 +16,7 @@ std::string PlusOrMinus(double value) { return value < 0 ? " - " : " + "; }
 }  // namespace
 
 std::string FitEquationText(int code, const FitCoefficients& fitted) {
-  const FitCoefficients c = code == kFitQuadratic || code == kFitCubic ? PolynomialInX(fitted) : fitted;
+  const FitCoefficients c = CoefficientsInX(code, fitted);
   switch (code) {
     case kFitLine:
       return N(c.a) + PlusOrMinus(c.b) + N(std::abs(c.b)) + " * X";

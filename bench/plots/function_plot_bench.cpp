@@ -23,8 +23,8 @@ PlotData TwoHundredPoints() {
   PlotData data;
   for (int i = 0; i < 200; ++i) {
     const double x = 0.5 + i * 0.05;
-    data.x[i] = static_cast<float>(x);
-    data.y[i] = static_cast<float>(2 + 3 * std::log(x) + 0.3 * x + 0.05 * std::sin(7.0 * i));
+    data.x[i] = x;
+    data.y[i] = 2 + 3 * std::log(x) + 0.3 * x + 0.05 * std::sin(7.0 * i);
   }
   data.n = 200;
   return data;
@@ -55,12 +55,12 @@ void BestFitOverAllModels(benchmark::State& state) {
 BENCHMARK(BestFitOverAllModels)->Unit(benchmark::kMicrosecond);
 
 void NorrisStraightLine(benchmark::State& state) {
-  const std::vector<float> x = {0.2,   337.4, 118.2, 884.6, 10.1,  226.5, 666.3, 996.3, 448.6, 777.0, 558.2, 0.4,
-                                0.6,   775.5, 666.9, 338.0, 447.5, 11.6,  556.0, 228.1, 995.8, 887.6, 120.2, 0.3,
-                                0.3,   556.8, 339.1, 887.2, 999.0, 779.0, 11.1,  118.3, 229.2, 669.1, 448.9, 0.5};
-  const std::vector<float> y = {0.1,   338.8, 118.1, 888.0, 9.2,   228.1, 668.5, 998.5, 449.1, 778.9, 559.2, 0.3,
-                                0.1,   778.1, 668.8, 339.3, 448.9, 10.8,  557.7, 228.3, 998.0, 888.8, 119.6, 0.3,
-                                0.6,   557.6, 339.3, 888.0, 998.5, 778.9, 10.2,  117.6, 228.9, 668.4, 449.2, 0.2};
+  const std::vector<double> x = {0.2,   337.4, 118.2, 884.6, 10.1,  226.5, 666.3, 996.3, 448.6, 777.0, 558.2, 0.4,
+                                 0.6,   775.5, 666.9, 338.0, 447.5, 11.6,  556.0, 228.1, 995.8, 887.6, 120.2, 0.3,
+                                 0.3,   556.8, 339.1, 887.2, 999.0, 779.0, 11.1,  118.3, 229.2, 669.1, 448.9, 0.5};
+  const std::vector<double> y = {0.1,   338.8, 118.1, 888.0, 9.2,   228.1, 668.5, 998.5, 449.1, 778.9, 559.2, 0.3,
+                                 0.1,   778.1, 668.8, 339.3, 448.9, 10.8,  557.7, 228.3, 998.0, 888.8, 119.6, 0.3,
+                                 0.6,   557.6, 339.3, 888.0, 998.5, 778.9, 10.2,  117.6, 228.9, 668.4, 449.2, 0.2};
   for (auto _ : state) {
     FitStatistics statistics;
     FitCoefficients coefficients;

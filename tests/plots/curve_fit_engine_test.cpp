@@ -12,11 +12,11 @@
 namespace {
 
 struct Points {
-  std::vector<float> x, y;
+  std::vector<double> x, y;
 };
 
 template <typename F>
-Points Sample(std::vector<float> x, F f) {
+Points Sample(std::vector<double> x, F f) {
   Points p{x, {}};
   for (float v : x) p.y.push_back(static_cast<float>(f(v)));
   return p;
@@ -68,8 +68,7 @@ TEST(CurveFitEngine, ModelsReproduceExactData) {
     const Fit fit = FitOf(c.points, c.code);
     ASSERT_EQ(fit.result, 0);
     const double tolerance = 1e-4;
-    const bool polynomial = c.code == kFitQuadratic || c.code == kFitCubic;
-    const FitCoefficients inX = polynomial ? PolynomialInX(fit.c) : fit.c;
+    const FitCoefficients inX = CoefficientsInX(c.code, fit.c);
     EXPECT_NEAR(inX.a, c.expected.a, tolerance * std::max(1.0, std::abs(c.expected.a)));
     EXPECT_NEAR(inX.b, c.expected.b, tolerance);
     EXPECT_NEAR(inX.c, c.expected.c, tolerance);
@@ -112,13 +111,13 @@ TEST(CurveFitEngine, FailuresDropTheModel) {
 }
 
 TEST(CurveFitEngine, SseGuards) {
-  const std::vector<float> x{1, 2}, y{1, 2};
-  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<double> x{1, 2}, y{1, 2};
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(ComputeSse(kFitLine, 2, x, y, {nan, 1, 0, 0}), -1);
   EXPECT_EQ(ComputeSse(kFitExponential, 2, x, y, {1, 400, 0, 0}), -1);   // |B x| of 705 or more
   EXPECT_EQ(ComputeSse(kFitExponential, 2, x, y, {1, 300, 0, 0}), -1);  // a residual of 1E153 or more
-  EXPECT_EQ(ComputeSse(kFitLogarithm, 2, std::vector<float>{0, 1}, y, {1, 1, 0, 0}), -1);
-  EXPECT_EQ(ComputeSse(kFitRational, 2, std::vector<float>{2, 1}, y, {1, 1, -0.5, 0}), -1);
+  EXPECT_EQ(ComputeSse(kFitLogarithm, 2, std::vector<double>{0, 1}, y, {1, 1, 0, 0}), -1);
+  EXPECT_EQ(ComputeSse(kFitRational, 2, std::vector<double>{2, 1}, y, {1, 1, -0.5, 0}), -1);
   EXPECT_EQ(ComputeSse(3, 2, x, y, {}), -1);
   EXPECT_DOUBLE_EQ(ComputeSse(kFitLine, 2, x, y, {0, 1, 0, 0}), 0);
 }
@@ -134,27 +133,27 @@ TEST(CurveFitEngine, RefinementKeepsAnExactFit) {
 
 TEST(CurveFitEngine, NaturalSpline) {
   std::vector<SplineSegment> s(3);
-  ASSERT_TRUE(SolveNaturalSpline(std::vector<float>{0, 1, 2}, std::vector<float>{0, 1, 0}, s, 3));
+  ASSERT_TRUE(SolveNaturalSpline(std::vector<double>{0, 1, 2}, std::vector<double>{0, 1, 0}, s, 3));
   EXPECT_FLOAT_EQ(s[0].a, 0);
   EXPECT_FLOAT_EQ(s[0].b, 1.5);
   EXPECT_FLOAT_EQ(s[0].c, 0);
   EXPECT_FLOAT_EQ(s[0].d, -0.5);
 
-  const std::vector<float> x{0, 1, 2, 3};
-  std::vector<float> y;
-  for (float v : x) y.push_back(static_cast<float>(std::exp(v)));
+  const std::vector<double> x{0, 1, 2, 3};
+  std::vector<double> y;
+  for (double v : x) y.push_back(std::exp(v));
   ASSERT_TRUE(SolveNaturalSpline(x, y, s, 4));
-  const float expected[3][3] = {{1.46600, 0, 0.25228}, {2.22285, 0.75685, 1.69107}, {8.80977, 5.83007, -1.94336}};
+  const double expected[3][3] = {{1.46600, 0, 0.25228}, {2.22285, 0.75685, 1.69107}, {8.80977, 5.83007, -1.94336}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(s[i].b, expected[i][0], 1e-4);
     EXPECT_NEAR(s[i].c, expected[i][1], 1e-4);
     EXPECT_NEAR(s[i].d, expected[i][2], 1e-4);
   }
 
-  ASSERT_TRUE(SolveNaturalSpline(std::vector<float>{1, 3}, std::vector<float>{2, 6}, s, 2));
+  ASSERT_TRUE(SolveNaturalSpline(std::vector<double>{1, 3}, std::vector<double>{2, 6}, s, 2));
   EXPECT_FLOAT_EQ(s[0].b, 2);
   EXPECT_FLOAT_EQ(s[0].d, 0);
-  EXPECT_FALSE(SolveNaturalSpline(std::vector<float>{1, 1}, std::vector<float>{2, 6}, s, 2));
+  EXPECT_FALSE(SolveNaturalSpline(std::vector<double>{1, 1}, std::vector<double>{2, 6}, s, 2));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 struct Pair {
-  float x, y;
+  double x, y;
   bool operator==(const Pair&) const = default;
 };
 
@@ -76,7 +76,8 @@ TEST(PlotPipeline, ReadsPairs) {
   EXPECT_EQ(Read("(1.5e2\t-2)\r\n[3 4]"), (Pairs{{150, -2}, {3, 4}}));
   EXPECT_EQ(Read("x 1 y 2 abc"), (Pairs{{1, 2}}));
   EXPECT_EQ(Read(""), Pairs{});
-  EXPECT_EQ(Read("1e+5 2"), std::nullopt);  // "1e" is no number
+  EXPECT_EQ(Read("1e+5 +2"), (Pairs{{1e5, 2}}));
+  EXPECT_EQ(Read("1e 5 2"), std::nullopt);  // "1e" is no number
   EXPECT_EQ(Read("1e300 2"), std::nullopt);  // beyond a float
   EXPECT_EQ(Read("1 2 3-4 5"), std::nullopt);
   EXPECT_EQ(Read("1 2 " + std::string(36, '1') + " 3 4"), (Pairs{{1, 2}}));

@@ -1,6 +1,7 @@
 // Curve fits as the dialog shows them (equation, R2, SSE), against least squares computed independently in
-// exact and 60-digit arithmetic: NIST StRD Norris, Pontius and Longley (employment against the years 1947-1962),
-// the vapour pressure of water against kelvin temperatures, a yearly series over 1990-2020 and readings far from 0.
+// exact and 60-digit arithmetic on the digits typed: NIST StRD Norris, Pontius and Longley (employment against the
+// years 1947-1962), the vapour pressure of water against kelvin temperatures, a yearly series over 1990-2020 and
+// readings far from 0.
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -106,18 +107,18 @@ TEST_F(FunctionPlotFit, ShowsTheLeastSquaresFitOfEveryLinearModel) {
     Shown shown;
   };
   const Case cases[] = {
-      {"Norris", norris, 4, {"-0.262326 + 1.00212 * X", "0.999994", "26.6172"}},
+      {"Norris", norris, 4, {"-0.262323 + 1.00212 * X", "0.999994", "26.6174"}},
       {"Norris", norris, 7, {"-33.4814 + 97.7356*ln(X)", "0.631336", "1.56903E+06"}},
       {"Norris", norris, 8, {"-148.723/X + 494.919", "0.265527", "3.1259E+06"}},
-      {"Norris", norris, 9, {"(-0.444072+1.00396*X)/(1+2.00733E-06*X)", "0.999994", "25.2922"}},
-      {"Norris", norris, 10, {"-0.448886+1.00401*X-2.06341E-06*X^2", "0.999994", "25.291"}},
-      {"Norris", norris, 11, {"-0.410897+1.00288*X+1.17049E-06*X^2-2.2394E-09*X^3", "0.999994", "25.1909"}},
+      {"Norris", norris, 9, {"(-0.444071+1.00396*X)/(1+2.00735E-06*X)", "0.999994", "25.2924"}},
+      {"Norris", norris, 10, {"-0.448885+1.00401*X-2.06343E-06*X^2", "0.999994", "25.2912"}},
+      {"Norris", norris, 11, {"-0.410898+1.00288*X+1.17035E-06*X^2-2.23931E-09*X^3", "0.999994", "25.1911"}},
       {"Pontius", pontius, 4, {"0.00614968 + 7.22103E-07 * X", "0.999989", "0.000179148"}},
       {"Pontius", pontius, 7, {"-9.17488 + 0.735178*ln(X)", "0.869372", "2.03833"}},
       {"Pontius", pontius, 8, {"-305109/X + 1.50936", "0.503243", "7.75142"}},
-      {"Pontius", pontius, 9, {"(0.000648982+7.32146E-07*X)/(1+4.40731E-09*X)", "1", "1.5399E-06"}},
-      {"Pontius", pontius, 10, {"0.000673566+7.32059E-07*X-3.16082E-15*X^2", "1", "1.55764E-06"}},
-      {"Pontius", pontius, 11, {"0.000547254+7.32489E-07*X-3.49366E-15*X^2+7.04423E-23*X^3", "1", "1.50775E-06"}},
+      {"Pontius", pontius, 9, {"(0.000648982+7.32146E-07*X)/(1+4.40731E-09*X)", "1", "1.53989E-06"}},
+      {"Pontius", pontius, 10, {"0.000673566+7.32059E-07*X-3.16082E-15*X^2", "1", "1.55762E-06"}},
+      {"Pontius", pontius, 11, {"0.00054725+7.32489E-07*X-3.49367E-15*X^2+7.04442E-23*X^3", "1", "1.50773E-06"}},
       {"Kelvin", kelvin, 4, {"-260.98 + 0.891467 * X", "0.798263", "2209.23"}},
       {"Kelvin", kelvin, 7, {"-1589.21 + 279.962*ln(X)", "0.764067", "2583.72"}},
       {"Kelvin", kelvin, 8, {"-87070.4/X + 299.165", "0.72835", "2974.86"}},
@@ -132,16 +133,16 @@ TEST_F(FunctionPlotFit, ShowsTheLeastSquaresFitOfEveryLinearModel) {
       {"Longley", longley, 11, {"1.93202E+10-2.9669E+07*X+15186.6*X^2-2.59111*X^3", "0.948019", "9.61686E+06"}},
       {"Longley", longley, 1, {"1.93202E+10-2.9669E+07*X+15186.6*X^2-2.59111*X^3", "0.948019", "9.61686E+06"}},
       {"1990-2020", co2, 4, {"-3658.34 + 2.01465 * X", "0.993386", "67.015"}},
-      {"1990-2020", co2, 7, {"-30326.6 + 4038.68*ln(X)", "0.993074", "70.1767"}},
-      {"1990-2020", co2, 8, {"-8.09601E+06/X + 4419.02", "0.992754", "73.418"}},
-      {"1990-2020", co2, 9, {"(203.095-0.0929085*X)/(1-0.000476645*X)", "0.999254", "7.55939"}},
-      {"1990-2020", co2, 10, {"75272.3-76.7207*X+0.0196348*X^2", "0.999406", "6.01593"}},
-      {"1990-2020", co2, 11, {"777784-1127.89*X+0.543913*X^2-8.71617E-05*X^3", "0.999414", "5.94236"}},
-      {"1990-2020", co2, 1, {"777784-1127.89*X+0.543913*X^2-8.71617E-05*X^3", "0.999414", "5.94236"}},
+      {"1990-2020", co2, 7, {"-30326.6 + 4038.68*ln(X)", "0.993074", "70.1766"}},
+      {"1990-2020", co2, 8, {"-8.09601E+06/X + 4419.02", "0.992754", "73.4179"}},
+      {"1990-2020", co2, 9, {"(203.095-0.0929084*X)/(1-0.000476645*X)", "0.999254", "7.55931"}},
+      {"1990-2020", co2, 10, {"75272.3-76.7207*X+0.0196348*X^2", "0.999406", "6.01587"}},
+      {"1990-2020", co2, 11, {"777759-1127.85*X+0.543894*X^2-8.71586E-05*X^3", "0.999414", "5.94231"}},
+      {"1990-2020", co2, 1, {"777759-1127.85*X+0.543894*X^2-8.71586E-05*X^3", "0.999414", "5.94231"}},
       {"101300-101330", farFromZero, 4, {"-204468 + 2.01816 * X", "0.973028", "280"}},
       {"101300-101330", farFromZero, 8, {"-2.07162E+10/X + 204475", "0.973053", "279.739"}},
       {"101300-101330", farFromZero, 9, {"(99.5775-0.000982874*X)/(1-9.87506E-06*X)", "0.999867", "1.3802"}},
-      {"1E+06 in Y", offsetInY, 9, {"(1E+06+519533*X)/(1+0.51953*X)", "0.999667", "0.00372184"}},
+      {"1E+06 in Y", offsetInY, 9, {"(1E+06+519459*X)/(1+0.519456*X)", "0.99966", "0.00381099"}},
       {"101300-101330", farFromZero, 10, {"-4.25216E+08+8391.92*X-0.041405*X^2", "0.999158", "8.74443"}},
       {"101300-101330", farFromZero, 11,
        {"-9.03488E+11+2.67487E+07*X-263.973*X^2+0.000868354*X^3", "0.999861", "1.44284"}},
@@ -149,6 +150,78 @@ TEST_F(FunctionPlotFit, ShowsTheLeastSquaresFitOfEveryLinearModel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.set) + " code " + std::to_string(c.code));
     EXPECT_EQ(FitShown(c.data, c.code), c.shown);
+  }
+}
+
+// Tenths after 1E+06, 2460000 (dates) and 1E+09: a float holds none of them apart. Expected: least squares in exact
+// arithmetic over the readings as doubles; a line through its readings shows the rounding of the readings as its SSE.
+TEST_F(FunctionPlotFit, ReadingsFarFromZeroKeepTheirDigits) {
+  OpenPlot();
+  const auto tenths = [](const std::string& whole, const std::vector<std::string>& y) {
+    std::string text;
+    for (std::size_t k = 0; k < y.size(); ++k) text += whole + "." + std::to_string(k) + " " + y[k] + "\r\n";
+    return text;
+  };
+  const std::string million = tenths("1000000", {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"});
+  const std::string dates = tenths("2460000", {"3", "3.2", "3.4", "3.6", "3.8", "4", "4.2", "4.4", "4.6", "4.8"});
+  const std::vector<std::string> curved = {"2.31", "2.95", "3.42", "4.18", "4.69",
+                                           "5.05", "5.71", "6.02", "6.55", "6.83"};
+  const std::string curvedMillion = tenths("1000000", curved), billion = tenths("1000000000", curved);
+  const std::string nearZero = "1 2.5\r\n2 3.1\r\n4 7.9";
+  struct Case {
+    const char* set;
+    const std::string& data;
+    int code;
+    Shown shown;  // an SSE of "~0" is the readings' rounding: below 1E-12
+  };
+  const Case cases[] = {
+      {"1E+06", million, 4, {"-1E+06 + 1 * X", "1", "~0"}},
+      {"dates", dates, 4, {"-4.92E+06 + 2 * X", "1", "~0"}},
+      {"dates", dates, 1, {"-4.92E+06 + 2 * X", "1", "~0"}},
+      {"1E+06", curvedMillion, 9, {"(16.4861-1.64861E-05*X)/(1-1E-06*X)", "0.996579", "0.0734718"}},
+      {"near 0", nearZero, 4, {"0.1 + 1.88571 * X", "0.947162", "0.925714"}},
+      {"1E+09", billion, 4, {"-5.08061E+09 + 5.08061 * X", "0.99152", "0.18213"}},
+      {"1E+09", billion, 7, {"-1.05287E+11 + 5.08061E+09*ln(X)", "0.99152", "0.18213"}},
+      {"1E+09", billion, 8, {"-5.08061E+18/X + 5.08061E+09", "0.99152", "0.18213"}},
+      {"1E+09", billion, 10, {"-1.60227E+18+3.20455E+09*X-1.60227*X^2", "0.997831", "0.0465776"}},
+      {"1E+09", billion, 11, {"6.42966E+26-1.9289E+18*X+1.9289E+09*X^2-0.642966*X^3", "0.997891", "0.0453006"}},
+      {"1E+09", billion, 1, {"6.42966E+26-1.9289E+18*X+1.9289E+09*X^2-0.642966*X^3", "0.997891", "0.0453006"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.set) + " code " + std::to_string(c.code));
+    Shown shown = FitShown(c.data, c.code);
+    if (c.shown.sse == "~0" && !shown.sse.empty() && std::stod(shown.sse) < 1e-12) shown.sse = "~0";
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+// Y' of (u - 2460000)^2 at tenths typed out of order: the readings are sorted and differenced in double, so the
+// quotients lie on 2 (x - 2460000).
+TEST_F(FunctionPlotFit, SlopesOfReadingsFarFromZeroAreTheirDifferenceQuotients) {
+  OpenPlot();
+  FitShown("2460000.3 0.09\r\n2460000.1 0.01\r\n2460000.4 0.16\r\n2460000.0 0\r\n2460000.2 0.04\r\n"
+           "2460000.6 0.36\r\n2460000.5 0.25",
+           4);
+  Click(kFirstDerivative);
+  EXPECT_EQ(Text(kEquation), "-4.92E+06 + 2 * X");
+  EXPECT_EQ(Text(kR2), "1");
+}
+
+// Numbers as the plot shows them ("1E+30") are read whole; a "+" elsewhere still parts two numbers.
+TEST_F(FunctionPlotFit, ExponentsWithTheirSignAreRead) {
+  OpenPlot();
+  const struct {
+    const char* data;
+    Shown shown;
+  } cases[] = {
+      {"1E+30 4.634E+30\r\n2E+30 9.268E+30\r\n3E+30 1.5E+31", {"-7.32E+29 + 5.183 * X", "0.996274", "2.00934E+59"}},
+      {"1e30 4.634e30\r\n2e30 9.268e30\r\n3e30 1.5e31", {"-7.32E+29 + 5.183 * X", "0.996274", "2.00934E+59"}},
+      {"1.E+2 3\r\n2E+2 5\r\n3E+2 6", {"1.66667 + 0.015 * X", "0.964286", "0.166667"}},
+      {"1+2 3+4 5+7", {"0.583333 + 1.25 * X", "0.986842", "0.166667"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.data);
+    EXPECT_EQ(FitShown(c.data, 4), c.shown);
   }
 }
 
