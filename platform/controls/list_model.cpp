@@ -1,71 +1,11 @@
 #include "platform/controls/list_model.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/cp1252.h"
+#include "platform/controls/folded_order.h"
 
 namespace {
-
-const std::array<unsigned char, 256>& FoldTable() {
-  static const std::array<unsigned char, 256> table = [] {
-    std::array<unsigned char, 256> folded{};
-    for (int c = 0; c < 256; ++c) folded[c] = static_cast<unsigned char>(ToLower1252(static_cast<char>(c)));
-    return folded;
-  }();
-  return table;
-}
-
-// CompareIgnoreCase1252 on two NUL-ended texts (a NUL folds to itself and sorts first, as the shorter text does).
-int FoldedCompare(const char* a, const char* b) {
-  const auto& fold = FoldTable();
-  for (;; ++a, ++b) {
-    const unsigned char x = fold[static_cast<unsigned char>(*a)];
-    const unsigned char y = fold[static_cast<unsigned char>(*b)];
-    if (x != y) return x < y ? -1 : 1;
-    if (x == 0) return 0;
-  }
-}
-
-bool FoldedLess(const char* a, const char* b) { return FoldedCompare(a, b) < 0; }
-
-// Sorts the addresses in [first, last), whose texts fold alike in their first `depth` bytes, by their folded
-// texts and alike ones by address: byte by byte into buckets (each text read once a byte rather than once a
-// comparison), with a comparison sort for small buckets and long common beginnings.
-void SortFolded(std::uint32_t* first, std::uint32_t* last, std::size_t depth, const ListTexts& texts) {
-  constexpr std::ptrdiff_t kSmall = 32;
-  constexpr std::size_t kDeepest = 64;
-  if (last - first < kSmall || depth > kDeepest) {
-    std::sort(first, last, [&texts, depth](std::uint32_t a, std::uint32_t b) {
-      const int order = FoldedCompare(texts.At(a) + depth, texts.At(b) + depth);
-      return order != 0 ? order < 0 : a < b;
-    });
-    return;
-  }
-  const auto& fold = FoldTable();
-  const auto key = [&](std::uint32_t address) { return fold[static_cast<unsigned char>(texts.At(address)[depth])]; };
-  std::array<std::uint32_t, 257> bounds{};
-  for (const std::uint32_t* p = first; p != last; ++p) ++bounds[key(*p) + 1];
-  for (std::size_t b = 1; b < bounds.size(); ++b) bounds[b] += bounds[b - 1];
-  // Each address swapped straight into its bucket.
-  std::array<std::uint32_t, 256> next{};
-  std::copy(bounds.begin(), bounds.end() - 1, next.begin());
-  for (std::size_t b = 0; b < 256; ++b) {
-    while (next[b] < bounds[b + 1]) {
-      const unsigned char k = key(first[next[b]]);
-      if (k == b) {
-        ++next[b];
-      } else {
-        std::swap(first[next[b]], first[next[k]++]);
-      }
-    }
-  }
-  // Texts that end here fold alike.
-  std::sort(first, first + bounds[1]);
-  for (std::size_t b = 1; b < 256; ++b) {
-    if (bounds[b + 1] - bounds[b] > 1) SortFolded(first + bounds[b], first + bounds[b + 1], depth + 1, texts);
-  }
-}
 
 // Texts of deleted items kept at least until they take this much room.
 constexpr std::size_t kCompactBytes = 64 * 1024;
@@ -140,7 +80,7 @@ int ListModel::AddMany(ListTexts texts) {
     return Count();
   }
   // Texts that fold alike keep the order they came in, which is the order of their addresses.
-  SortFolded(added.data(), added.data() + added.size(), 0, texts_);
+  SortFolded(added, texts_);
   if (starts_.empty()) {
     starts_ = std::move(added);
     selected_.assign(starts_.size(), false);

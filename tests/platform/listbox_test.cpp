@@ -263,15 +263,16 @@ TEST_F(ListBoxTest, ABatchSortsByFoldedBytesWithEqualTextsInArrivalOrder) {
   EXPECT_EQ(Items(list), expectedTexts);
 }
 
-// A batch of the size of a large database's name list (names sharing long beginnings, numbers, letters alike but
-// for case, names ending at every length) comes in the order the case-folding comparison and arrival give.
+// A batch of the size of a large database's name list (most beginning alike, names sharing long beginnings,
+// numbers, letters alike but for case, names ending at every length) comes in the order the case-folding
+// comparison and arrival give.
 TEST_F(ListBoxTest, ALargeBatchOfNamesComesInTheFoldedOrder) {
   const std::string pieces[] = {"NATRIUM", "natrium", "KLORID", "KALIUM", "S\xD8LV", "s\xF8lv", "S\xC5PE", "\xC6",
                                 "\xE6", "\x8A", "\x9A", "\xD7", " ", "1", "10", "2", "a", "ab", "ABC", "ABCD"};
   std::mt19937 random(7);
   Lines added;
-  for (int i = 0; i < 150000; ++i) {
-    std::string text(i % 11 == 0 ? 70 : 0, 'x');
+  for (int i = 0; i < 100000; ++i) {
+    std::string text = (random() % 2 ? "N" : "n") + std::string(i % 11 == 0 ? 70 : 0, 'x');
     for (auto n = random() % 5; n > 0; --n) text += pieces[random() % std::size(pieces)];
     if (i % 3 != 0) text += " " + std::to_string(random() % 100000);
     added.push_back(text);
