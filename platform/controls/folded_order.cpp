@@ -36,11 +36,9 @@ struct Keyed {
 std::uint32_t FoldedKey(const char* text) {
   const auto& fold = FoldTable();
   std::uint32_t key = 0;
-  for (int i = 0; i < 4; ++i) {
-    const unsigned char c = fold[static_cast<unsigned char>(text[i])];
-    if (c == 0) return key << (8 * (4 - i));
-    key = key << 8 | c;
-  }
+  int i = 0;
+  for (; i < 4 && text[i] != '\0'; ++i) key = key << 8 | fold[static_cast<unsigned char>(text[i])];
+  for (; i < 4; ++i) key <<= 8;
   return key;
 }
 
