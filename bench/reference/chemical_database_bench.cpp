@@ -5,7 +5,7 @@
 // alone and through the dialog: the button pressed through the headless driver to the record shown and painted),
 // "Lagre" and "Slette" on a record in the middle and opening the dialog (which lists every name), all through the
 // dialog; the plain copy of the file (`dd conv=fsync`) and the floor a save cannot go below, replacing the file
-// by a flushed copy (copy to a scratch name, rename over, folder flushed). The rows that write alternate with
+// by a flushed copy (copied by the kernel to a scratch name, renamed over, the folder flushed). The rows that write alternate with
 // that floor, and the floor with the plain copy, pair by pair: their counters give the median and range of each
 // and of the ratios. Each row reports the peak resident memory of the whole process ("peak_rss_mb"); run a row
 // alone (--benchmark_filter) for its own figure. The generated files lie in a temporary folder (under $TMPDIR)
@@ -216,16 +216,17 @@ void OverwriteMiddle(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 
-// The floor for a save, which replaces the data file: the data file copied to a scratch name beside it
-// (`dd conv=fsync`), renamed over a copy made before (whose blocks go free then, as the old data file's do at a
-// save) and the folder flushed. The copy it replaces is made at the start and removed at the end.
+// The floor for a save, which replaces the data file: the data file copied by the kernel
+// (`copy_file_range`, as a save copies what it keeps) to a scratch name beside it and flushed, renamed over
+// a copy made before (whose blocks go free then, as the old data file's do at a save) and the folder flushed.
+// The copy it replaces is made at the start and removed at the end.
 class AtomicReplaceFloor {
  public:
   explicit AtomicReplaceFloor(const GeneratedDatabase& database)
       : data_(database.folder() / kDataFile),
         scratch_(data_.parent_path() / "floor-scratch.dat"),
         replaced_(data_.parent_path() / "floor.dat"),
-        ready_(CopyWithDd(data_, replaced_)) {}
+        ready_(CopyFlushed(data_, replaced_)) {}
   ~AtomicReplaceFloor() {
     std::error_code ignored;
     std::filesystem::remove(replaced_, ignored);
@@ -237,7 +238,7 @@ class AtomicReplaceFloor {
   // Seconds one replacement takes; negative when it failed.
   double Run() const {
     const auto start = Clock::now();
-    if (!ready_ || !CopyWithDd(data_, scratch_) || ::rename(scratch_.c_str(), replaced_.c_str()) != 0) return -1;
+    if (!ready_ || !CopyFlushed(data_, scratch_) || ::rename(scratch_.c_str(), replaced_.c_str()) != 0) return -1;
     const int folder = ::open(data_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool flushed = folder >= 0 && ::fsync(folder) == 0;
     if (folder >= 0) ::close(folder);
@@ -245,6 +246,22 @@ class AtomicReplaceFloor {
   }
 
  private:
+  // Copies `from` to a new file `to` and flushes it.
+  static bool CopyFlushed(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool copied = in >= 0 && out >= 0;
+    while (copied) {
+      const ssize_t count = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+      if (count == 0) break;
+      copied = count > 0 || errno == EINTR;
+    }
+    copied = copied && ::fsync(out) == 0;
+    if (in >= 0) ::close(in);
+    if (out >= 0) copied = ::close(out) == 0 && copied;
+    return copied;
+  }
+
   std::filesystem::path data_, scratch_, replaced_;
   bool ready_;
 };
