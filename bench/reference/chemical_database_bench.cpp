@@ -166,6 +166,16 @@ class AlternatingPairs {
 // Pairs per paired row.
 constexpr int kPairs = 7;
 
+// Waits, untimed, until the file system holding `folder` has written out what is pending, the blocks freed by
+// the step before (which a file system mounted with online discard hands to the disk at its next commit)
+// among it, so that no timed step pays for the one before.
+void Settle(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::syncfs(fd);
+  ::close(fd);
+}
+
 GeneratedDatabase& Database(int records) {
   static std::map<int, std::unique_ptr<GeneratedDatabase>> databases;
   auto& database = databases[records];
@@ -235,14 +245,18 @@ class AtomicReplaceFloor {
   AtomicReplaceFloor(const AtomicReplaceFloor&) = delete;
   AtomicReplaceFloor& operator=(const AtomicReplaceFloor&) = delete;
 
-  // Seconds one replacement takes; negative when it failed.
+  // Seconds one replacement takes; negative when it failed. The replaced copy is held open until the time is
+  // taken, as a save holds the old data file, so that its blocks go free after.
   double Run() const {
+    const int old = ::open(replaced_.c_str(), O_RDONLY | O_CLOEXEC);
     const auto start = Clock::now();
-    if (!ready_ || !CopyFlushed(data_, scratch_) || ::rename(scratch_.c_str(), replaced_.c_str()) != 0) return -1;
+    bool replaced = ready_ && CopyFlushed(data_, scratch_) && ::rename(scratch_.c_str(), replaced_.c_str()) == 0;
     const int folder = ::open(data_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool flushed = folder >= 0 && ::fsync(folder) == 0;
+    replaced = replaced && folder >= 0 && ::fsync(folder) == 0;
+    const double seconds = SecondsSince(start);
     if (folder >= 0) ::close(folder);
-    return flushed ? SecondsSince(start) : -1;
+    if (old >= 0) ::close(old);
+    return replaced ? seconds : -1;
   }
 
  private:
@@ -343,20 +357,27 @@ void PressToRecordShown(benchmark::State& state, OpenDatabaseDialog& dialog, int
 void PressAgainstFloor(benchmark::State& state, OpenDatabaseDialog& dialog, int button, int field,
                        const std::string& expected, const std::function<void()>& between = {}) {
   if (!dialog.ready()) return state.SkipWithError(dialog.driver().error().c_str());
-  const AtomicReplaceFloor floor(Database(static_cast<int>(state.range(0))));
+  const auto& database = Database(static_cast<int>(state.range(0)));
+  const AtomicReplaceFloor floor(database);
+  const std::filesystem::path& folder = database.folder();
   AlternatingPairs pairs;
   {
     PaintCheck painted(state, [&dialog] { return dialog.Paints(); });
+    const auto settledFloor = [&] {
+      Settle(folder);
+      return floor.Run();
+    };
     for (auto _ : state) {
       const bool floorFirst = pairs.FloorFirst();
-      double replaced = floorFirst ? floor.Run() : 0;
+      double replaced = floorFirst ? settledFloor() : 0;
       if (between) between();
       dialog.SetText(field, "");
+      Settle(folder);
       const auto start = Clock::now();
       if (!dialog.driver().ClickControl(button)) state.SkipWithError(dialog.driver().error().c_str());
       const double pressed = SecondsSince(start);
       state.SetIterationTime(pressed);
-      if (!floorFirst) replaced = floor.Run();
+      if (!floorFirst) replaced = settledFloor();
       if (replaced < 0) state.SkipWithError("the floor's replacement failed");
       pairs.Add(pressed, replaced);
     }
@@ -459,6 +480,7 @@ void AtomicReplace(benchmark::State& state) {
   const std::filesystem::path copy = database.folder() / "dats/db/copy.dat";
   AlternatingPairs pairs;
   const auto copyTime = [&] {
+    Settle(database.folder());
     const auto start = Clock::now();
     const bool copied = CopyWithDd(database.folder() / kDataFile, copy);
     const double seconds = SecondsSince(start);
@@ -468,6 +490,7 @@ void AtomicReplace(benchmark::State& state) {
   for (auto _ : state) {
     const bool copyFirst = pairs.FloorFirst();
     double copySeconds = copyFirst ? copyTime() : 0;
+    Settle(database.folder());
     const double replaced = floor.Run();
     if (!copyFirst) copySeconds = copyTime();
     if (replaced < 0 || copySeconds < 0) state.SkipWithError("the replacement or the copy failed");
