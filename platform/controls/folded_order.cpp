@@ -175,6 +175,16 @@ int FoldedCompare(const char* a, const char* b) {
   }
 }
 
+int FoldedPrefixCompare(const char* text, std::string_view prefix) {
+  const auto& fold = FoldTable();
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    const unsigned char x = fold[static_cast<unsigned char>(text[i])];
+    const unsigned char y = fold[static_cast<unsigned char>(prefix[i])];
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
 void SortFolded(std::span<std::uint32_t> addresses, const ListTexts& texts) {
   Scratch scratch(addresses.size());
   SortFrom(addresses.data(), addresses.data() + addresses.size(), 0, texts, scratch);

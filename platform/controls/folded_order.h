@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/controls/list_texts.h"
 
 // Negative, zero or positive as the NUL-ended text `a` sorts before, with or after `b`.
 int FoldedCompare(const char* a, const char* b);
 inline bool FoldedLess(const char* a, const char* b) { return FoldedCompare(a, b) < 0; }
+// The same for the first prefix.size() bytes of `text` (all of it when it is shorter) against `prefix`, which
+// holds no NUL: zero when `text` begins with `prefix`.
+int FoldedPrefixCompare(const char* text, std::string_view prefix);
 
 // Sorts the addresses of texts held in `texts`. Besides the addresses it takes 8 bytes per address up to
 // 512 KiB, or a byte per address when that is more.

@@ -1,6 +1,7 @@
 #include "platform/controls/list_model.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/cp1252.h"
 #include "platform/controls/folded_order.h"
@@ -34,7 +35,7 @@ void ListModel::MergeIn(const std::vector<std::uint32_t>& added) const {
     ++old;
   };
   for (const std::uint32_t address : added) {
-    while (old < starts_.size() && !FoldedLess(texts_.At(address), texts_.At(starts_[old]))) keep_old();
+    for (const std::size_t place = PlaceAfter(texts_.At(address), old); old < place;) keep_old();
     starts.push_back(address);
     selected.push_back(false);
     if (!data_.empty()) data.push_back(0);
@@ -43,6 +44,17 @@ void ListModel::MergeIn(const std::vector<std::uint32_t>& added) const {
   starts_ = std::move(starts);
   selected_ = std::move(selected);
   data_ = std::move(data);
+}
+
+std::size_t ListModel::PlaceAfter(const char* text, std::size_t from) const {
+  const auto sortsAfter = [this, text](std::uint32_t start) { return !FoldedLess(text, texts_.At(start)); };
+  if (in_order_) {
+    return static_cast<std::size_t>(std::partition_point(starts_.begin() + static_cast<std::ptrdiff_t>(from),
+                                                         starts_.end(), sortsAfter) -
+                                    starts_.begin());
+  }
+  while (from < starts_.size() && sortsAfter(starts_[from])) ++from;
+  return from;
 }
 
 void ListModel::Flush() const {
@@ -97,6 +109,7 @@ int ListModel::Insert(int index, std::string_view text) {
   if (index > Count()) return -1;
   std::uint32_t address = 0;
   if (!texts_.Append(text, address)) return -1;
+  if (sorted_) in_order_ = false;
   starts_.insert(starts_.begin() + index, address);
   selected_.insert(selected_.begin() + index, false);
   if (!data_.empty()) data_.insert(data_.begin() + index, 0);
@@ -133,6 +146,7 @@ void ListModel::Clear() {
   data_ = {};
   deleted_bytes_ = 0;
   pending_.clear();
+  in_order_ = true;
   current_ = -1;
 }
 
@@ -199,10 +213,26 @@ int ListModel::Find(int start, std::string_view text, bool exact) const {
   const int count = Count();
   if (count == 0) return -1;
   const int first = (start < 0 || start >= count) ? 0 : start + 1;
+  if (sorted_ && in_order_ && text.find('\0') == std::string_view::npos) {
+    // The first match from `first` on, wrapping round to the run's first.
+    const auto [begin, end] = MatchingRun(text, exact);
+    if (begin == end) return -1;
+    return first > begin && first < end ? first : begin;
+  }
   for (int step = 0; step < count; ++step) {
     const int index = (first + step) % count;
     const std::string_view item = TextAt(starts_[static_cast<std::size_t>(index)]);
     if (exact ? EqualsIgnoreCase1252(item, text) : StartsWithIgnoreCase1252(item, text)) return index;
   }
   return -1;
+}
+
+std::pair<int, int> ListModel::MatchingRun(std::string_view text, bool exact) const {
+  const std::string wanted(text);
+  const auto order = [&](std::uint32_t start) {
+    return exact ? FoldedCompare(texts_.At(start), wanted.c_str()) : FoldedPrefixCompare(texts_.At(start), wanted);
+  };
+  const auto begin = std::partition_point(starts_.begin(), starts_.end(), [&](std::uint32_t s) { return order(s) < 0; });
+  const auto end = std::partition_point(begin, starts_.end(), [&](std::uint32_t s) { return order(s) == 0; });
+  return {static_cast<int>(begin - starts_.begin()), static_cast<int>(end - starts_.begin())};
 }

@@ -286,6 +286,36 @@ TEST_F(ListBoxTest, ALargeBatchOfNamesComesInTheFoldedOrder) {
   EXPECT_EQ(Items(list), added);
 }
 
+// A search of a sorted list (whose matches lie together) finds what a search item by item from the start
+// finds: the first match after the start item, wrapping round; also once an insert has put an item out of order.
+TEST_F(ListBoxTest, SearchOfASortedListFindsWhatASearchItemByItemFinds) {
+  HWND list = List(LBS_SORT, {"apple", "\xC6rfugl", "Apple", "apricot", "", "b", "\xE6rfugl", "ab", "APPLE", "z"});
+  const auto itemByItem = [&](int start, const std::string& text, bool exact) {
+    const Lines items = Items(list);
+    const int count = static_cast<int>(items.size());
+    const int first = start < 0 || start >= count ? 0 : start + 1;
+    for (int step = 0; step < count; ++step) {
+      const int index = (first + step) % count;
+      if (exact ? EqualsIgnoreCase1252(items[index], text) : StartsWithIgnoreCase1252(items[index], text)) return index;
+    }
+    return -1;
+  };
+  const std::string texts[] = {"apple", "APP", "a", "\xE6rfugl", "\xE6", "", "b", "zz", "ab", "c"};
+  for (const bool outOfOrder : {false, true}) {
+    if (outOfOrder) SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("apple"));
+    for (const std::string& text : texts) {
+      for (const int start : {-1, 0, 2, 3, 5, 9, 10}) {
+        for (const bool exact : {false, true}) {
+          SCOPED_TRACE(text + " from " + std::to_string(start) + (exact ? " exact" : "") + (outOfOrder ? " after insert" : ""));
+          EXPECT_EQ(SendMessage(list, exact ? LB_FINDSTRINGEXACT : LB_FINDSTRING, static_cast<WPARAM>(start),
+                                reinterpret_cast<LPARAM>(text.c_str())),
+                    itemByItem(start, text, exact));
+        }
+      }
+    }
+  }
+}
+
 // Deleting most of a long list (whose texts are then packed anew) keeps the texts, data and selection of the rest.
 TEST_F(ListBoxTest, DeletingMostOfALongListKeepsTheRest) {
   HWND list = List(LBS_MULTIPLESEL, {});
