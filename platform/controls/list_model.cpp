@@ -35,7 +35,8 @@ void ListModel::MergeIn(const std::vector<std::uint32_t>& added) const {
     ++old;
   };
   for (const std::uint32_t address : added) {
-    for (const std::size_t place = PlaceAfter(texts_.At(address), old); old < place;) keep_old();
+    const std::size_t place = PlaceAfter(texts_.At(address), old);
+    while (old < place) keep_old();
     starts.push_back(address);
     selected.push_back(false);
     if (!data_.empty()) data.push_back(0);
