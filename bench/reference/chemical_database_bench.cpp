@@ -245,18 +245,18 @@ class AtomicReplaceFloor {
   AtomicReplaceFloor(const AtomicReplaceFloor&) = delete;
   AtomicReplaceFloor& operator=(const AtomicReplaceFloor&) = delete;
 
-  // Seconds one replacement takes; negative when it failed. The replaced copy is held open until the time is
-  // taken, as a save holds the old data file, so that its blocks go free after.
+  // Seconds one replacement takes; negative when it failed. The replaced copy is held open until the folder is
+  // flushed and closed then, as a save holds and closes the old data file, so that its cached pages are dropped
+  // within the time and its blocks go free at the file system's next commit.
   double Run() const {
-    const int old = ::open(replaced_.c_str(), O_RDONLY | O_CLOEXEC);
     const auto start = Clock::now();
+    const int old = ::open(replaced_.c_str(), O_RDONLY | O_CLOEXEC);
     bool replaced = ready_ && CopyFlushed(data_, scratch_) && ::rename(scratch_.c_str(), replaced_.c_str()) == 0;
     const int folder = ::open(data_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     replaced = replaced && folder >= 0 && ::fsync(folder) == 0;
-    const double seconds = SecondsSince(start);
     if (folder >= 0) ::close(folder);
     if (old >= 0) ::close(old);
-    return replaced ? seconds : -1;
+    return replaced ? SecondsSince(start) : -1;
   }
 
  private:
