@@ -42,7 +42,7 @@ std::uint32_t FoldedKey(const char* text) {
   return key;
 }
 
-// The four bytes after the key are its last, when its last byte is no text's end.
+// Whether the text ends within the key (its last byte is then zero): texts alike up to there are equal.
 bool KeyEndsText(std::uint32_t key) { return (key & 0xFF) == 0; }
 
 void FillKeys(Keyed* first, Keyed* last, std::size_t depth, const ListTexts& texts) {
