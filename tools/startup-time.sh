@@ -6,7 +6,8 @@
 #   tools/startup-time.sh --mapped [--fresh] PATH/TO/startup-map-time PATH/TO/trebin [RUNS] [REFERENCE]
 #     on an X display ($DISPLAY, else a private Xvfb): start to the main window mapped, alternating runs of
 #     the program and of a reference program (default gperiodic), with the main thread's processor time by
-#     then and the resident memory 300 ms after the mapping. Prints the medians and the ratio of the times.
+#     then and the resident memory 300 ms after the mapping. Prints the medians, the reference's range and the
+#     ratio of the times: of the medians, and the median and range of the ratios pair by pair.
 #     With --fresh every run of the program is a first start: its data folder is new and empty, and the
 #     program fills it from the shipped data (on the file system of $TMPDIR, else /tmp).
 # Pin it like the other benchmarks, e.g. taskset -c 2-7 tools/startup-time.sh ...
@@ -63,14 +64,21 @@ if [ "${1:-}" = "--mapped" ]; then
   fastest=$(sort -n "$work/program.1" | head -n 1)
   cpu=$(median "$work/program.2")
   r=$(median "$work/reference.1")
+  r_min=$(sort -n "$work/reference.1" | head -n 1)
+  r_max=$(sort -n "$work/reference.1" | tail -n 1)
   kind="start to the main window mapped"
   if [ -n "$fresh" ]; then kind="first start (data folder filled) to the main window mapped"; fi
   printf '%s, %d alternating runs each (median):\n' "$kind" "$runs"
   printf '  %s: %d.%03d ms (fastest %d.%03d ms), main thread %d.%03d ms of processor time, %d KB resident\n' \
     "$program" $((p / 1000)) $((p % 1000)) $((fastest / 1000)) $((fastest % 1000)) $((cpu / 1000)) $((cpu % 1000)) \
     "$(median "$work/program.3")"
-  printf '  %s: %d.%03d ms, %d KB resident\n' "$reference" $((r / 1000)) $((r % 1000)) "$(median "$work/reference.3")"
+  printf '  %s: %d.%03d ms (%d.%03d-%d.%03d ms), %d KB resident\n' "$reference" $((r / 1000)) $((r % 1000)) \
+    $((r_min / 1000)) $((r_min % 1000)) $((r_max / 1000)) $((r_max % 1000)) "$(median "$work/reference.3")"
   printf '  ratio of the medians: %d.%02d\n' $((p / r)) $((p * 100 / r % 100))
+  # Each run of the program against the reference run after it.
+  paste -d ' ' "$work/program.1" "$work/reference.1" | awk '{ printf "%.2f\n", $1 / $2 }' > "$work/ratios"
+  printf '  ratio in each pair: median %s, range %s-%s\n' "$(median "$work/ratios")" \
+    "$(sort -n "$work/ratios" | head -n 1)" "$(sort -n "$work/ratios" | tail -n 1)"
   exit 0
 fi
 

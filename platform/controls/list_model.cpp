@@ -1,71 +1,12 @@
 #include "platform/controls/list_model.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 
 #include "base/cp1252.h"
+#include "platform/controls/folded_order.h"
 
 namespace {
-
-const std::array<unsigned char, 256>& FoldTable() {
-  static const std::array<unsigned char, 256> table = [] {
-    std::array<unsigned char, 256> folded{};
-    for (int c = 0; c < 256; ++c) folded[c] = static_cast<unsigned char>(ToLower1252(static_cast<char>(c)));
-    return folded;
-  }();
-  return table;
-}
-
-// CompareIgnoreCase1252 on two NUL-ended texts (a NUL folds to itself and sorts first, as the shorter text does).
-int FoldedCompare(const char* a, const char* b) {
-  const auto& fold = FoldTable();
-  for (;; ++a, ++b) {
-    const unsigned char x = fold[static_cast<unsigned char>(*a)];
-    const unsigned char y = fold[static_cast<unsigned char>(*b)];
-    if (x != y) return x < y ? -1 : 1;
-    if (x == 0) return 0;
-  }
-}
-
-bool FoldedLess(const char* a, const char* b) { return FoldedCompare(a, b) < 0; }
-
-// Sorts the addresses in [first, last), whose texts fold alike in their first `depth` bytes, by their folded
-// texts and alike ones by address: byte by byte into buckets (each text read once a byte rather than once a
-// comparison), with a comparison sort for small buckets and long common beginnings.
-void SortFolded(std::uint32_t* first, std::uint32_t* last, std::size_t depth, const ListTexts& texts) {
-  constexpr std::ptrdiff_t kSmall = 32;
-  constexpr std::size_t kDeepest = 64;
-  if (last - first < kSmall || depth > kDeepest) {
-    std::sort(first, last, [&texts, depth](std::uint32_t a, std::uint32_t b) {
-      const int order = FoldedCompare(texts.At(a) + depth, texts.At(b) + depth);
-      return order != 0 ? order < 0 : a < b;
-    });
-    return;
-  }
-  const auto& fold = FoldTable();
-  const auto key = [&](std::uint32_t address) { return fold[static_cast<unsigned char>(texts.At(address)[depth])]; };
-  std::array<std::uint32_t, 257> bounds{};
-  for (const std::uint32_t* p = first; p != last; ++p) ++bounds[key(*p) + 1];
-  for (std::size_t b = 1; b < bounds.size(); ++b) bounds[b] += bounds[b - 1];
-  // Each address swapped straight into its bucket.
-  std::array<std::uint32_t, 256> next{};
-  std::copy(bounds.begin(), bounds.end() - 1, next.begin());
-  for (std::size_t b = 0; b < 256; ++b) {
-    while (next[b] < bounds[b + 1]) {
-      const unsigned char k = key(first[next[b]]);
-      if (k == b) {
-        ++next[b];
-      } else {
-        std::swap(first[next[b]], first[next[k]++]);
-      }
-    }
-  }
-  // Texts that end here fold alike.
-  std::sort(first, first + bounds[1]);
-  for (std::size_t b = 1; b < 256; ++b) {
-    if (bounds[b + 1] - bounds[b] > 1) SortFolded(first + bounds[b], first + bounds[b + 1], depth + 1, texts);
-  }
-}
 
 // Texts of deleted items kept at least until they take this much room.
 constexpr std::size_t kCompactBytes = 64 * 1024;
@@ -94,7 +35,8 @@ void ListModel::MergeIn(const std::vector<std::uint32_t>& added) const {
     ++old;
   };
   for (const std::uint32_t address : added) {
-    while (old < starts_.size() && !FoldedLess(texts_.At(address), texts_.At(starts_[old]))) keep_old();
+    const std::size_t place = PlaceAfter(texts_.At(address), old);
+    while (old < place) keep_old();
     starts.push_back(address);
     selected.push_back(false);
     if (!data_.empty()) data.push_back(0);
@@ -103,6 +45,17 @@ void ListModel::MergeIn(const std::vector<std::uint32_t>& added) const {
   starts_ = std::move(starts);
   selected_ = std::move(selected);
   data_ = std::move(data);
+}
+
+std::size_t ListModel::PlaceAfter(const char* text, std::size_t from) const {
+  const auto sortsAfter = [this, text](std::uint32_t start) { return !FoldedLess(text, texts_.At(start)); };
+  if (in_order_) {
+    return static_cast<std::size_t>(std::partition_point(starts_.begin() + static_cast<std::ptrdiff_t>(from),
+                                                         starts_.end(), sortsAfter) -
+                                    starts_.begin());
+  }
+  while (from < starts_.size() && sortsAfter(starts_[from])) ++from;
+  return from;
 }
 
 void ListModel::Flush() const {
@@ -140,7 +93,7 @@ int ListModel::AddMany(ListTexts texts) {
     return Count();
   }
   // Texts that fold alike keep the order they came in, which is the order of their addresses.
-  SortFolded(added.data(), added.data() + added.size(), 0, texts_);
+  SortFolded(added, texts_);
   if (starts_.empty()) {
     starts_ = std::move(added);
     selected_.assign(starts_.size(), false);
@@ -157,6 +110,7 @@ int ListModel::Insert(int index, std::string_view text) {
   if (index > Count()) return -1;
   std::uint32_t address = 0;
   if (!texts_.Append(text, address)) return -1;
+  if (sorted_) in_order_ = false;
   starts_.insert(starts_.begin() + index, address);
   selected_.insert(selected_.begin() + index, false);
   if (!data_.empty()) data_.insert(data_.begin() + index, 0);
@@ -193,6 +147,7 @@ void ListModel::Clear() {
   data_ = {};
   deleted_bytes_ = 0;
   pending_.clear();
+  in_order_ = true;
   current_ = -1;
 }
 
@@ -259,10 +214,26 @@ int ListModel::Find(int start, std::string_view text, bool exact) const {
   const int count = Count();
   if (count == 0) return -1;
   const int first = (start < 0 || start >= count) ? 0 : start + 1;
+  if (sorted_ && in_order_ && text.find('\0') == std::string_view::npos) {
+    // The first match from `first` on, wrapping round to the run's first.
+    const auto [begin, end] = MatchingRun(text, exact);
+    if (begin == end) return -1;
+    return first > begin && first < end ? first : begin;
+  }
   for (int step = 0; step < count; ++step) {
     const int index = (first + step) % count;
     const std::string_view item = TextAt(starts_[static_cast<std::size_t>(index)]);
     if (exact ? EqualsIgnoreCase1252(item, text) : StartsWithIgnoreCase1252(item, text)) return index;
   }
   return -1;
+}
+
+std::pair<int, int> ListModel::MatchingRun(std::string_view text, bool exact) const {
+  const std::string wanted(text);
+  const auto order = [&](std::uint32_t start) {
+    return exact ? FoldedCompare(texts_.At(start), wanted.c_str()) : FoldedPrefixCompare(texts_.At(start), wanted);
+  };
+  const auto begin = std::partition_point(starts_.begin(), starts_.end(), [&](std::uint32_t s) { return order(s) < 0; });
+  const auto end = std::partition_point(begin, starts_.end(), [&](std::uint32_t s) { return order(s) == 0; });
+  return {static_cast<int>(begin - starts_.begin()), static_cast<int>(end - starts_.begin())};
 }

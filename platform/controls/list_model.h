@@ -1,12 +1,14 @@
 // The items of a list box (or a combo box's list) and their selection. The texts lie in a ListTexts with one
 // 32-bit address per item, so a list of a million names costs little more than its text. A sorted list keeps
 // its items in order ignoring case (Windows-1252 letters folded); items added to it one by one are held back in
-// an ordered set and merged in at the next read, so each add still returns the index the item will have.
+// an ordered set and merged in at the next read, so each add still returns the index the item will have. While
+// no item was put in place by Insert, a search of a sorted list finds its matches, which lie together, by halving.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <ext/pb_ds/assoc_container.hpp>
@@ -79,6 +81,10 @@ class ListModel {
   // Merges new items (their starts, in order) into a sorted list: each goes after the items that sort before
   // or equal to it.
   void MergeIn(const std::vector<std::uint32_t>& added) const;
+  // The end of the items from `from` on that sort before or equal to `text`.
+  std::size_t PlaceAfter(const char* text, std::size_t from) const;
+  // The items of a sorted list in order that equal `text` (exact) or begin with it, ignoring case: [first, end).
+  std::pair<int, int> MatchingRun(std::string_view text, bool exact) const;
   LPARAM DataAt(std::size_t index) const { return data_.empty() ? 0 : data_[index]; }
   // Merges the held-back items into place.
   void Flush() const;
@@ -87,6 +93,7 @@ class ListModel {
 
   bool sorted_;
   bool multiple_;
+  bool in_order_ = true;  // no item of a sorted list put in place by Insert since it was last cleared
   ListTexts texts_;                            // every item's text, and deleted ones until compacted
   mutable std::vector<std::uint32_t> starts_;  // the address of each item's text, in list order
   mutable std::vector<bool> selected_;         // per item

@@ -1,8 +1,11 @@
 // List box: search ignoring case with Windows-1252 letters folded, sorted adds, selection notices (only for
 // what the user does), multiple selection, scrolling.
+#include <algorithm>
 #include <iterator>
 #include <random>
+#include <utility>
 
+#include "base/cp1252.h"
 #include "platform/controls/list_texts.h"
 #include "tests/platform/controls_fixture.h"
 
@@ -223,6 +226,94 @@ TEST_F(ListBoxTest, ALargeBatchAddKeepsTheOrderOfOneAddEach) {
   EXPECT_EQ(Items(batch), Items(oneByOne));
   const auto held = SendMessage(batch, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("x"));
   EXPECT_EQ(SendMessage(batch, LB_GETITEMDATA, static_cast<WPARAM>(held), 0), 77);
+}
+
+// The order of a sorted list: Windows-1252 bytes compared with letters folded to lower case (so "\xC5" < "\xC6"
+// < "\xD8", after "z"), a shorter text before a longer one it begins, texts alike but for case in the order
+// they came. Arrival order here is the table's, equal pairs marked by the same rank.
+TEST_F(ListBoxTest, ABatchSortsByFoldedBytesWithEqualTextsInArrivalOrder) {
+  struct Case {
+    const char* text;
+    int rank;  // place in the sorted list; texts of one rank keep the order they came in
+  };
+  const Case cases[] = {
+      {"\xFF", 26},  {"S\xD8LVNITRAT", 17}, {"abcd", 7},      {"NATRIUMKLORID 12", 11}, {"\x9F", 26},
+      {"2", 6},      {"\xC6", 23},          {"", 1},          {"\xD7", 20},             {"S\xC5PE", 16},
+      {"ABCD", 7},   {"Z", 18},             {"100 A", 5},     {"\x9A", 19},             {"abcd 1", 9},
+      {"10", 4},     {"s\xF8lvnitrat", 17}, {"\xF7", 24},     {"Natriumklorid 12", 11}, {"\xDF", 21},
+      {"ABCDE", 10}, {"1", 3},              {"\xC5", 22},     {"NATRIUMKLORID 123", 13}, {"\x8A", 19},
+      {" 5", 2},     {"\xE6", 23},          {"\xD8", 25},     {"NATRIUMKLORID 2", 14},  {"SOLVNITRAT", 15},
+  };
+  // Enough copies for the batch to be sorted byte by byte, not only by comparisons.
+  constexpr int kCopies = 40;
+  std::vector<std::pair<int, std::string>> expected;  // rank, text: a stable sort by rank keeps arrival order
+  ListTexts texts;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    for (const Case& c : cases) {
+      texts.Append(c.text);
+      expected.emplace_back(c.rank, c.text);
+    }
+  }
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  Lines expectedTexts;
+  for (const auto& [rank, text] : expected) expectedTexts.push_back(text);
+  HWND list = List(LBS_SORT, {});
+  SendMessage(list, LB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&texts));
+  EXPECT_EQ(Items(list), expectedTexts);
+}
+
+// A batch of the size of a large database's name list (most beginning alike, names sharing long beginnings,
+// numbers, letters alike but for case, names ending at every length) comes in the order the case-folding
+// comparison and arrival give.
+TEST_F(ListBoxTest, ALargeBatchOfNamesComesInTheFoldedOrder) {
+  const std::string pieces[] = {"NATRIUM", "natrium", "KLORID", "KALIUM", "S\xD8LV", "s\xF8lv", "S\xC5PE", "\xC6",
+                                "\xE6", "\x8A", "\x9A", "\xD7", " ", "1", "10", "2", "a", "ab", "ABC", "ABCD"};
+  std::mt19937 random(7);
+  Lines added;
+  for (int i = 0; i < 100000; ++i) {
+    std::string text = (random() % 2 ? "N" : "n") + std::string(i % 11 == 0 ? 70 : 0, 'x');
+    for (auto n = random() % 5; n > 0; --n) text += pieces[random() % std::size(pieces)];
+    if (i % 3 != 0) text += " " + std::to_string(random() % 100000);
+    added.push_back(text);
+  }
+  ListTexts texts;
+  for (const std::string& item : added) texts.Append(item);
+  std::stable_sort(added.begin(), added.end(),
+                   [](const std::string& a, const std::string& b) { return CompareIgnoreCase1252(a, b) < 0; });
+  HWND list = List(LBS_SORT, {});
+  SendMessage(list, LB_ADDSTRINGS, 0, reinterpret_cast<LPARAM>(&texts));
+  EXPECT_EQ(Items(list), added);
+}
+
+// A search of a sorted list (whose matches lie together) finds what a search item by item from the start
+// finds: the first match after the start item, wrapping round; also once an insert has put an item out of order.
+TEST_F(ListBoxTest, SearchOfASortedListFindsWhatASearchItemByItemFinds) {
+  HWND list = List(LBS_SORT, {"apple", "\xC6rfugl", "Apple", "apricot", "", "b", "\xE6rfugl", "ab", "APPLE", "z"});
+  const auto itemByItem = [&](int start, const std::string& text, bool exact) {
+    const Lines items = Items(list);
+    const int count = static_cast<int>(items.size());
+    const int first = start < 0 || start >= count ? 0 : start + 1;
+    for (int step = 0; step < count; ++step) {
+      const int index = (first + step) % count;
+      if (exact ? EqualsIgnoreCase1252(items[index], text) : StartsWithIgnoreCase1252(items[index], text)) return index;
+    }
+    return -1;
+  };
+  const std::string texts[] = {"apple", "APP", "a", "\xE6rfugl", "\xE6", "", "b", "zz", "ab", "c"};
+  for (const bool outOfOrder : {false, true}) {
+    if (outOfOrder) SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("apple"));
+    for (const std::string& text : texts) {
+      for (const int start : {-1, 0, 2, 3, 5, 9, 10}) {
+        for (const bool exact : {false, true}) {
+          SCOPED_TRACE(text + " from " + std::to_string(start) + (exact ? " exact" : "") + (outOfOrder ? " after insert" : ""));
+          EXPECT_EQ(SendMessage(list, exact ? LB_FINDSTRINGEXACT : LB_FINDSTRING, static_cast<WPARAM>(start),
+                                reinterpret_cast<LPARAM>(text.c_str())),
+                    itemByItem(start, text, exact));
+        }
+      }
+    }
+  }
 }
 
 // Deleting most of a long list (whose texts are then packed anew) keeps the texts, data and selection of the rest.
