@@ -1,5 +1,8 @@
 // The balance dialog through the driver: balancing typed and example equations, errors, and editing the list
 // of stored equations.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -270,6 +273,39 @@ TEST_F(BalanceDialog, EditsGoThroughTheUsersOwnLinkButNotThroughAnotherUsers) {
   }
 }
 
+// Whether `user` may open `file` for update, as that user's next save of it does.
+bool UserMayUpdate(const std::filesystem::path& file, uid_t user) {
+  const pid_t child = ::fork();
+  if (child == 0) _exit(::setgid(user) == 0 && ::setuid(user) == 0 && ::open(file.c_str(), O_RDWR) >= 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Root saving in a user's data folder leaves the list to its user: owner, group and permissions as they were.
+TEST_F(BalanceDialog, ASaveByRootLeavesTheListToItsUser) {
+  const std::filesystem::path file = Home().path() / kListFile;
+  std::filesystem::permissions(Home().path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  for (const mode_t mode : {0600, 0644}) {
+    SCOPED_TRACE(mode);
+    WriteData(kListFile, "A\nB\n");
+    ASSERT_EQ(::chown(file.c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    Open(&RunBalanceDialog);
+    ClickListItem(kList, 0);
+    Type(kEquation, "C");
+    Click(kBefore);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    Click(IDCANCEL);
+    EXPECT_EQ(ReadData(kListFile), "C\nA\nB\n");
+    struct stat info;
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kOtherUser);
+    EXPECT_EQ(info.st_gid, kOtherUser);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    EXPECT_TRUE(UserMayUpdate(file, kOtherUser));
+  }
+}
+
 TEST_F(BalanceDialog, AFailedRewriteIsReportedAndTheListFollowsTheFile) {
   WriteData(std::string(kListFile) + "/keep", "x");  // a folder where the list file should be: no rewrite can work
   Open(&RunBalanceDialog);
@@ -278,6 +314,20 @@ TEST_F(BalanceDialog, AFailedRewriteIsReportedAndTheListFollowsTheFile) {
   EXPECT_NE(TakeMessageBox().value_or("").find("balequ.dat"), std::string::npos);
   EXPECT_TRUE(ListItems(kList).empty());
   EXPECT_EQ(ReadData(std::string(kListFile) + "/keep"), "x");
+}
+
+// Whichever folder on the way to the list is missing, the message says so.
+TEST_F(BalanceDialog, AListInAMissingFolderIsReportedWithItsReason) {
+  for (const char* removed : {"dats/datfiles/atomdata", "dats/datfiles"}) {
+    SCOPED_TRACE(removed);
+    std::filesystem::remove_all(Home().path() / removed);
+    Open(&RunBalanceDialog);
+    Type(kEquation, "H2+O2>H2O");
+    Click(kBefore);
+    EXPECT_EQ(TakeMessageBox(), "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/datfiles/atomdata/balequ.dat\n\n"
+                                "Den gamle filen er beholdt.\n\nFilen eller mappen finnes ikke.");
+    Click(IDCANCEL);
+  }
 }
 
 }  // namespace
