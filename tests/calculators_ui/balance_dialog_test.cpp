@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "base/atomic_file.h"
 #include "base/cp1252_literal.h"
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
@@ -271,6 +272,33 @@ TEST_F(BalanceDialog, EditsGoThroughTheUsersOwnLinkButNotThroughAnotherUsers) {
     EXPECT_TRUE(std::filesystem::is_symlink(Home().path() / kListFile));
     Click(IDCANCEL);
   }
+}
+
+// Another user swaps "dats" for a link to a private folder of the user's, and puts it back between the save's
+// read and its write: the private list never reaches the data folder.
+TEST_F(BalanceDialog, AListBehindAnotherUsersLinkNeverReachesTheDataFolder) {
+  TempDir outside;
+  WriteData(kListFile, "A\nB\n");
+  outside.Write(kListFile, "HEMMELIG\n");
+  const std::filesystem::path dats = Home().path() / "dats", held = Home().path() / "held";
+  std::filesystem::rename(dats, held);
+  ASSERT_TRUE(PlantLink(outside.path() / "dats", dats));
+  Open(&RunBalanceDialog);
+  ClickListItem(kList, 0);
+  Type(kEquation, "C");
+  SetRewriteStartHookForTests([&] {
+    std::filesystem::rename(dats, Home().path() / "link");
+    std::filesystem::rename(held, dats);
+  });
+  Click(kBefore);
+  SetRewriteStartHookForTests(nullptr);
+  EXPECT_TRUE(TakeMessageBox().value_or("").ends_with("\n\nEn symbolsk lenke i stien tilh\xF8rer en annen bruker."));
+  if (std::filesystem::is_symlink(dats)) {
+    std::filesystem::remove(dats);
+    std::filesystem::rename(held, dats);
+  }
+  EXPECT_EQ(ReadData(kListFile), "A\nB\n");
+  EXPECT_EQ(outside.Read(kListFile), "HEMMELIG\n");
 }
 
 // Whether `user` may open `file` for update, as that user's next save of it does.
