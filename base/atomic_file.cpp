@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "base/regular_file.h"
@@ -28,8 +29,9 @@ struct Failure {
   int* code;
   bool operator()(const std::string& what) const {
     const int reason = errno;
-    const char* why = reason == kForeignLinkError ? "a symbolic link on the path belongs to another user"
-                                                  : std::strerror(reason);
+    const char* why = reason == kForeignLinkError    ? "a symbolic link on the path belongs to another user"
+                      : reason == kReplacedFileError ? "another file was put in its place"
+                                                     : std::strerror(reason);
     if (error) *error = what + ": " + why;
     if (code) *code = reason;
     return false;
@@ -72,9 +74,69 @@ std::string ScratchNamePattern(const std::string& targetName) {
 
 using ContentWriter = std::function<bool(int fd)>;
 
+std::function<void()>& RewriteStartHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+// Where a rewrite writes: the file `name` in the open folder `folder`; `read`, when the content was read under a
+// lock, must still be the file there when the new one is renamed over it.
+struct Place {
+  int folder;
+  std::string name;
+  fs::path shown;  // for messages
+  const FileLock* read;
+};
+
+// Gives the new file the old one's owner and group where the process may (root saving a user's file), else
+// its group where the user belongs to it; false when it stays wholly the user's.
+bool TakeOwnership(int fd, const struct stat& old) {
+  return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+bool RewriteAt(const Place& place, const ContentWriter& writeContent, const Failure& fail) {
+  const char* name = place.name.c_str();
+  const std::string noScratch = "cannot create a scratch file for " + place.shown.string();
+  mode_t mode = 0644;
+  struct stat info;
+  const bool replaces = ::fstatat(place.folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
+  if (replaces) {
+    const int probe = OpenRegularFileAt(place.folder, name, O_RDWR);
+    if (probe < 0) return fail("cannot open " + place.shown.string() + " for update");
+    ::close(probe);
+    mode = info.st_mode & 0777;  // never a set-ID bit on the new file
+  }
+  std::string scratch;
+  const int fd = CreateScratchFileAt(place.folder, place.name, &scratch);
+  if (fd < 0) return fail(noScratch);
+  const auto abandon = [&](const std::string& what, bool open) {
+    const int saved = errno;
+    if (open) ::close(fd);
+    ::unlinkat(place.folder, scratch.c_str(), 0);
+    errno = saved;
+    return fail(what);
+  };
+  if (!writeContent(fd)) return abandon("cannot write " + place.shown.string(), true);
+  if (::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + place.shown.string(), true);
+  if (replaces) TakeOwnership(fd, info);
+  if (::fsync(fd) != 0) return abandon("cannot flush " + place.shown.string(), true);
+  if (::close(fd) != 0) return abandon("cannot close " + place.shown.string(), false);
+  if (place.read) {
+    if (const int changed = place.read->CheckStillNamed(); changed != 0) {
+      errno = changed;
+      return abandon(place.shown.string() + " is no longer the file that was read", false);
+    }
+  }
+  if (::renameat(place.folder, scratch.c_str(), place.folder, name) != 0)
+    return abandon("cannot replace " + place.shown.string(), false);
+  FlushFolder(place.folder);
+  return true;
+}
+
 bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::string* error, int* errorCode) {
   const Failure fail{error, errorCode};
   if (errorCode) *errorCode = 0;
+  if (RewriteStartHook()) RewriteStartHook()();
   fs::path target;
   int refused = 0;
   if (!ResolveWritePath(link, &target, &refused)) {
@@ -84,38 +146,11 @@ bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::strin
   const fs::path folderPath = target.has_parent_path() ? target.parent_path() : fs::path(".");
   // Everything below happens in this folder, never where a link put on its path since would lead.
   const WriteFolder folder(folderPath);
-  const std::string noScratch = "cannot create a scratch file in " + folderPath.string();
   if (folder.Fd() < 0) {
     errno = folder.Error();
-    return fail(noScratch);
+    return fail("cannot create a scratch file in " + folderPath.string());
   }
-  const std::string name = target.filename().string();
-  mode_t mode = 0644;
-  struct stat info;
-  if (::fstatat(folder.Fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
-    const int probe = OpenRegularFileAt(folder.Fd(), name.c_str(), O_RDWR);
-    if (probe < 0) return fail("cannot open " + target.string() + " for update");
-    ::close(probe);
-    mode = info.st_mode & 0777;  // never a set-ID bit on a file the user now owns
-  }
-  std::string scratch;
-  const int fd = CreateScratchFileAt(folder.Fd(), name, &scratch);
-  if (fd < 0) return fail(noScratch);
-  const auto abandon = [&](const std::string& what, bool open) {
-    const int saved = errno;
-    if (open) ::close(fd);
-    ::unlinkat(folder.Fd(), scratch.c_str(), 0);
-    errno = saved;
-    return fail(what);
-  };
-  if (!writeContent(fd)) return abandon("cannot write " + target.string(), true);
-  if (::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + target.string(), true);
-  if (::fsync(fd) != 0) return abandon("cannot flush " + target.string(), true);
-  if (::close(fd) != 0) return abandon("cannot close " + target.string(), false);
-  if (::renameat(folder.Fd(), scratch.c_str(), folder.Fd(), name.c_str()) != 0)
-    return abandon("cannot replace " + target.string(), false);
-  FlushFolder(folder.Fd());
-  return true;
+  return RewriteAt({folder.Fd(), target.filename().string(), target, nullptr}, writeContent, fail);
 }
 
 }  // namespace
@@ -131,19 +166,32 @@ bool RewriteFileAtomically(const fs::path& target, std::string_view content, std
   return Rewrite(target, [&](int fd) { return WriteFully(fd, content, write); }, error, errorCode);
 }
 
-bool RewriteFileFromPieces(const fs::path& target, int source, const std::vector<RewritePiece>& pieces,
-                           std::string* error, int* errorCode, WriteFunction write) {
+bool RewriteLockedFile(const FileLock& lock, const std::vector<RewritePiece>& pieces, std::string* error,
+                       int* errorCode, WriteFunction write) {
+  const Failure fail{error, errorCode};
+  if (errorCode) *errorCode = 0;
+  if (RewriteStartHook()) RewriteStartHook()();
+  if (lock.FolderFd() < 0) {
+    errno = lock.PlaceError();
+    return fail("cannot create a scratch file beside " + lock.Path().string());
+  }
+  if (!lock.Locked() && lock.Error() != ENOENT) {
+    errno = lock.Error();
+    return fail("cannot read " + lock.Path().string());
+  }
   if (!write) write = ::write;
   const auto writeContent = [&](int fd) {
     for (const RewritePiece& piece : pieces) {
-      const bool written = piece.length > 0 ? CopyRange(source, piece.offset, piece.length, fd, write)
+      const bool written = piece.length > 0 ? CopyRange(lock.Fd(), piece.offset, piece.length, fd, write)
                                             : WriteFully(fd, piece.text, write);
       if (!written) return false;
     }
     return true;
   };
-  return Rewrite(target, writeContent, error, errorCode);
+  return RewriteAt({lock.FolderFd(), lock.Name(), lock.Path(), &lock}, writeContent, fail);
 }
+
+void SetRewriteStartHookForTests(std::function<void()> hook) { RewriteStartHook() = std::move(hook); }
 
 bool WriteFully(int fd, std::string_view content, WriteFunction write) {
   if (!write) write = ::write;

@@ -6,17 +6,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 #include <vector>
 
+#include "base/file_lock.h"
+
 using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 
 // The new file has the permissions of the one it replaces, without its set-user-ID, set-group-ID and sticky
-// bits. An existing target that is no regular file or cannot be opened for update is never replaced. Symbolic links
-// are written through as ResolveWritePath follows them: the target gets the new content and the link stays. A
-// link to nothing, or one of another user's (kForeignLinkError), is refused. `write` is a seam for tests.
+// bits, and its owner and group where the process may give them (root saving in a user's data folder). An
+// existing target that is no regular file or cannot be opened for update is never replaced. Symbolic links are
+// written through as ResolveWritePath follows them: the target gets the new content and the link stays. A link
+// to nothing, or one of another user's (kForeignLinkError), is refused. `write` is a seam for tests.
 bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,
                            WriteFunction write = nullptr);
 
@@ -24,7 +28,7 @@ bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view
 bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,
                            int* errorCode, WriteFunction write);
 
-// One piece of a streamed rewrite: `length` bytes of the source file from `offset`, or, when `length` is 0,
+// One piece of a streamed rewrite: `length` bytes of the locked file from `offset`, or, when `length` is 0,
 // the bytes of `text`.
 struct RewritePiece {
   std::uint64_t offset = 0;
@@ -32,11 +36,17 @@ struct RewritePiece {
   std::string_view text;
 };
 
-// The same replacement with the new content streamed: the pieces in order, the byte ranges copied from the open
-// file `source` in blocks (or by the kernel), so memory stays bounded whatever the file's size. A range that
-// reaches past the source's end fails with EIO.
-bool RewriteFileFromPieces(const std::filesystem::path& target, int source, const std::vector<RewritePiece>& pieces,
-                           std::string* error, int* errorCode, WriteFunction write = nullptr);
+// The same replacement of the file `lock` holds (or, when there is none, its creation), in the folder the lock
+// read it in, with the new content streamed: the pieces in order, the byte ranges copied from the locked file in
+// blocks (or by the kernel), so memory stays bounded whatever the file's size. A range that reaches past its end
+// fails with EIO. Refused with the lock's reason when it could not reach the file's folder or read the file, and
+// with kReplacedFileError when the name no longer stands for the file the lock read.
+bool RewriteLockedFile(const FileLock& lock, const std::vector<RewritePiece>& pieces, std::string* error,
+                       int* errorCode, WriteFunction write = nullptr);
+
+// Tests only: `hook` runs at the start of every rewrite, after the caller's read and before the write looks at
+// the file's place; nullptr for none.
+void SetRewriteStartHookForTests(std::function<void()> hook);
 
 // Writes all of `content` at `fd`'s offset, again after a short write or an interruption; false with errno set
 // (ENOSPC when nothing more could be written). `write` is a seam for tests (nullptr: ::write).

@@ -13,14 +13,16 @@ constexpr int kStep = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;  // a link 
 
 WriteFolder::WriteFolder(const fs::path& folder) {
   fd_ = ::open(folder.has_root_directory() ? "/" : ".", kStep);
-  for (const fs::path& part : folder.relative_path()) {
-    if (fd_ < 0) return;
-    if (part.empty() || part == ".") continue;
-    const int next = ::openat(fd_, part.c_str(), kStep);
+  const fs::path steps = folder.relative_path();
+  for (auto part = steps.begin(); fd_ >= 0 && part != steps.end(); ++part) {
+    if (part->empty() || *part == ".") continue;
+    const int next = ::openat(fd_, part->c_str(), kStep);
+    const int reason = errno;
     ::close(fd_);
     fd_ = next;
+    errno = reason;
   }
-  if (fd_ < 0) error_ = errno;
+  if (fd_ < 0) error_ = errno;  // why the step that failed, whichever it was, failed
 }
 
 WriteFolder::~WriteFolder() {

@@ -113,7 +113,7 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
     parts = std::move(edited);
   }
   const std::string text = JoinParts(parts, lineEnd);
-  if (!RewriteFileAtomically(path, text, nullptr, &result.error, write)) {
+  if (!RewriteLockedFile(lock, {RewritePiece{0, 0, text}}, nullptr, &result.error, write)) {
     if (result.error == 0) result.error = EIO;
     return result;
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/cp1252_literal.h"
+#include "base/file_lock.h"
 #include "base/write_path.h"
 #include "chemcore/language.h"
 
@@ -33,6 +34,8 @@ const ReasonText kReasons[] = {
     {ENAMETOOLONG, "The name is too long.", "Navnet er for langt."},
     {kForeignLinkError, "A symbolic link on its path belongs to another user.",
      "En symbolsk lenke i stien tilh\xF8rer en annen bruker."},
+    {kReplacedFileError, "Another program put another file in its place meanwhile.",
+     "Et annet program har satt en annen fil i stedet for den i mellomtiden."},
 };
 
 }  // namespace

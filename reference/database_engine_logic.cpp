@@ -575,7 +575,7 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
   } else {
     PlanInsertBefore(on, size, plan);
   }
-  if (!RewriteFileFromPieces(path, fd, plan.pieces, &result.error, &result.reason, context.writeSeam)) {
+  if (!RewriteLockedFile(lock, plan.pieces, &result.error, &result.reason, context.writeSeam)) {
     return result;
   }
   result.ok = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/file_lock.h"
 #include "base/line_reader.h"
 #include "base/new_file_set.h"
 #include "base/paths.h"
@@ -152,7 +153,8 @@ TEST(AtomicRewrite, FollowsOnlyLinksOfTheUserOrOfTheFoldersOwner) {
   const Writer writers[] = {
       [](const fs::path& file, int* reason) { return RewriteFileAtomically(file, "new\n", nullptr, reason, nullptr); },
       [](const fs::path& file, int* reason) {
-        return RewriteFileFromPieces(file, -1, {RewritePiece{0, 0, "new\n"}}, nullptr, reason);
+        const FileLock lock(file);
+        return RewriteLockedFile(lock, {RewritePiece{0, 0, "new\n"}}, nullptr, reason);
       },
   };
   for (const auto& c : cases) {
@@ -248,8 +250,52 @@ TEST(AtomicRewrite, AFolderSwappedForALinkDuringTheSaveIsNeverWrittenThrough) {
   EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1);
 }
 
+// A rewrite under a lock writes in the folder it read in, over the file it read or nothing: what another user
+// changes between the read and the write never makes it write elsewhere or over a file it did not read.
+TEST(AtomicRewrite, AReadForARewriteIsFromTheFileItReplaces) {
+  const struct {
+    const char* what;
+    const char* before;  // the file's content at the read; none when null
+    void (*between)(const fs::path& dir);
+    bool written;
+    int reason;
+    const char* inFolder;  // what the folder read in holds afterwards under the file's name
+  } cases[] = {
+      {"the file replaced", "old\n", [](const fs::path& dir) { fs::rename(dir / "other.dat", dir / "data/list.dat"); },
+       false, kReplacedFileError, "other\n"},
+      {"a file put where there was none", nullptr,
+       [](const fs::path& dir) { fs::rename(dir / "other.dat", dir / "data/list.dat"); }, false, kReplacedFileError,
+       "other\n"},
+      {"the folder swapped for a link", "old\n",
+       [](const fs::path& dir) {
+         fs::rename(dir / "data", dir / "held");
+         PlantLink(dir / "victim", dir / "data");
+       },
+       true, 0, "new\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.Write("victim/list.dat", "secret\n");
+    dir.Write("other.dat", "other\n");
+    fs::create_directory(dir.path() / "data");
+    if (c.before) dir.Write("data/list.dat", c.before);
+    const FileLock lock(dir.path() / "data/list.dat");
+    SetRewriteStartHookForTests([&] { c.between(dir.path()); });
+    int reason = -1;
+    EXPECT_EQ(RewriteLockedFile(lock, {RewritePiece{0, 0, "new\n"}}, nullptr, &reason), c.written);
+    SetRewriteStartHookForTests(nullptr);
+    EXPECT_EQ(reason, c.reason);
+    const fs::path folder = fs::is_symlink(dir.path() / "data") ? dir.path() / "held" : dir.path() / "data";
+    EXPECT_EQ(dir.Read(folder.lexically_relative(dir.path()).string() + "/list.dat"), c.inFolder);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(dir.Read("victim/list.dat"), "secret\n");
+  }
+}
+
 // The new file keeps the permissions of the one it replaces, but never a set-ID bit: a file another user left
-// set-user-ID in a shared folder would otherwise come back as the saving user's own set-user-ID program.
+// set-user-ID in a shared folder would otherwise come back as the saving user's own set-user-ID program. Saved
+// by root, it stays its owner's.
 TEST(AtomicRewrite, KeepsThePermissionsButNoSetIdBit) {
   const struct {
     mode_t before;
@@ -260,7 +306,8 @@ TEST(AtomicRewrite, KeepsThePermissionsButNoSetIdBit) {
       [](const fs::path& file) { return RewriteFileAtomically(file, "new\n", nullptr); },
       [](const fs::path& file) {
         int reason = 0;
-        return RewriteFileFromPieces(file, -1, {RewritePiece{0, 0, "new\n"}}, nullptr, &reason);
+        const FileLock lock(file);
+        return RewriteLockedFile(lock, {RewritePiece{0, 0, "new\n"}}, nullptr, &reason);
       },
   };
   for (const auto& c : cases) {
@@ -273,7 +320,7 @@ TEST(AtomicRewrite, KeepsThePermissionsButNoSetIdBit) {
       ASSERT_TRUE(writer(file));
       struct stat info;
       ASSERT_EQ(::stat(file.c_str(), &info), 0);
-      EXPECT_EQ(info.st_uid, ::geteuid());
+      EXPECT_EQ(info.st_uid, kOtherUser);
       EXPECT_EQ(info.st_mode & 07777, c.after);
     }
   }
@@ -289,6 +336,7 @@ TEST(NewFileSet, PutsEveryWrittenFileInPlaceOrListsItAndLeavesNoScratchFile) {
     EXPECT_EQ(set.Add(dir.path() / "one.dat", "1\n", "one"), 0);
     EXPECT_EQ(set.Add(dir.Write("a/b/keep", "").parent_path() / "two.dat", big, "two"), 0);
     EXPECT_EQ(set.Add(dir.path() / "missing/three.dat", "3\n", "three"), ENOENT);
+    EXPECT_EQ(set.Add(dir.path() / "missing/deeper/six.dat", "6\n", "six"), ENOENT);
     EXPECT_EQ(set.Add(dir.path() / "five.dat", "5\n", "five"), 0);
     dir.Write("five.dat/x", "");  // a folder took the name meanwhile
     EXPECT_FALSE(fs::exists(dir.path() / "one.dat"));

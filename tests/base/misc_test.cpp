@@ -2,11 +2,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "base/data_folder.h"
@@ -128,6 +132,47 @@ TEST_F(DataFolderTest, TheCopyFollowsOnlyTheUsersOwnLinks) {
     } else {
       EXPECT_TRUE(problems.empty());
       EXPECT_EQ(home.Read("elsewhere/atomdata/balequ.dat"), "H2+O2>H2O\n");
+    }
+  }
+}
+
+// Another user swaps "dats/datfiles" for a link and back while the data folder is prepared: every shipped file
+// is in place, or it or a folder above it is listed.
+TEST_F(DataFolderTest, EveryFileARacedFirstStartLeftOutIsListed) {
+  TempDir shipped, outside;
+  std::vector<std::string> names;
+  for (int i = 0; i < 10; ++i) {
+    names.push_back("f" + std::to_string(i) + ".dat");
+    shipped.Write("datfiles/atomdata/" + names.back(), "x\n");
+  }
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    TempDir home;
+    const fs::path datfiles = home.path() / "dats/datfiles", away = home.path() / "dats/away";
+    const fs::path link = home.path() / "dats/link";
+    fs::create_directories(datfiles / "atomdata");
+    ASSERT_TRUE(PlantLink(outside.path(), link));
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+      while (!stop) {
+        ::rename(datfiles.c_str(), away.c_str());
+        ::rename(link.c_str(), datfiles.c_str());
+        ::rename(datfiles.c_str(), link.c_str());
+        ::rename(away.c_str(), datfiles.c_str());
+      }
+    });
+    const std::vector<DataFolderProblem> problems = PrepareDataFolder(home.path(), shipped.path());
+    stop = true;
+    other.join();
+    std::vector<std::string> present;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home.path()))
+      if (entry.is_regular_file()) present.push_back(entry.path().filename().string());
+    for (const std::string& name : names) {
+      const std::string path = "dats/datfiles/atomdata/" + name;
+      const bool listed = std::any_of(problems.begin(), problems.end(), [&](const DataFolderProblem& problem) {
+        return path == problem.name || path.starts_with(problem.name + "/");
+      });
+      EXPECT_TRUE(listed || std::find(present.begin(), present.end(), name) != present.end()) << name;
     }
   }
 }

@@ -1,9 +1,13 @@
 // The balance dialog through the driver: balancing typed and example equations, errors, and editing the list
 // of stored equations.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "base/atomic_file.h"
 #include "base/cp1252_literal.h"
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
@@ -270,6 +274,66 @@ TEST_F(BalanceDialog, EditsGoThroughTheUsersOwnLinkButNotThroughAnotherUsers) {
   }
 }
 
+// Another user swaps "dats" for a link to a private folder of the user's, and puts it back between the save's
+// read and its write: the private list never reaches the data folder.
+TEST_F(BalanceDialog, AListBehindAnotherUsersLinkNeverReachesTheDataFolder) {
+  TempDir outside;
+  WriteData(kListFile, "A\nB\n");
+  outside.Write(kListFile, "HEMMELIG\n");
+  const std::filesystem::path dats = Home().path() / "dats", held = Home().path() / "held";
+  std::filesystem::rename(dats, held);
+  ASSERT_TRUE(PlantLink(outside.path() / "dats", dats));
+  Open(&RunBalanceDialog);
+  ClickListItem(kList, 0);
+  Type(kEquation, "C");
+  SetRewriteStartHookForTests([&] {
+    std::filesystem::rename(dats, Home().path() / "link");
+    std::filesystem::rename(held, dats);
+  });
+  Click(kBefore);
+  SetRewriteStartHookForTests(nullptr);
+  EXPECT_TRUE(TakeMessageBox().value_or("").ends_with("\n\nEn symbolsk lenke i stien tilh\xF8rer en annen bruker."));
+  if (std::filesystem::is_symlink(dats)) {
+    std::filesystem::remove(dats);
+    std::filesystem::rename(held, dats);
+  }
+  EXPECT_EQ(ReadData(kListFile), "A\nB\n");
+  EXPECT_EQ(outside.Read(kListFile), "HEMMELIG\n");
+}
+
+// Whether `user` may open `file` for update, as that user's next save of it does.
+bool UserMayUpdate(const std::filesystem::path& file, uid_t user) {
+  const pid_t child = ::fork();
+  if (child == 0) _exit(::setgid(user) == 0 && ::setuid(user) == 0 && ::open(file.c_str(), O_RDWR) >= 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Root saving in a user's data folder leaves the list to its user: owner, group and permissions as they were.
+TEST_F(BalanceDialog, ASaveByRootLeavesTheListToItsUser) {
+  const std::filesystem::path file = Home().path() / kListFile;
+  std::filesystem::permissions(Home().path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  for (const mode_t mode : {0600, 0644}) {
+    SCOPED_TRACE(mode);
+    WriteData(kListFile, "A\nB\n");
+    ASSERT_EQ(::chown(file.c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    Open(&RunBalanceDialog);
+    ClickListItem(kList, 0);
+    Type(kEquation, "C");
+    Click(kBefore);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    Click(IDCANCEL);
+    EXPECT_EQ(ReadData(kListFile), "C\nA\nB\n");
+    struct stat info;
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kOtherUser);
+    EXPECT_EQ(info.st_gid, kOtherUser);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    EXPECT_TRUE(UserMayUpdate(file, kOtherUser));
+  }
+}
+
 TEST_F(BalanceDialog, AFailedRewriteIsReportedAndTheListFollowsTheFile) {
   WriteData(std::string(kListFile) + "/keep", "x");  // a folder where the list file should be: no rewrite can work
   Open(&RunBalanceDialog);
@@ -278,6 +342,20 @@ TEST_F(BalanceDialog, AFailedRewriteIsReportedAndTheListFollowsTheFile) {
   EXPECT_NE(TakeMessageBox().value_or("").find("balequ.dat"), std::string::npos);
   EXPECT_TRUE(ListItems(kList).empty());
   EXPECT_EQ(ReadData(std::string(kListFile) + "/keep"), "x");
+}
+
+// Whichever folder on the way to the list is missing, the message says so.
+TEST_F(BalanceDialog, AListInAMissingFolderIsReportedWithItsReason) {
+  for (const char* removed : {"dats/datfiles/atomdata", "dats/datfiles"}) {
+    SCOPED_TRACE(removed);
+    std::filesystem::remove_all(Home().path() / removed);
+    Open(&RunBalanceDialog);
+    Type(kEquation, "H2+O2>H2O");
+    Click(kBefore);
+    EXPECT_EQ(TakeMessageBox(), "SKRIVEFEIL\n\nFilen kunne ikke oppdateres:\ndats/datfiles/atomdata/balequ.dat\n\n"
+                                "Den gamle filen er beholdt.\n\nFilen eller mappen finnes ikke.");
+    Click(IDCANCEL);
+  }
 }
 
 }  // namespace

@@ -580,15 +580,18 @@ TEST_F(ChemicalDatabaseDialog, IndexLinesThatLeaveTheDataFolderAreSkippedAndName
   }
 }
 
-TEST_F(ChemicalDatabaseDialog, ASaveCreatesNoFolder) {
-  WriteData("dats/opendats.dat", "dats\\ny\\c.dat\navslutt.dat\n*\n");
-  Click(kFirst);
-  Type(kName, "NY");
-  Click(kSave);
-  const auto message = Answer(IDOK);
-  ASSERT_TRUE(message);
-  EXPECT_TRUE(message->starts_with("SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\ny\\c.dat\n\n")) << *message;
-  EXPECT_FALSE(DataExists("dats/ny"));
+// Whichever folder on the way is missing, the message says so.
+TEST_F(ChemicalDatabaseDialog, ASaveCreatesNoFolderAndSaysWhy) {
+  for (const char* file : {"dats\\ny\\c.dat", "dats\\ny\\mappe\\n.dat"}) {
+    SCOPED_TRACE(file);
+    WriteData("dats/opendats.dat", std::string(file) + "\navslutt.dat\n*\n");
+    Click(kFirst);
+    Type(kName, "NY");
+    Click(kSave);
+    EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n" + std::string(file) +
+                                "\n\nFilen eller mappen finnes ikke.");
+    EXPECT_FALSE(DataExists("dats/ny"));
+  }
 }
 
 }  // namespace
