@@ -1,11 +1,13 @@
 // The molecule viewer through the driver: opening a sample through the file dialog, the panes, the caption,
 // turning by dragging, the size buttons, the too-many-atoms warning and both languages.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "chemcore/language.h"
 #include "framework/system_texts_language.h"
@@ -173,6 +175,34 @@ TEST_F(MolViewTest, TooManyAtomsWarnOnceAfterThePaint) {
   STEP(Do([viewer] { InvalidateRect(viewer, nullptr, TRUE); }));
   EXPECT_FALSE(OpenBox());
   EXPECT_EQ(Molecule().atoms.size(), 2501u);
+}
+
+// 1,000 atoms at one point and one 0.001 away: scaled to fit, each atom is a circle of some 340,000 pixels.
+TEST_F(MolViewTest, AMoleculeOfAlmostNoExtentPaintsItsHugeAtomsPromptly) {
+  std::string file;
+  char line[100];
+  for (int i = 0; i <= 1000; ++i) {
+    std::snprintf(line, sizeof line, "ATOM  %5d  C   MOL A   1    %8.3f%8.3f%8.3f\n", i, i == 1000 ? 0.001 : 0.0,
+                  0.0, 0.0);
+    file += line;
+  }
+  HWND viewer = OpenViewer();
+  OpenFile(Home().Write("point.pdb", file));
+  const auto [seconds, carbon] = Driver().Call([viewer] {
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    InvalidateRect(viewer, nullptr, TRUE);
+    UpdateWindow(viewer);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    int carbonPixels = 0;
+    cairo_surface_t* surface = GetWindowSurface(viewer);
+    for (int y = 0; y < 428; ++y)
+      for (int x = 0; x < 430; ++x) carbonPixels += ReadPixel(surface, x, y) == RGB(144, 144, 144);
+    return std::pair{static_cast<double>(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) * 1e-9,
+                     carbonPixels};
+  });
+  EXPECT_EQ(carbon, 430 * 428);  // the whole picture inside one atom
+  EXPECT_LT(seconds, 1.0);       // a frame of 1,001 circles that each cover the picture
 }
 
 TEST_F(MolViewTest, EnglishTextsAndTheStoredPaneChoice) {
