@@ -17,7 +17,7 @@ const std::filesystem::path& ViewerHome();
 bool PrepareViewerData();
 // A helix-like chain of 6,000 C, N, O and S atoms (about 450 KB); the viewer keeps 2,501 of them.
 std::string BigViewerFile();
-// 1,000 carbon atoms at one point and one 0.001 away: scaled to fit, each atom is a circle of some 340,000
+// 1,000 carbon atoms at one point and one 0.001 away: scaled to fit, each atom is a circle of some 106,000
 // pixels round the whole picture.
 std::string PointViewerFile();
 

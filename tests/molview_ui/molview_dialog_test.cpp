@@ -177,8 +177,8 @@ TEST_F(MolViewTest, TooManyAtomsWarnOnceAfterThePaint) {
   EXPECT_EQ(Molecule().atoms.size(), 2501u);
 }
 
-// 1,000 atoms at one point and one 0.001 away: scaled to fit, each atom is a circle of some 340,000 pixels.
-TEST_F(MolViewTest, AMoleculeOfAlmostNoExtentPaintsItsHugeAtomsPromptly) {
+// 1,000 carbon atoms at one point and one 0.001 away: scaled to fit, each atom is a circle of some 106,000 pixels.
+std::string MoleculeOfAlmostNoExtent() {
   std::string file;
   char line[100];
   for (int i = 0; i <= 1000; ++i) {
@@ -186,23 +186,43 @@ TEST_F(MolViewTest, AMoleculeOfAlmostNoExtentPaintsItsHugeAtomsPromptly) {
                   0.0, 0.0);
     file += line;
   }
+  return file;
+}
+
+// Pixels of the viewer's drawing area in carbon's colour.
+int CarbonPixels(HWND viewer) {
+  int count = 0;
+  cairo_surface_t* surface = GetWindowSurface(viewer);
+  for (int y = 0; y < 428; ++y)
+    for (int x = 0; x < 430; ++x) count += ReadPixel(surface, x, y) == RGB(144, 144, 144);
+  return count;
+}
+
+TEST_F(MolViewTest, AMoleculeOfAlmostNoExtentPaintsItsHugeAtomsPromptly) {
   HWND viewer = OpenViewer();
-  OpenFile(Home().Write("point.pdb", file));
+  OpenFile(Home().Write("point.pdb", MoleculeOfAlmostNoExtent()));
   const auto [seconds, carbon] = Driver().Call([viewer] {
     timespec start{}, end{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     InvalidateRect(viewer, nullptr, TRUE);
     UpdateWindow(viewer);
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    int carbonPixels = 0;
-    cairo_surface_t* surface = GetWindowSurface(viewer);
-    for (int y = 0; y < 428; ++y)
-      for (int x = 0; x < 430; ++x) carbonPixels += ReadPixel(surface, x, y) == RGB(144, 144, 144);
     return std::pair{static_cast<double>(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) * 1e-9,
-                     carbonPixels};
+                     CarbonPixels(viewer)};
   });
   EXPECT_EQ(carbon, 430 * 428);  // the whole picture inside one atom
   EXPECT_LT(seconds, 1.0);       // a frame of 1,001 circles that each cover the picture
+}
+
+TEST_F(MolViewTest, ZoomedIntoAMoleculeOfAlmostNoExtentItsAtomsStillFillThePicture) {
+  HWND viewer = OpenViewer();
+  OpenFile(Home().Write("point.pdb", MoleculeOfAlmostNoExtent()));
+  // Five steps in, then the atoms eleven steps larger: at last each a circle of some 2,300,000 pixels.
+  for (const int button : {103, 103, 103, 103, 103, 109, 109, 109, 109, 109, 109, 109, 109, 109, 109, 109}) {
+    STEP(ClickControl(button));
+    EXPECT_EQ(Driver().Call([viewer] { return CarbonPixels(viewer); }), 430 * 428)
+        << "scale " << Molecule().viewScale << ", atom size " << Driver().Call([] { return AtomSizeFactor; });
+  }
 }
 
 TEST_F(MolViewTest, EnglishTextsAndTheStoredPaneChoice) {
