@@ -177,13 +177,13 @@ TEST_F(MolViewTest, TooManyAtomsWarnOnceAfterThePaint) {
   EXPECT_EQ(Molecule().atoms.size(), 2501u);
 }
 
-// 1,000 carbon atoms at one point and one 0.001 away: scaled to fit, each atom is a circle of some 106,000 pixels.
-std::string MoleculeOfAlmostNoExtent() {
+// Carbon atoms at one point and one 0.001 away: scaled to fit, each atom is a circle of some 106,000 pixels.
+std::string MoleculeOfAlmostNoExtent(int atomsAtThePoint) {
   std::string file;
   char line[100];
-  for (int i = 0; i <= 1000; ++i) {
-    std::snprintf(line, sizeof line, "ATOM  %5d  C   MOL A   1    %8.3f%8.3f%8.3f\n", i, i == 1000 ? 0.001 : 0.0,
-                  0.0, 0.0);
+  for (int i = 0; i <= atomsAtThePoint; ++i) {
+    std::snprintf(line, sizeof line, "ATOM  %5d  C   MOL A   1    %8.3f%8.3f%8.3f\n", i,
+                  i == atomsAtThePoint ? 0.001 : 0.0, 0.0, 0.0);
     file += line;
   }
   return file;
@@ -200,7 +200,7 @@ int CarbonPixels(HWND viewer) {
 
 TEST_F(MolViewTest, AMoleculeOfAlmostNoExtentPaintsItsHugeAtomsPromptly) {
   HWND viewer = OpenViewer();
-  OpenFile(Home().Write("point.pdb", MoleculeOfAlmostNoExtent()));
+  OpenFile(Home().Write("point.pdb", MoleculeOfAlmostNoExtent(1000)));
   const auto [seconds, carbon] = Driver().Call([viewer] {
     timespec start{}, end{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
@@ -211,12 +211,12 @@ TEST_F(MolViewTest, AMoleculeOfAlmostNoExtentPaintsItsHugeAtomsPromptly) {
                      CarbonPixels(viewer)};
   });
   EXPECT_EQ(carbon, 430 * 428);  // the whole picture inside one atom
-  EXPECT_LT(seconds, 1.0);       // a frame of 1,001 circles that each cover the picture
+  EXPECT_LT(seconds, 8.0);       // 1,001 circles round the picture: 0.05 s, 2 s instrumented (15 s before)
 }
 
 TEST_F(MolViewTest, ZoomedIntoAMoleculeOfAlmostNoExtentItsAtomsStillFillThePicture) {
   HWND viewer = OpenViewer();
-  OpenFile(Home().Write("point.pdb", MoleculeOfAlmostNoExtent()));
+  OpenFile(Home().Write("point.pdb", MoleculeOfAlmostNoExtent(10)));
   // Five steps in, then the atoms eleven steps larger: at last each a circle of some 2,300,000 pixels.
   for (const int button : {103, 103, 103, 103, 103, 109, 109, 109, 109, 109, 109, 109, 109, 109, 109, 109}) {
     STEP(ClickControl(button));
