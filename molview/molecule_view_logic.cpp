@@ -6,8 +6,10 @@
 
 namespace {
 
-// Pixel positions beyond this are off any window; keeping them out keeps the integer conversion defined.
-constexpr double kPixelLimit = 1.0e6;
+// Pixel positions beyond this are off any window; keeping them out keeps the integer conversion, and the
+// window offset added to it, defined. A circle round the whole picture may reach far beyond the window: the
+// painter cuts it to what can be seen, so it stays in the picture at any zoom.
+constexpr double kPixelLimit = 1.0e9;
 
 }  // namespace
 

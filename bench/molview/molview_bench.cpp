@@ -1,10 +1,13 @@
 // The molecule viewer's costs, headless (painting into the window's surface, no display): reading a PDB file of
-// 6,000 atoms, one frame of the kept atoms painted into the visible viewer, and a drag of 100 mouse moves each
-// redrawn. molview_x11_bench.cpp times the frame on an X server.
+// 6,000 atoms, one frame of the kept atoms painted into the visible viewer, a drag of 100 mouse moves each
+// redrawn, and a molecule of almost no extent opened and painted. molview_x11_bench.cpp times the frame on an
+// X server.
 #include <benchmark/benchmark.h>
 
 #include "bench/molview/viewer_fixture.h"
+#include "platform/controls/button.h"
 #include "platform/core/input.h"
+#include "platform/dialogs/file_dialog.h"
 
 namespace {
 
@@ -32,6 +35,24 @@ void PaintViewerFrameHeadless(benchmark::State& state) {
   state.counters["atoms"] = static_cast<double>(Molecule.atoms.size());
 }
 BENCHMARK(PaintViewerFrameHeadless)->Unit(benchmark::kMillisecond);
+
+// The viewer's costliest picture: Open pressed, the file dialog answered with the molecule of almost no extent,
+// the file read and the frame of 1,001 circles, each round the whole picture, painted.
+void OpenAndPaintPointMolecule(benchmark::State& state) {
+  if (!PrepareViewerData()) return state.SkipWithError("no shipped data");
+  OpenViewer viewer;
+  const std::filesystem::path file = PointViewerFile();
+  SetFileDialogAnswerer([file](const OPENFILENAME&) { return file; });
+  HWND open = GetDlgItem(viewer.window(), 100);
+  for (auto _ : state) {
+    SendMessage(open, BM_CLICK, 0, 0);
+    UpdateWindow(viewer.window());
+  }
+  SetFileDialogAnswerer(nullptr);
+  if (Molecule.atoms.size() != 1001 || !viewer.Painted()) state.SkipWithError("the molecule was not opened");
+  state.counters["scale"] = Molecule.viewScale;
+}
+BENCHMARK(OpenAndPaintPointMolecule)->Unit(benchmark::kMillisecond);
 
 // Delivers the queued input and paints what it invalidated.
 void Pump(HWND window) {

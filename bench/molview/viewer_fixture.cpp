@@ -36,12 +36,20 @@ bool PrepareViewerData() {
                     names[i % 5], i / 5 + 1, 20 * std::cos(t) + (i % 7), 20 * std::sin(t), i * 0.01, names[i % 5][1]);
       file << line;
     }
-    return static_cast<bool>(file);
+    std::ofstream point(ViewerHome() / "point.pdb", std::ios::binary);
+    for (int i = 0; i <= 1000; ++i) {
+      std::snprintf(line, sizeof line, "ATOM  %5d  C   MOL A   1    %8.3f%8.3f%8.3f\n", i + 1, i == 1000 ? 0.001 : 0.0,
+                    0.0, 0.0);
+      point << line;
+    }
+    return file && point;
   }();
   return prepared;
 }
 
 std::string BigViewerFile() { return (ViewerHome() / "big.pdb").string(); }
+
+std::string PointViewerFile() { return (ViewerHome() / "point.pdb").string(); }
 
 OpenViewer::OpenViewer() {
   viewer_.Create("MOLVIEW", nullptr);

@@ -1,5 +1,5 @@
-// What the viewer benchmarks share: the shipped data in a working folder of its own with a 6,000-atom PDB file,
-// and the viewer open on that file.
+// What the viewer benchmarks share: the shipped data in a working folder of its own with a 6,000-atom PDB file
+// and one of almost no extent, and the viewer open on the first.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +18,9 @@ const std::filesystem::path& ViewerHome();
 bool PrepareViewerData();
 // A helix-like chain of 6,000 C, N, O and S atoms (about 450 KB); the viewer keeps 2,501 of them.
 std::string BigViewerFile();
+// 1,000 carbon atoms at one point and one 0.001 away: scaled to fit, each atom is a circle of some 106,000
+// pixels round the whole picture.
+std::string PointViewerFile();
 
 // The viewer made as a modeless, visible and active window with the big file read, so that the benchmark
 // thread keeps running and every frame paints the window's surface.

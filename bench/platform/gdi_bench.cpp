@@ -31,6 +31,18 @@ void FillSurface(benchmark::State& state) {
 }
 BENCHMARK(FillSurface);
 
+// A filled circle of radius 1,000,000 pixels centred on the surface costs what the surface shows of it: compare
+// with the fill above.
+void FillHugeCircle(benchmark::State& state) {
+  Screen screen;
+  constexpr int kRadius = 1000000;
+  HGDIOBJ old = SelectObject(screen.dc(), GetStockObject(LTGRAY_BRUSH));
+  for (auto _ : state)
+    Ellipse(screen.dc(), kWidth / 2 - kRadius, kHeight / 2 - kRadius, kWidth / 2 + kRadius, kHeight / 2 + kRadius);
+  SelectObject(screen.dc(), old);
+}
+BENCHMARK(FillHugeCircle);
+
 void BlitSurface(benchmark::State& state) {
   Screen screen;
   HDC memory = CreateCompatibleDC(screen.dc());

@@ -104,32 +104,37 @@ void PixelPainter::Shape(const Region& clip, const SpanList& outline, const Span
   if (pen.visible) Paint(clip, outline, pen.color, rop2);
 }
 
+RECT PixelPainter::Reach(const Region& clip) const {
+  return IntersectRects(clip.Bounds(), RECT{0, 0, width_, height_});
+}
+
 void PixelPainter::Line(const Region& clip, POINT from, POINT to, const PenSpec& pen, int rop2) {
   if (!pen.visible) return;
   SpanList spans;
   if (pen.width <= 1)
-    RasterThinLine(from, to, spans);
+    RasterThinLine(from, to, Reach(clip), spans);
   else
-    RasterWideLine(from, to, pen.width, spans);
+    RasterWideLine(from, to, pen.width, Reach(clip), spans);
   Paint(clip, spans, pen.color, rop2);
 }
 
 void PixelPainter::Rectangle(const Region& clip, const RECT& rect, const PenSpec& pen, const FillSpec& fill,
                              int rop2) {
   SpanList outline, interior;
-  RasterRectangle(rect, pen.visible ? pen.width : 0, &outline, &interior);
+  RasterRectangle(rect, pen.visible ? pen.width : 0, Reach(clip), &outline, &interior);
   Shape(clip, outline, interior, pen, fill, rop2);
 }
 
 void PixelPainter::Ellipse(const Region& clip, const RECT& rect, const PenSpec& pen, const FillSpec& fill, int rop2) {
   SpanList outline, interior;
-  RasterEllipse(rect, pen.visible ? pen.width : 0, &outline, &interior);
+  RasterEllipse(rect, pen.visible ? pen.width : 0, Reach(clip), &outline, &interior);
   Shape(clip, outline, interior, pen, fill, rop2);
 }
 
 void PixelPainter::PatBlt(const Region& clip, const RECT& rect, COLORREF brush, DWORD rop3) {
+  const RECT area = IntersectRects(rect, Reach(clip));
   SpanList spans;
-  for (int y = rect.top; y < rect.bottom; ++y) spans.push_back({y, static_cast<int>(rect.left), static_cast<int>(rect.right)});
+  for (int y = area.top; y < area.bottom; ++y) spans.push_back({y, area.left, area.right});
   // An operation that ignores what is there overwrites owed white without laying it down first.
   if (!Rop3UsesDestination(rop3)) CoverWhite(surface_, clip, rect);
   const std::uint32_t pattern = ColorToPixel(brush);
@@ -157,7 +162,7 @@ COLORREF PixelPainter::GetPixel(const Region& clip, POINT point) {
 void PixelPainter::InvertDottedFrame(const Region& clip, const RECT& rect) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;
   SpanList frame;
-  RasterRectangle(rect, 1, &frame, nullptr);
+  RasterRectangle(rect, 1, Reach(clip), &frame, nullptr);
   ForEachPixel(clip, frame, [](std::uint32_t& p, int x, int y) {
     if ((x + y) % 2 == 0) p = ~p & kPixelMask;
   });

@@ -24,6 +24,8 @@ class PixelPainter : public Painter {
             COLORREF brush) override;
 
  private:
+  // The pixels drawing can reach: the clip's bounds on the surface. Shapes are rasterised within it alone.
+  RECT Reach(const Region& clip) const;
   // Calls `op(row, left, right, y)` for every run of pixels of the spans inside the clip and the surface.
   template <typename RunOp>
   void ForEachRun(const Region& clip, const SpanList& spans, RunOp op);

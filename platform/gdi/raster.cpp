@@ -8,22 +8,41 @@
 namespace {
 
 constexpr double kEpsilon = 1e-9;
+// Pixel positions are held within this: far beyond any surface, exact in a double, and free of overflow
+// in the steps of one pixel taken from them.
+constexpr double kFarPixel = 1099511627776.0;  // 2^40
+
+long long PixelIndex(double position) { return static_cast<long long>(std::clamp(position, -kFarPixel, kFarPixel)); }
 
 struct PixelRange {
-  int first;
-  int last;  // inclusive
+  long long first;
+  long long last;  // inclusive
 };
 
 // Pixels whose centres lie within [lo, hi].
 std::optional<PixelRange> CentresWithin(double lo, double hi) {
-  const int first = static_cast<int>(std::ceil(lo - 0.5 - kEpsilon));
-  const int last = static_cast<int>(std::floor(hi - 0.5 + kEpsilon));
+  const long long first = PixelIndex(std::ceil(lo - 0.5 - kEpsilon));
+  const long long last = PixelIndex(std::floor(hi - 0.5 + kEpsilon));
   if (first > last) return std::nullopt;
   return PixelRange{first, last};
 }
 
-void AddSpan(SpanList& out, int y, int first, int last) {
-  if (first <= last) out.push_back({y, first, last + 1});
+// Adds the pixels first..last of row y that lie inside `within`.
+void AddSpan(SpanList& out, const RECT& within, long long y, long long first, long long last) {
+  if (y < within.top || y >= within.bottom) return;
+  first = std::max<long long>(first, within.left);
+  last = std::min<long long>(last, within.right - 1LL);
+  if (first <= last) out.push_back({static_cast<int>(y), static_cast<int>(first), static_cast<int>(last + 1)});
+}
+
+// The rows first..last (inclusive) that lie inside `within`.
+struct RowRange {
+  int first;
+  int last;  // inclusive
+};
+RowRange RowsWithin(long long first, long long last, const RECT& within) {
+  return {static_cast<int>(std::max<long long>(first, within.top)),
+          static_cast<int>(std::min<long long>(last, within.bottom - 1LL))};
 }
 
 struct Interval {
@@ -82,7 +101,7 @@ std::optional<Interval> CapsuleRow(double ax, double ay, double bx, double by, d
 
 struct EllipseShape {
   double cx, cy, a, b;
-  std::optional<PixelRange> Row(int y) const {
+  std::optional<PixelRange> Row(long long y) const {
     if (a <= 0 || b <= 0) return std::nullopt;
     const double t = (y + 0.5 - cy) / b;
     if (std::abs(t) > 1.0 + kEpsilon) return std::nullopt;
@@ -92,114 +111,125 @@ struct EllipseShape {
 };
 
 // The pixels of the ellipse's row that have all four neighbours inside it.
-std::optional<PixelRange> InteriorRow(const EllipseShape& e, int y) {
+std::optional<PixelRange> InteriorRow(const EllipseShape& e, long long y) {
   auto row = e.Row(y);
   auto above = e.Row(y - 1);
   auto below = e.Row(y + 1);
   if (!row || !above || !below) return std::nullopt;
-  PixelRange inner{std::max({row->first + 1, above->first, below->first}),
-                   std::min({row->last - 1, above->last, below->last})};
+  const PixelRange inner{std::max({row->first + 1, above->first, below->first}),
+                         std::min({row->last - 1, above->last, below->last})};
   if (inner.first > inner.last) return std::nullopt;
   return inner;
 }
 
 }  // namespace
 
-void RasterThinLine(POINT from, POINT to, SpanList& out) {
-  const int dx = std::abs(to.x - from.x);
-  const int dy = -std::abs(to.y - from.y);
-  const int sx = from.x < to.x ? 1 : -1;
-  const int sy = from.y < to.y ? 1 : -1;
-  int err = dx + dy;
-  int x = from.x;
-  int y = from.y;
-  while (x != to.x || y != to.y) {
-    if (!out.empty() && out.back().y == y && out.back().right == x)
+// Every step moves one pixel along the major axis; the other coordinate follows step * minor / steps, rounded
+// half up: the pixels of the step-by-step Bresenham walk, found for the visible steps alone.
+void RasterThinLine(POINT from, POINT to, const RECT& within, SpanList& out) {
+  const long long dx = static_cast<long long>(to.x) - from.x, dy = static_cast<long long>(to.y) - from.y;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+  const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  const long long majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const long long minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const long long majorStart = xMajor ? from.x : from.y, minorStart = xMajor ? from.y : from.x;
+  const long long low = xMajor ? within.left : within.top;
+  const long long high = (xMajor ? within.right : within.bottom) - 1LL;
+  const long long first = std::max(0LL, majorSign > 0 ? low - majorStart : majorStart - high);
+  const long long last = std::min(steps - 1, majorSign > 0 ? high - majorStart : majorStart - low);
+  using Wide = unsigned __int128;
+  for (long long step = first; step <= last; ++step) {
+    const auto offset = static_cast<long long>((2 * static_cast<Wide>(step) * static_cast<Wide>(minor) +
+                                                static_cast<Wide>(steps)) /
+                                               (2 * static_cast<Wide>(steps)));
+    const long long major = majorStart + majorSign * step, other = minorStart + minorSign * offset;
+    const long long x = xMajor ? major : other, y = xMajor ? other : major;
+    if (x < within.left || x >= within.right || y < within.top || y >= within.bottom) continue;
+    const int px = static_cast<int>(x), py = static_cast<int>(y);
+    if (!out.empty() && out.back().y == py && out.back().right == px)
       ++out.back().right;
-    else if (!out.empty() && out.back().y == y && out.back().left == x + 1)
+    else if (!out.empty() && out.back().y == py && out.back().left == px + 1)
       --out.back().left;
     else
-      out.push_back({y, x, x + 1});
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
+      out.push_back({py, px, px + 1});
   }
 }
 
-void RasterWideLine(POINT from, POINT to, int width, SpanList& out) {
+void RasterWideLine(POINT from, POINT to, int width, const RECT& within, SpanList& out) {
   const double offset = width % 2 ? 0.5 : 0.0;
   const double ax = from.x + offset, ay = from.y + offset;
   const double bx = to.x + offset, by = to.y + offset;
   const double radius = width / 2.0;
-  const int top = static_cast<int>(std::floor(std::min(ay, by) - radius)) - 1;
-  const int bottom = static_cast<int>(std::ceil(std::max(ay, by) + radius)) + 1;
-  for (int y = top; y <= bottom; ++y) {
+  const RowRange rows = RowsWithin(PixelIndex(std::floor(std::min(ay, by) - radius)) - 1,
+                                   PixelIndex(std::ceil(std::max(ay, by) + radius)) + 1, within);
+  for (int y = rows.first; y <= rows.last; ++y) {
     auto row = CapsuleRow(ax, ay, bx, by, radius - kEpsilon, y + 0.5);
     if (!row) continue;
     if (auto pixels = CentresWithin(row->lo + 2 * kEpsilon, row->hi - 2 * kEpsilon))
-      AddSpan(out, y, pixels->first, pixels->last);
+      AddSpan(out, within, y, pixels->first, pixels->last);
   }
 }
 
-void RasterRectangle(const RECT& rect, int penWidth, SpanList* outline, SpanList* interior) {
+void RasterRectangle(const RECT& rect, int penWidth, const RECT& within, SpanList* outline, SpanList* interior) {
+  const long long left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
   if (penWidth <= 0) {
-    if (interior)
-      for (int y = rect.top; y < rect.bottom - 1; ++y) AddSpan(*interior, y, rect.left, rect.right - 2);
+    if (!interior) return;
+    const RowRange rows = RowsWithin(top, bottom - 2, within);
+    for (int y = rows.first; y <= rows.last; ++y) AddSpan(*interior, within, y, left, right - 2);
     return;
   }
-  const int before = (penWidth - 1) / 2;
-  const int after = penWidth - 1 - before;
-  const RECT outer{rect.left - before, rect.top - before, rect.right + after, rect.bottom + after};
-  const RECT inner{rect.left + after + 1, rect.top + after + 1, rect.right - 1 - before, rect.bottom - 1 - before};
-  const bool hasInner = inner.left < inner.right && inner.top < inner.bottom;
-  for (int y = outer.top; y < outer.bottom; ++y) {
-    if (hasInner && y >= inner.top && y < inner.bottom) {
+  const long long before = (penWidth - 1) / 2;
+  const long long after = penWidth - 1 - before;
+  const long long outerLeft = left - before, outerRight = right + after;
+  const long long innerLeft = left + after + 1, innerTop = top + after + 1;
+  const long long innerRight = right - 1 - before, innerBottom = bottom - 1 - before;
+  const bool hasInner = innerLeft < innerRight && innerTop < innerBottom;
+  const RowRange rows = RowsWithin(top - before, bottom + after - 1, within);
+  for (int y = rows.first; y <= rows.last; ++y) {
+    if (hasInner && y >= innerTop && y < innerBottom) {
       if (outline) {
-        AddSpan(*outline, y, outer.left, inner.left - 1);
-        AddSpan(*outline, y, inner.right, outer.right - 1);
+        AddSpan(*outline, within, y, outerLeft, innerLeft - 1);
+        AddSpan(*outline, within, y, innerRight, outerRight - 1);
       }
-      if (interior) AddSpan(*interior, y, inner.left, inner.right - 1);
+      if (interior) AddSpan(*interior, within, y, innerLeft, innerRight - 1);
     } else if (outline) {
-      AddSpan(*outline, y, outer.left, outer.right - 1);
+      AddSpan(*outline, within, y, outerLeft, outerRight - 1);
     }
   }
 }
 
-void RasterEllipse(const RECT& rect, int penWidth, SpanList* outline, SpanList* interior) {
-  const double cx = (rect.left + rect.right) / 2.0;
-  const double cy = (rect.top + rect.bottom) / 2.0;
-  const double a = (rect.right - rect.left) / 2.0;
-  const double b = (rect.bottom - rect.top) / 2.0;
+void RasterEllipse(const RECT& rect, int penWidth, const RECT& within, SpanList* outline, SpanList* interior) {
+  const double left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
+  const double cx = (left + right) / 2.0;
+  const double cy = (top + bottom) / 2.0;
+  const double a = (right - left) / 2.0;
+  const double b = (bottom - top) / 2.0;
   if (penWidth <= 0) {
     if (!interior) return;
     const EllipseShape smaller{cx - 0.5, cy - 0.5, a - 0.5, b - 0.5};
-    for (int y = rect.top; y < rect.bottom - 1; ++y)
-      if (auto row = smaller.Row(y)) AddSpan(*interior, y, row->first, row->last);
+    const RowRange rows = RowsWithin(rect.top, rect.bottom - 2LL, within);
+    for (int y = rows.first; y <= rows.last; ++y)
+      if (auto row = smaller.Row(y)) AddSpan(*interior, within, y, row->first, row->last);
     return;
   }
   const double extra = (penWidth - 1) / 2.0;
   const EllipseShape outer{cx, cy, a + extra, b + extra};
   const EllipseShape core{cx, cy, a - extra, b - extra};
-  const int top = static_cast<int>(std::floor(cy - b - extra)) - 1;
-  const int bottom = static_cast<int>(std::ceil(cy + b + extra)) + 1;
-  for (int y = top; y <= bottom; ++y) {
+  const RowRange rows = RowsWithin(PixelIndex(std::floor(cy - b - extra)) - 1,
+                                   PixelIndex(std::ceil(cy + b + extra)) + 1, within);
+  for (int y = rows.first; y <= rows.last; ++y) {
     auto row = outer.Row(y);
     if (!row) continue;
     auto inside = InteriorRow(core, y);
     if (!inside) {
-      if (outline) AddSpan(*outline, y, row->first, row->last);
+      if (outline) AddSpan(*outline, within, y, row->first, row->last);
       continue;
     }
     if (outline) {
-      AddSpan(*outline, y, row->first, inside->first - 1);
-      AddSpan(*outline, y, inside->last + 1, row->last);
+      AddSpan(*outline, within, y, row->first, inside->first - 1);
+      AddSpan(*outline, within, y, inside->last + 1, row->last);
     }
-    if (interior) AddSpan(*interior, y, inside->first, inside->last);
+    if (interior) AddSpan(*interior, within, y, inside->first, inside->last);
   }
 }

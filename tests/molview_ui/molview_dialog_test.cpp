@@ -1,11 +1,13 @@
 // The molecule viewer through the driver: opening a sample through the file dialog, the panes, the caption,
 // turning by dragging, the size buttons, the too-many-atoms warning and both languages.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "chemcore/language.h"
 #include "framework/system_texts_language.h"
@@ -218,6 +220,54 @@ TEST_F(MolViewTest, AFileFarLargerThanAnyPdbFileIsRefusedUnreadWithABoxNamingIt)
     EXPECT_EQ(Driver().Text(Driver().Control(kTextPane, viewer)), statistics);
     EXPECT_EQ(Molecule().atoms.size(), 24u);
     STEP(ClickControl(IDCANCEL));
+  }
+}
+
+// Carbon atoms at one point and one 0.001 away: scaled to fit, each atom is a circle of some 106,000 pixels.
+std::string MoleculeOfAlmostNoExtent(int atomsAtThePoint) {
+  std::string file;
+  char line[100];
+  for (int i = 0; i <= atomsAtThePoint; ++i) {
+    std::snprintf(line, sizeof line, "ATOM  %5d  C   MOL A   1    %8.3f%8.3f%8.3f\n", i,
+                  i == atomsAtThePoint ? 0.001 : 0.0, 0.0, 0.0);
+    file += line;
+  }
+  return file;
+}
+
+// Pixels of the viewer's drawing area in carbon's colour.
+int CarbonPixels(HWND viewer) {
+  int count = 0;
+  cairo_surface_t* surface = GetWindowSurface(viewer);
+  for (int y = 0; y < 428; ++y)
+    for (int x = 0; x < 430; ++x) count += ReadPixel(surface, x, y) == RGB(144, 144, 144);
+  return count;
+}
+
+TEST_F(MolViewTest, AMoleculeOfAlmostNoExtentPaintsItsHugeAtomsPromptly) {
+  HWND viewer = OpenViewer();
+  OpenFile(Home().Write("point.pdb", MoleculeOfAlmostNoExtent(1000)));
+  const auto [seconds, carbon] = Driver().Call([viewer] {
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    InvalidateRect(viewer, nullptr, TRUE);
+    UpdateWindow(viewer);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return std::pair{static_cast<double>(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) * 1e-9,
+                     CarbonPixels(viewer)};
+  });
+  EXPECT_EQ(carbon, 430 * 428);  // the whole picture inside one atom
+  EXPECT_LT(seconds, 8.0);       // 1,001 circles round the picture: 0.05 s, 2 s instrumented (15 s before)
+}
+
+TEST_F(MolViewTest, ZoomedIntoAMoleculeOfAlmostNoExtentItsAtomsStillFillThePicture) {
+  HWND viewer = OpenViewer();
+  OpenFile(Home().Write("point.pdb", MoleculeOfAlmostNoExtent(10)));
+  // Five steps in, then the atoms eleven steps larger: at last each a circle of some 2,300,000 pixels.
+  for (const int button : {103, 103, 103, 103, 103, 109, 109, 109, 109, 109, 109, 109, 109, 109, 109, 109}) {
+    STEP(ClickControl(button));
+    EXPECT_EQ(Driver().Call([viewer] { return CarbonPixels(viewer); }), 430 * 428)
+        << "scale " << Molecule().viewScale << ", atom size " << Driver().Call([] { return AtomSizeFactor; });
   }
 }
 
