@@ -406,6 +406,7 @@ void Cwm_KjemikaliedatabaseDlg::OnOption(UINT id) {
 void Cwm_KjemikaliedatabaseDlg::OnNumericPropertyFocus() { FillNumericSearchCombos(); }
 
 void Cwm_KjemikaliedatabaseDlg::OnFieldKillFocus(UINT id) {
+  if (!TakeFieldEdit(*this, static_cast<int>(id))) return;
   if (static_cast<int>(id) == kFormulaField) return UpdateFormulaMass();
   for (int field : kNumberFields) {
     if (field == static_cast<int>(id)) return ValidateNumberField(field);
