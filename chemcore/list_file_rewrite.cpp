@@ -26,7 +26,8 @@ std::optional<std::string> ReadLocked(const FileLock& lock) {
   return ReadOpenFile(lock.Fd());
 }
 
-// `lines` with each of `kept` taken from record `index` of `file`.
+// `lines` with each of `kept` taken from record `index` of `file`, followed by the lines that record holds
+// after the last of `lines`.
 std::vector<std::string> WithKeptLines(std::vector<std::string> lines, const std::vector<int>& kept,
                                        const ListFilePieces& file, int index) {
   std::vector<std::string> texts;
@@ -36,6 +37,7 @@ std::vector<std::string> WithKeptLines(std::vector<std::string> lines, const std
   for (const int line : kept)
     if (line >= 1 && static_cast<std::size_t>(line) <= lines.size())
       lines[static_cast<std::size_t>(line) - 1] = RecordLine(record, line);
+  for (std::size_t line = lines.size(); line < record.lines.size(); ++line) lines.push_back(record.lines[line]);
   return lines;
 }
 

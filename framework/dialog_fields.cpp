@@ -10,6 +10,12 @@ void SetFieldText(const CWnd& dialog, int id, const std::string& text) {
   SetDlgItemText(dialog.m_hWnd, id, text.c_str());
 }
 
+bool TakeFieldEdit(const CWnd& dialog, int id) {
+  if (dialog.SendDlgItemMessage(id, EM_GETMODIFY, 0, 0) == FALSE) return false;
+  dialog.SendDlgItemMessage(id, EM_SETMODIFY, FALSE, 0);
+  return true;
+}
+
 void LimitFieldText(const CWnd& dialog, std::initializer_list<int> ids, int bytes) {
   for (const int id : ids) dialog.SendDlgItemMessage(id, EM_LIMITTEXT, static_cast<WPARAM>(bytes));
 }

@@ -10,6 +10,9 @@
 
 std::string FieldText(const CWnd& dialog, int id);
 void SetFieldText(const CWnd& dialog, int id, const std::string& text);
+// True when the user changed the field's text since the program last set it or since the last call. A rule
+// run when a field loses the focus applies to an edited field only: tabbing through a dialog changes nothing.
+bool TakeFieldEdit(const CWnd& dialog, int id);
 // Typing and pasting stop at `bytes`.
 void LimitFieldText(const CWnd& dialog, std::initializer_list<int> ids, int bytes);
 

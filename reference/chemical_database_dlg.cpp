@@ -204,13 +204,17 @@ SearchTexts Cwm_KjemikaliedatabaseDlg::ReadSearchTexts() const {
           FieldText(*this, kFormulaSearch), FieldText(*this, kValue1), FieldText(*this, kValue2)};
 }
 
+RecordFieldTexts Cwm_KjemikaliedatabaseDlg::CurrentFieldTexts() const {
+  RecordFieldTexts texts;
+  for (std::size_t i = 0; i < kRecordFieldCount; ++i) texts[i] = FieldText(*this, kRecordFields[i].id);
+  for (std::size_t i = 0; i < kHazardCodeCount; ++i) texts[kRecordFieldCount + i] = HazardCodes[i];
+  return texts;
+}
+
 ChemRecord Cwm_KjemikaliedatabaseDlg::ReadRecordFields() const {
   ChemRecord record;
-  for (const RecordField& field : kRecordFields) record.slots[field.slot] = FieldText(*this, field.id);
+  RecordFromFieldTexts(record, CurrentFieldTexts(), shownTexts_, record_);
   record.dataSheet = DataSheetBuffer;
-  record.slots[chem_slot::kHealthHazard] = HazardCodes[0];
-  record.slots[chem_slot::kFireHazard] = HazardCodes[1];
-  record.slots[chem_slot::kEnvironmentHazard] = HazardCodes[2];
   return record;
 }
 
@@ -227,6 +231,7 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord(bool loaded) {
   for (const RecordField& field : kRecordFields) SetFieldText(*this, field.id, record_.slots[field.slot]);
   HazardCodes = {record_.slots[chem_slot::kHealthHazard].substr(0, 3), record_.slots[chem_slot::kFireHazard].substr(0, 3),
                  record_.slots[chem_slot::kEnvironmentHazard].substr(0, 3)};
+  shownTexts_ = CurrentFieldTexts();
   FormulaInfoText = FieldText(*this, kFormulaField).substr(0, kFieldLimit);
   if (FormulaInfoOpen == 1) ClickDialogButton(m_hWnd, kShowFormula);
   RefreshOpenDataSheet();
@@ -406,6 +411,7 @@ void Cwm_KjemikaliedatabaseDlg::OnOption(UINT id) {
 void Cwm_KjemikaliedatabaseDlg::OnNumericPropertyFocus() { FillNumericSearchCombos(); }
 
 void Cwm_KjemikaliedatabaseDlg::OnFieldKillFocus(UINT id) {
+  if (!TakeFieldEdit(*this, static_cast<int>(id))) return;
   if (static_cast<int>(id) == kFormulaField) return UpdateFormulaMass();
   for (int field : kNumberFields) {
     if (field == static_cast<int>(id)) return ValidateNumberField(field);

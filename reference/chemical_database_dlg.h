@@ -44,8 +44,10 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   void ReportSkippedIndexLines();
   void FillNumericSearchCombos();
   SearchTexts ReadSearchTexts() const;
-  // The fields into a record; the record's fields into the dialog.
+  // The fields into a record (the shown record's own text where the user changed nothing); the record's
+  // fields into the dialog.
   ChemRecord ReadRecordFields() const;
+  RecordFieldTexts CurrentFieldTexts() const;
   void ShowRecord(bool loaded);
   // Moves the cursor by `move` under the hourglass and shows where it stands.
   using ChemCursorMove = bool (*)(const ChemDbContext&, ChemDbCursor&, ChemRecord&);
@@ -66,6 +68,7 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   void Message(const std::string& text);
 
   ChemRecord record_;
+  RecordFieldTexts shownTexts_;  // what the fields and hazard codes showed of record_
 
   DECLARE_MESSAGE_MAP()
 };

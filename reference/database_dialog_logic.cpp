@@ -18,6 +18,15 @@ ChemSlotSet DialogRecordSlots() {
   return slots;
 }
 
+void RecordFromFieldTexts(ChemRecord& record, const RecordFieldTexts& now, const RecordFieldTexts& shown,
+                          const ChemRecord& stored) {
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const auto slot = static_cast<std::size_t>(i < kRecordFieldCount ? kRecordFields[i].slot
+                                                                     : kHazardSlots[i - kRecordFieldCount]);
+    record.slots[slot] = now[i] == shown[i] ? stored.slots[slot] : now[i];
+  }
+}
+
 bool HasSearchData(const SearchTexts& texts) {
   for (const auto& text : texts) {
     if (HasNonBlank(text)) return true;

@@ -1,10 +1,11 @@
-// What the chemical database dialog computes without a window: which field shows which record slot, the
-// numeric search properties, the query built from the six search fields, and its option settings brought
-// into range.
+// What the chemical database dialog computes without a window: which field shows which record slot, what a
+// write takes from the fields, the numeric search properties, the query built from the six search fields, and
+// its option settings brought into range.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "reference/database_record_logic.h"
@@ -23,9 +24,23 @@ inline constexpr RecordField kRecordFields[] = {
     {10124, 191}, {10086, 193}, {10087, 194}, {10132, 195}, {10153, 196},
 };
 
+inline constexpr std::size_t kRecordFieldCount = std::size(kRecordFields);
+// The hazard-code slots in HazardCodes order: health, fire, environment.
+inline constexpr int kHazardSlots[] = {chem_slot::kHealthHazard, chem_slot::kFireHazard, chem_slot::kEnvironmentHazard};
+inline constexpr std::size_t kHazardCodeCount = std::size(kHazardSlots);
+
 // The slots the dialog writes: those of its fields, the hazard codes and the slots computed from the formula.
 // The others are not shown and keep what the record holds.
 ChemSlotSet DialogRecordSlots();
+
+// What the dialog holds of a record: the texts of its fields in kRecordFields order, then the hazard codes.
+using RecordFieldTexts = std::array<std::string, kRecordFieldCount + kHazardCodeCount>;
+
+// Puts the dialog's texts `now` into the record's slots. A text the user did not change (still what `shown`
+// holds, as the dialog showed `stored`) puts the slot as `stored` holds it, in full: a hazard code the dialog
+// shows by its first three characters keeps the rest. The write's own rules apply to both alike.
+void RecordFromFieldTexts(ChemRecord& record, const RecordFieldTexts& now, const RecordFieldTexts& shown,
+                          const ChemRecord& stored);
 
 // The properties of the numeric search, in combo order (property number = index + 1), with their tags and
 // the unit shown after the value: a raised mark before it, the unit, a raised mark after it.

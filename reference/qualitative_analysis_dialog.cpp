@@ -69,6 +69,7 @@ void Cwm_UORG1Dlg::ShowPage(UINT id) {
 }
 
 void Cwm_UORG1Dlg::StoreCurrentPage() {
+  if (!TakeFieldEdit(*this, kPageField)) return;
   QualAnalysisPageTexts[static_cast<std::size_t>(QualAnalysisCurrentPage)] =
       FieldText(*this, kPageField).substr(0, kQualPageReadLength);
 }

@@ -152,6 +152,7 @@ void Cwm_MASSSPDlg::RemoveSpectralData() {
 }
 
 void Cwm_MASSSPDlg::StoreMinimumCount(UINT id) {
+  if (!TakeFieldEdit(*this, static_cast<int>(id))) return;
   const std::size_t index = id - static_cast<UINT>(kMinimumFields[0]);
   const int value = MinimumCountFromText(FieldText(*this, static_cast<int>(id)).substr(0, kMinimumCountLength));
   SpectrumMatchLimits[index] = value;
@@ -159,11 +160,13 @@ void Cwm_MASSSPDlg::StoreMinimumCount(UINT id) {
 }
 
 void Cwm_MASSSPDlg::StoreTolerance() {
+  if (!TakeFieldEdit(*this, kToleranceField)) return;
   SpectrumMassTolerance = ToleranceFromText(FieldText(*this, kToleranceField).substr(0, kToleranceLength));
   SetFieldText(*this, kToleranceField, std::to_string(SpectrumMassTolerance));
 }
 
 void Cwm_MASSSPDlg::StoreFormula() {
+  if (!TakeFieldEdit(*this, kFormulaField)) return;
   SpectrumFormulaText = FieldText(*this, kFormulaField).substr(0, kFormulaSettingOnFocusLoss);
 }
 

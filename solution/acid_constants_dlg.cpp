@@ -40,8 +40,8 @@ constexpr RecordEditorLayout kLayout{kFormula, "WEAK ACID/BASE - ACID/BASE DATA"
 
 BEGIN_MESSAGE_MAP(Cwm_SYREKONSTDlg, Cwm_SYREKONSTBaseDlg)
   ON_BN_CLICKED(kConvert, ConvertConstant)
-  ON_EN_SETFOCUS(kK, ClearPK)
-  ON_EN_SETFOCUS(kPK, ClearK)
+  ON_EN_CHANGE(kK, ClearPK)
+  ON_EN_CHANGE(kPK, ClearK)
 END_MESSAGE_MAP()
 
 Cwm_SYREKONSTDlg::Cwm_SYREKONSTDlg(const char* name, CWnd* parent)
@@ -66,8 +66,12 @@ void Cwm_SYREKONSTDlg::ConvertConstant() {
   ShowTrebinMessage(*this, conversion.message);
 }
 
-void Cwm_SYREKONSTDlg::ClearPK() { SetFieldText(*this, kPK, ""); }
-void Cwm_SYREKONSTDlg::ClearK() { SetFieldText(*this, kK, ""); }
+void Cwm_SYREKONSTDlg::ClearPK() {
+  if (TakeFieldEdit(*this, kK)) SetFieldText(*this, kPK, "");
+}
+void Cwm_SYREKONSTDlg::ClearK() {
+  if (TakeFieldEdit(*this, kPK)) SetFieldText(*this, kK, "");
+}
 
 void Cwm_SYREKONSTDlg::StoreRecord(ListEditorOperation operation) {
   BlankKeyBackslash();

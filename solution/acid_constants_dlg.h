@@ -13,6 +13,7 @@ class Cwm_SYREKONSTDlg : public Cwm_SYREKONSTBaseDlg {
   AcidConstantsFields ReadFields() const;
   void ShowRecord(const std::string& key) override;
   void ConvertConstant();
+  // Typing into K empties pK and the other way round, so that Convert works from the one typed.
   void ClearPK();
   void ClearK();
   void StoreRecord(ListEditorOperation operation) override;

@@ -127,7 +127,10 @@ UiDriver::UiDriver(std::function<int()> app_main, std::chrono::milliseconds time
 UiDriver::~UiDriver() {
   auto deadline = std::chrono::steady_clock::now() + timeout_;
   while (!Finished()) {
-    PostUiTask([] { PostQuitMessage(0); });
+    // A request left over when the program has ended (run by RunUiTasks below) must not end the next one.
+    PostUiTask([this] {
+      if (!Finished()) PostQuitMessage(0);
+    });
     std::unique_lock lock(mutex_);
     changed_.wait_for(lock, kSlice, [this] { return finished_; });
     if (std::chrono::steady_clock::now() > deadline && !finished_) {

@@ -1,6 +1,7 @@
 // Every list and record editor and a record whose lines without a field in the
-// dialog hold text (a hand-edited or imported file): Replace of the shown
-// record keeps those lines as the file holds them.
+// dialog hold text, and which holds lines after its last (a hand-edited or
+// imported file): Replace of the shown record keeps those lines as the file
+// holds them.
 #include <string>
 #include <vector>
 
@@ -19,10 +20,12 @@ namespace {
 
 constexpr int kList = 10120, kReplace = 10179;
 
-// One record between separators: `fields` on their lines, "held N" on each line N of `withoutField`.
+// One record between separators: `fields` on their lines, "held N" on each line N of `withoutField`, then
+// two lines after the record's last.
 std::string Record(std::vector<std::string> fields, std::size_t count, const std::vector<int>& withoutField) {
   fields.resize(count);
   for (const int line : withoutField) fields[static_cast<std::size_t>(line - 1)] = "held " + std::to_string(line);
+  fields.insert(fields.end(), {"after the last", ""});
   std::string text = "\\\n";
   for (const std::string& line : fields) text += line + "\n";
   return text + "\\\n";

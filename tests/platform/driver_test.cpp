@@ -1,6 +1,9 @@
 // The test driver: the program on its UI thread, input from the test thread, idle waits inside nested loops.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/afx/afxwin.h"
 #include "platform/driver/app_entry.h"
 #include "platform/driver/ui_driver.h"
@@ -87,6 +90,30 @@ TEST(Driver, WaitsForIdleInsideNestedLoopsAndReadsState) {
   ASSERT_TRUE(driver.CloseWindow(frame));
   EXPECT_TRUE(driver.Finished());
   EXPECT_EQ(driver.ExitCode(), 7);
+}
+
+// Ends only after several of the driver's waits for its end have passed.
+class SlowEndingApp : public LoopApp {
+ public:
+  int ExitInstance() override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    return LoopApp::ExitInstance();
+  }
+};
+
+TEST(Driver, AProgramSlowToEndLeavesNoQuitToTheNextOne) {
+  {
+    UiDriver slow([] {
+      SlowEndingApp app;
+      return AfxWinMain();
+    });
+  }
+  UiDriver next([] {
+    LoopApp app;
+    return AfxWinMain();
+  });
+  EXPECT_FALSE(next.Finished());
+  EXPECT_EQ(next.Text(next.ActiveWindow()), "Loop frame");
 }
 
 TEST(Driver, EndsAProgramLeftInANestedLoop) {

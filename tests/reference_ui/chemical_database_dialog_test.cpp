@@ -14,6 +14,7 @@
 #include "platform/dialogs/message_box.h"
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
+#include "reference/database_dialog_logic.h"
 #include "reference/database_engine_logic.h"
 #include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
@@ -487,6 +488,44 @@ TEST_F(ChemicalDatabaseDialog, OverwriteKeepsWhatTheRecordHoldsWhereTheDialogHas
   EXPECT_EQ(FieldLine(file, 1, 14), "klar\n");
   for (const auto& [slot, text] : hidden) EXPECT_EQ(FieldLine(file, 1, slot), text) << slot;
   EXPECT_EQ(FieldLine(file, 1, 11), "H4CO\n");  // computed from the formula at every write
+}
+
+TEST_F(ChemicalDatabaseDialog, FieldsEnteredAndLeftWithoutTypingKeepTheRecordsTextOnOverwriteAndSave) {
+  // A hand-made record: hazard codes longer than the three characters the data sheet shows, a number the
+  // number fields' rule empties, and in every other field a number with a blank in front, which that rule
+  // takes out. The formula and the mass computed from it are written by their own rules.
+  constexpr int kColour = 10028;
+  std::vector<std::pair<int, std::string>> held = {{169, "N123"}, {170, "Xn,C"}, {171, "F+Ox"}, {54, "ca. -98"}};
+  for (const RecordField& field : kRecordFields) {
+    if (field.id != kColour && field.slot != 8 && field.slot != 10 && field.slot != 54)
+      held.emplace_back(field.slot, " " + std::to_string(field.slot) + ".5");
+  }
+  std::string record = "\\\n";
+  for (int slot = 2; slot <= 199; ++slot) {
+    std::string line = slot == 8 ? "CH3OH" : "";
+    for (const auto& [kept, text] : held) {
+      if (kept == slot) line = text;
+    }
+    record += line + "\n";
+  }
+  WriteData(kFileA, record + "\n\\\n");
+  Click(kFirst);
+  ASSERT_EQ(Field(kName), " 3.5");
+  const struct {
+    int button;
+    int record;
+  } writes[] = {{kOverwrite, 1}, {kSave, 2}};
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.button);
+    for (const RecordField& field : kRecordFields) Click(field.id);
+    EXPECT_FALSE(Answer(IDOK));
+    Type(kColour, "klar");
+    Click(write.button);
+    EXPECT_FALSE(Answer(IDOK));
+    const std::string file = ReadData(kFileA);
+    EXPECT_EQ(FieldLine(file, write.record, 14), "klar\n");
+    for (const auto& [slot, text] : held) EXPECT_EQ(FieldLine(file, write.record, slot), text + "\n") << slot;
+  }
 }
 
 TEST_F(ChemicalDatabaseDialog, OverwriteAndDeleteWithNoRecordShownDoNothing) {

@@ -65,6 +65,16 @@ TEST_F(QualitativeAnalysis, PagesAreShownEditedAndSavedWithBelLineBreaks) {
   EXPECT_EQ(Text(kPage), "a\r\nb\r\nc");
 }
 
+TEST_F(QualitativeAnalysis, APageEnteredAndLeftWithoutTypingIsSavedAsItStands) {
+  std::string file = PageFile();
+  file.replace(0, file.find('\n'), std::string(9995, 'x'));  // longer than what leaving an edited page stores
+  WriteData(kPageFile, file);
+  Open(&RunQualitativeAnalysisDialog);
+  Click(kPage);
+  Click(kSave);
+  EXPECT_EQ(ReadData(kPageFile), file);
+}
+
 // A shared data folder: the pages are never saved through a link another user planted; the box says why.
 TEST_F(QualitativeAnalysis, PagesAreNotSavedThroughAnotherUsersLink) {
   WriteData("other.dat", PageFile());

@@ -4,13 +4,15 @@
 #include "chemcore/language.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "settings/settings.h"
+#include "shell/setup_dialog.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {
 
 constexpr int kReport = 10313, kCalculate = 10260, kMassPeaks = 10314, kFormula = 10315, kTolerance = 10316;
 constexpr int kIterate = 10328, kIsotopes = 10334, kInfrared = 10319, kProton = 10324, kCarbon = 10325;
-constexpr int kRemoveData = 10336, kMinimumIr = 10377, kMinimumProton = 10378, kHitAll = 10348, kHitAny = 10370;
+constexpr int kRemoveData = 10336, kMinimumIr = 10377, kMinimumProton = 10378, kMinimumCarbon = 10379;
+constexpr int kHitAll = 10348, kHitAny = 10370, kSaveSettings = 10101;
 constexpr int kMsData = 10317, kIrData = 10318, kProtonData = 10326, kCarbonData = 10327;
 constexpr int kExperiments = 10120, kName = 10167, kBefore = 10173, kAfter = 10174, kReplace = 10179,
               kDelete = 10144;
@@ -19,6 +21,16 @@ constexpr char kExperimentFile[] = "dats/datfiles/atomdata/spectral.dat";
 std::string Experiment(const std::string& name, const std::string& formula, const std::string& tolerance,
                        const std::string& ms) {
   return name + "\n" + formula + "\n" + tolerance + "\n\n" + ms + "\n\n\n\n\n" + std::string(10, '\n') + "\\\n";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
 }
 
 class SpectroscopyDialog : public ToolDialogTest {
@@ -82,6 +94,32 @@ TEST_F(SpectroscopyDialog, StartsFromTheSettingsAndNormalisesOptionFieldsWhenLef
   Type(kFormula, std::string(80, 'C'));
   Click(kName);
   EXPECT_EQ(Driver().Call([] { return SpectrumFormulaText; }), std::string(69, 'C'));
+}
+
+TEST_F(SpectroscopyDialog, FieldsEnteredAndLeftWithoutTypingChangeNoFieldAndNoSavedSetting) {
+  Driver().Call([] {
+    SpectrumMassTolerance = 3;
+    SpectrumFormulaText = std::string(70, 'C');
+  });
+  Open(&RunSpectroscopyDialog);
+  const struct {
+    int field;
+    std::string shown;
+  } fields[] = {{kMinimumIr, "0"}, {kMinimumProton, "0"}, {kMinimumCarbon, "0"}, {kTolerance, "3"},
+                {kFormula, std::string(70, 'C')}};
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.field);
+    Click(f.field);
+    STEP(PressKey("Tab"));
+    EXPECT_EQ(Text(f.field), f.shown);
+  }
+  STEP(PressKey("Escape"));
+  Open(&RunSetupDialog);
+  Click(kSaveSettings);
+  const std::vector<std::string> saved = Lines(ReadData("dats/trebpar.dat"));
+  ASSERT_GE(saved.size(), 62u);
+  EXPECT_EQ(std::vector<std::string>(saved.begin() + 57, saved.begin() + 62),
+            (std::vector<std::string>{"0", "0", "0", "3", std::string(70, 'C')}));
 }
 
 TEST_F(SpectroscopyDialog, OptionsRecalculateAndEnterUsesTheTextsAsTyped) {

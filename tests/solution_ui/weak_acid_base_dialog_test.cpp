@@ -319,6 +319,22 @@ TEST_F(WeakAcidBaseDialog, TheEditorConvertsKAndPKAndStoresOnlyValidRecords) {
   }
 }
 
+TEST_F(WeakAcidBaseDialog, EnteringAndLeavingKAndPKWithoutTypingEmptiesNeitherAndReplaceKeepsTheRecord) {
+  WriteData(kDataFile, "\\\n" + kAceticRecord);
+  Open(&RunWeakAcidBaseDialog);
+  Click(kOpenEditor);
+  DoubleClickListItem(kList, 0);
+  for (const int field : {kEditorK, kEditorPK, kEditorK}) {
+    Click(field);
+    STEP(PressKey("Tab"));
+  }
+  EXPECT_EQ(Text(kEditorK), "1.75E-5");
+  EXPECT_EQ(Text(kEditorPK), "4.75696");
+  Click(10179);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(ReadData(kDataFile), "\\\n" + kAceticRecord);
+}
+
 TEST_F(WeakAcidBaseDialog, AFailedRewriteOfTheConstantsIsReportedAndNothingIsLost) {
   WriteData(std::string(kDataFile) + "/keep", "x");
   Open(&RunWeakAcidBaseDialog);
