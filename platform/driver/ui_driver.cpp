@@ -328,23 +328,19 @@ bool UiDriver::ClickControlAt(int id, PressKind kind) {
   }
   const std::size_t before = Call([this] { return delivered_.size(); });
   if (!ClickAt(target->second, MouseButton::kLeft, kind)) return false;
+  // Taken when the control got the press as the kind of press it was; what the press started (a box, a modal
+  // loop) may take the release.
   const std::string problem = Call([this, before, kind, control = target->first]() -> std::string {
-    bool pressed = false;
     for (std::size_t i = before; i < delivered_.size(); ++i) {
       const MSG& event = delivered_[i];
-      if (event.message == WM_LBUTTONDOWN || event.message == WM_LBUTTONDBLCLK) {
-        if (event.hwnd != control) return " did not take the press";
-        // The second press of a double click is a double click, unless the control's class takes none.
-        const bool second = kind == PressKind::kSecondOfDouble && TakesDoubleClicks(control);
-        if ((event.message == WM_LBUTTONDBLCLK) != second) {
-          return second ? " took the second press as a single one"
-                        : " did not take the press (it came as a double click)";
-        }
-        pressed = true;
-      }
-      if (pressed && (event.message == WM_LBUTTONUP || event.message == WM_NCLBUTTONUP)) return "";
+      if (event.message != WM_LBUTTONDOWN && event.message != WM_LBUTTONDBLCLK) continue;
+      if (event.hwnd != control) return " did not take the press";
+      // The second press of a double click is a double click, unless the control's class takes none.
+      const bool second = kind == PressKind::kSecondOfDouble && TakesDoubleClicks(control);
+      if ((event.message == WM_LBUTTONDBLCLK) == second) return "";
+      return second ? " took the second press as a single one" : " did not take the press (it came as a double click)";
     }
-    return pressed ? " did not take the release" : " did not take the press";
+    return " did not take the press";
   });
   if (problem.empty()) return true;
   error_ = name + problem;
@@ -402,10 +398,7 @@ bool UiDriver::TypeText(std::string_view text) {
 
 bool UiDriver::MenuCommand(UINT id) {
   StartTrace();
-  auto [frame, listed] = Call([id] {
-    HWND window = MenuWindow();
-    return std::pair{window, window && MenuHolds(GetMenu(window), id)};
-  });
+  HWND frame = Call([] { return MenuWindow(); });
   if (!frame) {
     error_ = "no window with a menu";
     return false;
@@ -414,20 +407,24 @@ bool UiDriver::MenuCommand(UINT id) {
     error_ = "the menu's window is disabled";
     return false;
   }
-  if (!listed) {
-    error_ = "the menu has no item " + std::to_string(id);
-    return false;
-  }
   return Do([frame, id] { PostMessage(frame, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); });
+}
+
+bool UiDriver::MenuHasItem(UINT id) {
+  return Call([id] {
+    HWND frame = MenuWindow();
+    return frame && MenuHolds(GetMenu(frame), id);
+  });
 }
 
 bool UiDriver::CloseWindow(HWND window) {
   StartTrace();
-  auto [target, closable] = Call([window] {
+  const auto found = Call([window] {
     HWND top = window ? window : GetActiveWindow();
     return std::pair{top, IsWindow(top) && IsWindowEnabled(top)};
   });
-  if (!closable) {
+  HWND target = found.first;
+  if (!found.second) {
     error_ = target ? "the window to close is disabled" : "no window to close";
     return false;
   }

@@ -50,7 +50,7 @@ class UiDriver {
   bool ButtonUp(MouseButton button = MouseButton::kLeft);
   // A control is found by id among the active window's descendants and clicked at its centre through
   // hit-testing; the click fails when the control is hidden, disabled or covered, or when it did not take the
-  // press as a press (a double click for DoubleClickControl's second one) and the release.
+  // press as a press (a double click for DoubleClickControl's second one).
   bool ClickControl(int id);
   bool DoubleClickControl(int id);
   // Key names: Enter, Escape, Tab, Shift+Tab, Space, Up, Down, Left, Right, Home, End, Delete, Backspace, F4,
@@ -59,9 +59,11 @@ class UiDriver {
   bool PressKey(std::string_view name);
   // Windows-1252 bytes, each as a key press with its character; "\n" is Enter. Fails as PressKey does.
   bool TypeText(std::string_view text);
-  // WM_COMMAND(id, 0, 0) to the window with the menu bar, as a chosen menu item sends it; fails while that
-  // window is disabled or when its menu has no such item.
+  // WM_COMMAND(id, 0, 0) to the window with the menu bar, as a chosen menu item sends it (whether its menu shows
+  // the item or not); fails while that window is disabled.
   bool MenuCommand(UINT id);
+  // Whether that window's menu (its popups included) holds an item with this command id.
+  bool MenuHasItem(UINT id);
   // The close box of a top-level window (the active one when null); fails when there is none or it is disabled.
   bool CloseWindow(HWND window = nullptr);
   // The messages the last input call's events became, in order (its moves included).

@@ -142,8 +142,6 @@ TEST_F(DialogDriver, InputNothingTakesFails) {
     EXPECT_NE(driver.error().find(c.error), std::string::npos) << c.what << ": " << driver.error();
   }
   ASSERT_TRUE(driver.Do([main] { EnableWindow(main, TRUE); }));
-  EXPECT_FALSE(driver.MenuCommand(100));
-  EXPECT_NE(driver.error().find("the menu has no item 100"), std::string::npos) << driver.error();
   EXPECT_TRUE(driver.Call([] { return g_events; }).empty());
 }
 

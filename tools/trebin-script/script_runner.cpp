@@ -70,7 +70,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
   const std::string& name = command.name;
   const auto& args = command.arguments;
   if (driver_.Finished()) return "the program has ended";
-  if (name == "menu") return driver_.MenuCommand(static_cast<UINT>(IdOf(args[0]))) ? "" : Failed();
+  if (name == "menu") return Menu(static_cast<UINT>(IdOf(args[0])));
   if (name == "click") return driver_.ClickControl(IdOf(args[0])) ? "" : Failed();
   if (name == "dblclick") return driver_.DoubleClickControl(IdOf(args[0])) ? "" : Failed();
   if (name == "type") return Type(IdOf(args[0]), args[1].text);
@@ -127,6 +127,11 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
     return driver_.Do([] { PostQuitMessage(0); }) ? "" : Failed();
   }
   return "unknown command";
+}
+
+std::string ScriptRunner::Menu(UINT id) {
+  if (!driver_.MenuHasItem(id)) return "the menu has no item " + std::to_string(id);
+  return driver_.MenuCommand(id) ? "" : Failed();
 }
 
 std::string ScriptRunner::Type(int id, const std::string& text) {

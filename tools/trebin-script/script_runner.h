@@ -31,6 +31,8 @@ class ScriptRunner {
   std::string Shot(const std::string& name);
   std::string State(int id);
   std::string List(int id);
+  // A command the menu holds, as choosing it sends it.
+  std::string Menu(UINT id);
   // Clicks the control, types the text and checks that every key went to the control (or a part of it).
   std::string Type(int id, const std::string& text);
   // Empty when the input of the driver's last call pressed a button in `top` or one of its descendants.
