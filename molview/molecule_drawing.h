@@ -1,6 +1,6 @@
 // Draws the molecule viewer's picture: each atom a filled circle with a black one-pixel outline (a circle too
-// small for one is drawn in its colour alone, unless that colour is near white), nearest last, then the black
-// lines that close the drawing area at the bottom and on the right.
+// small for one is drawn in its colour alone, unless that colour is pale against the white background), nearest
+// last, then the black lines that close the drawing area at the bottom and on the right.
 #pragma once
 
 #include <span>

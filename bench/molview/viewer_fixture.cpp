@@ -1,31 +1,26 @@
 #include "bench/molview/viewer_fixture.h"
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 
-#include "base/data_folder.h"
+#include "bench/support/shipped_data_home.h"
 #include "platform/gdi/drawing.h"
 
-const std::filesystem::path& ViewerHome() {
-  static const auto home =
-      std::filesystem::temp_directory_path() / ("trebin-molview-bench-" + std::to_string(getpid()));
+namespace {
+
+const ShippedDataHome& Home() {
+  static const ShippedDataHome home("molview");
   return home;
 }
 
+}  // namespace
+
+const std::filesystem::path& ViewerHome() { return Home().path(); }
+
 bool PrepareViewerData() {
   static const bool prepared = [] {
-    ViewerHome();  // made first, so that it is still there when the folder is removed at exit
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(ViewerHome(), ignored);
-    });
-    const auto shipped = FindShippedDats();
-    std::string error;
-    if (!shipped || !PrepareDataFolder(ViewerHome(), *shipped, &error)) return false;
+    if (!Home().ready()) return false;
     std::ofstream file(ViewerHome() / "big.pdb", std::ios::binary);
     file << "COMPND    GENERATED CHAIN\n";
     const char* names[] = {" N  ", " CA ", " C  ", " O  ", " SG "};

@@ -2,14 +2,9 @@
 // and repainted) and opening the element properties window for an element (created, filled from the data
 // files, painted), in each pane.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "base/data_folder.h"
 #include "bench/support/paint_check.h"
+#include "bench/support/shipped_data_home.h"
 #include "framework/click_dialog_button.h"
 #include "platform/core/api.h"
 #include "ptable/element_properties_dialog.h"
@@ -22,14 +17,8 @@ namespace {
 
 // The shipped data in a folder of its own, made the working folder for the whole run.
 bool PrepareData() {
-  static const bool prepared = [] {
-    const auto shipped = FindShippedDats();
-    if (!shipped) return false;
-    const auto home = std::filesystem::temp_directory_path() / ("trebin-ptable-bench-" + std::to_string(getpid()));
-    std::string error;
-    return PrepareDataFolder(home, *shipped, &error);
-  }();
-  return prepared;
+  static const ShippedDataHome home("ptable");
+  return home.ready();
 }
 
 // The periodic table made as a modeless window, so that the benchmark thread keeps running, and shown (its

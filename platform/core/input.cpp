@@ -6,6 +6,7 @@
 #include "platform/core/cursor.h"
 #include "platform/core/focus.h"
 #include "platform/core/hit_test.h"
+#include "platform/core/input_delivery.h"
 #include "platform/core/keys.h"
 #include "platform/core/message.h"
 #include "platform/core/message_queue.h"
@@ -19,6 +20,11 @@
 namespace {
 
 constexpr int kDoubleClickDistance = 4;
+
+std::function<void(const MSG&)>& DeliveryHook() {
+  static std::function<void(const MSG&)> hook;
+  return hook;
+}
 
 UINT ButtonMessage(MouseButton button, bool down, bool double_click) {
   bool left = button == MouseButton::kLeft;
@@ -163,8 +169,12 @@ void InjectCloseRequest(HWND window) {
   if (IsWindow(window) && IsWindowEnabled(window)) PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void SetInputDeliveryHook(std::function<void(const MSG&)> hook) { DeliveryHook() = std::move(hook); }
+
 bool TranslateRawInput(const RawInput& raw, MSG* msg) {
-  return raw.kind == RawInput::Kind::kKey ? TranslateKey(raw, msg) : TranslateMouse(raw, msg);
+  const bool delivered = raw.kind == RawInput::Kind::kKey ? TranslateKey(raw, msg) : TranslateMouse(raw, msg);
+  if (delivered && DeliveryHook()) DeliveryHook()(*msg);
+  return delivered;
 }
 
 void NoteKeyStateForMessage(const MSG& msg) {

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "platform/core/hit_test.h"
+#include "platform/core/input_delivery.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/menus/menu.h"
 
 namespace {
 
@@ -109,6 +111,18 @@ void DescribeTree(HWND window, int depth, std::ostringstream& out) {
   }
 }
 
+bool TakesDoubleClicks(HWND window) {
+  return (GetClassLong(window, GCL_STYLE) & CS_DBLCLKS) != 0;
+}
+
+// Whether the menu or one of its submenus has an item with this command id.
+bool MenuHolds(HMENU menu, UINT id) {
+  for (int position = 0; menu && position < GetMenuItemCount(menu); ++position) {
+    if (GetMenuItemID(menu, position) == id || MenuHolds(GetSubMenu(menu, position), id)) return true;
+  }
+  return false;
+}
+
 HWND MenuWindow() {
   for (HWND top : TopLevelWindows()) {
     if (GetMenu(top)) return top;
@@ -144,8 +158,10 @@ UiDriver::~UiDriver() {
 
 void UiDriver::UiThreadMain(std::function<int()> app_main) {
   SetIdleHook([this] { OnIdle(); });
+  SetInputDeliveryHook([this](const MSG& event) { delivered_.push_back(event); });
   int code = app_main();
   ResetWindowSystem();
+  SetInputDeliveryHook(nullptr);
   SetIdleHook(nullptr);
   std::lock_guard lock(mutex_);
   exit_code_ = code;
@@ -231,46 +247,134 @@ bool UiDriver::Do(std::function<void()> action) { return PostAndWait(std::move(a
 
 bool UiDriver::WaitIdle() { return PostAndWait([] {}); }
 
+void UiDriver::StartTrace() {
+  Call([this] { delivered_.clear(); });
+}
+
+std::vector<MSG> UiDriver::Delivered() {
+  return Call([this] { return delivered_; });
+}
+
 bool UiDriver::MoveTo(POINT point) {
+  StartTrace();
   return Do([point] { InjectMouseMove(point); });
 }
 
+bool UiDriver::Press(MouseButton button, PressKind kind) {
+  return Do([this, button, kind] {
+    // A user's separate clicks lie further apart than the double-click time; the two of a double click do not.
+    const auto gap = static_cast<std::int32_t>(GetDoubleClickTime());
+    DWORD time = GetTickCount();
+    if (last_press_time_) {
+      const auto since = static_cast<std::int32_t>(time - *last_press_time_);
+      if (kind == PressKind::kSecondOfDouble) {
+        time = *last_press_time_ + 1;
+      } else if (since <= gap) {
+        time = *last_press_time_ + static_cast<DWORD>(gap) + 1;
+      }
+    }
+    last_press_time_ = time;
+    InjectMouseButton(button, true, time);
+  });
+}
+
+bool UiDriver::Release(MouseButton button) {
+  return Do([this, button] {
+    DWORD time = GetTickCount();
+    if (last_press_time_ && static_cast<std::int32_t>(time - *last_press_time_) < 0) time = *last_press_time_;
+    InjectMouseButton(button, false, time);
+  });
+}
+
 bool UiDriver::ButtonDown(MouseButton button) {
-  return Do([button] { InjectMouseButton(button, true); });
+  StartTrace();
+  return Press(button, PressKind::kSingle);
 }
 
 bool UiDriver::ButtonUp(MouseButton button) {
-  return Do([button] { InjectMouseButton(button, false); });
+  StartTrace();
+  return Release(button);
+}
+
+bool UiDriver::ClickAt(POINT point, MouseButton button, PressKind kind) {
+  return Do([point] { InjectMouseMove(point); }) && Press(button, kind) && Release(button);
 }
 
 bool UiDriver::Click(POINT point, MouseButton button) {
-  return MoveTo(point) && ButtonDown(button) && ButtonUp(button);
+  StartTrace();
+  return ClickAt(point, button, PressKind::kSingle);
 }
 
-bool UiDriver::DoubleClick(POINT point) { return Click(point) && Click(point); }
+bool UiDriver::DoubleClick(POINT point, MouseButton button) {
+  StartTrace();
+  return ClickAt(point, button, PressKind::kSingle) && ClickAt(point, button, PressKind::kSecondOfDouble);
+}
 
-bool UiDriver::ClickControl(int id) {
-  auto target = Call([id]() -> std::optional<POINT> {
+bool UiDriver::ClickControlAt(int id, PressKind kind) {
+  auto target = Call([id]() -> std::optional<std::pair<HWND, POINT>> {
     HWND control = FindDescendant(GetActiveWindow(), id);
     if (!control) return std::nullopt;
     RECT rect;
     GetWindowRect(control, &rect);
     POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    if (HitTestScreen(centre).window != control) return POINT{-1, -1};
-    return centre;
+    if (HitTestScreen(centre).window != control) return std::pair{static_cast<HWND>(nullptr), centre};
+    return std::pair{control, centre};
   });
+  const std::string name = "control " + std::to_string(id);
   if (!target) {
-    error_ = "no control " + std::to_string(id) + " in the active window";
+    error_ = "no " + name + " in the active window";
     return false;
   }
-  if (target->x < 0) {
-    error_ = "control " + std::to_string(id) + " is hidden, disabled or covered";
+  if (!target->first) {
+    error_ = name + " is hidden, disabled or covered";
     return false;
   }
-  return Click(*target);
+  const std::size_t before = Call([this] { return delivered_.size(); });
+  if (!ClickAt(target->second, MouseButton::kLeft, kind)) return false;
+  // Taken when the control got the press as the kind of press it was; what the press started (a box, a modal
+  // loop) may take the release.
+  const std::string problem = Call([this, before, kind, control = target->first]() -> std::string {
+    for (std::size_t i = before; i < delivered_.size(); ++i) {
+      const MSG& event = delivered_[i];
+      if (event.message != WM_LBUTTONDOWN && event.message != WM_LBUTTONDBLCLK) continue;
+      if (event.hwnd != control) return " did not take the press";
+      // The second press of a double click is a double click, unless the control's class takes none.
+      const bool second = kind == PressKind::kSecondOfDouble && TakesDoubleClicks(control);
+      if ((event.message == WM_LBUTTONDBLCLK) == second) return "";
+      return second ? " took the second press as a single one" : " did not take the press (it came as a double click)";
+    }
+    return " did not take the press";
+  });
+  if (problem.empty()) return true;
+  error_ = name + problem;
+  return false;
 }
 
-bool UiDriver::DoubleClickControl(int id) { return ClickControl(id) && ClickControl(id); }
+bool UiDriver::ClickControl(int id) {
+  StartTrace();
+  return ClickControlAt(id, PressKind::kSingle);
+}
+
+bool UiDriver::DoubleClickControl(int id) {
+  StartTrace();
+  return ClickControlAt(id, PressKind::kSingle) && ClickControlAt(id, PressKind::kSecondOfDouble);
+}
+
+bool UiDriver::Keys(std::function<void()> inject, std::size_t strokes) {
+  StartTrace();
+  if (!Do(std::move(inject))) return false;
+  std::size_t taken = 0;
+  for (const MSG& event : Delivered()) {
+    const bool down = event.message == WM_KEYDOWN || event.message == WM_SYSKEYDOWN;
+    const bool modifier = event.wParam == VK_SHIFT || event.wParam == VK_CONTROL || event.wParam == VK_MENU;
+    taken += down && !modifier;
+  }
+  if (taken < strokes) {
+    error_ = "no window took the key (nothing has the focus, or the active window is disabled)";
+    return false;
+  }
+  return true;
+}
 
 bool UiDriver::PressKey(std::string_view name) {
   auto stroke = ParseKeyName(name);
@@ -278,20 +382,25 @@ bool UiDriver::PressKey(std::string_view name) {
     error_ = "unknown key " + std::string(name);
     return false;
   }
-  return Do([stroke = *stroke] { InjectStroke(stroke); });
+  return Keys([stroke = *stroke] { InjectStroke(stroke); }, 1);
 }
 
 bool UiDriver::TypeText(std::string_view text) {
-  std::string bytes(text);
-  return Do([bytes] {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-      InjectStroke(StrokeForCharacter(static_cast<unsigned char>(bytes[i])));
-    }
-  });
+  std::vector<KeyStroke> strokes;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    strokes.push_back(StrokeForCharacter(static_cast<unsigned char>(text[i])));
+  }
+  const std::size_t count = strokes.size();
+  return Keys(
+      [strokes = std::move(strokes)] {
+        for (const KeyStroke& stroke : strokes) InjectStroke(stroke);
+      },
+      count);
 }
 
 bool UiDriver::MenuCommand(UINT id) {
+  StartTrace();
   HWND frame = Call([] { return MenuWindow(); });
   if (!frame) {
     error_ = "no window with a menu";
@@ -304,8 +413,25 @@ bool UiDriver::MenuCommand(UINT id) {
   return Do([frame, id] { PostMessage(frame, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); });
 }
 
+bool UiDriver::MenuHasItem(UINT id) {
+  return Call([id] {
+    HWND frame = MenuWindow();
+    return frame && MenuHolds(GetMenu(frame), id);
+  });
+}
+
 bool UiDriver::CloseWindow(HWND window) {
-  return Do([window] { InjectCloseRequest(window ? window : GetActiveWindow()); });
+  StartTrace();
+  const auto found = Call([window] {
+    HWND top = window ? window : GetActiveWindow();
+    return std::pair{top, IsWindow(top) && IsWindowEnabled(top)};
+  });
+  HWND target = found.first;
+  if (!found.second) {
+    error_ = target ? "the window to close is disabled" : "no window to close";
+    return false;
+  }
+  return Do([target] { InjectCloseRequest(target); });
 }
 
 HWND UiDriver::ActiveWindow() { return Call([] { return GetActiveWindow(); }); }

@@ -40,25 +40,34 @@ class UiDriver {
   int ExitCode() const;
   const std::string& error() const { return error_; }
 
-  // Input. Points are on the screen; a control is found by id among the active window's descendants and
-  // clicked at its centre through hit-testing (so a hidden, disabled or covered control fails).
+  // Input. Points are on the screen. The driver is the display: it stamps each press as a user would make it,
+  // so separate clicks never pair up as a double click however fast they come, and the second press of
+  // DoubleClick always does.
   bool MoveTo(POINT point);
   bool Click(POINT point, MouseButton button = MouseButton::kLeft);
-  bool DoubleClick(POINT point);
+  bool DoubleClick(POINT point, MouseButton button = MouseButton::kLeft);
   bool ButtonDown(MouseButton button = MouseButton::kLeft);
   bool ButtonUp(MouseButton button = MouseButton::kLeft);
+  // A control is found by id among the active window's descendants and clicked at its centre through
+  // hit-testing; the click fails when the control is hidden, disabled or covered, or when it did not take the
+  // press as a press (a double click for DoubleClickControl's second one).
   bool ClickControl(int id);
   bool DoubleClickControl(int id);
   // Key names: Enter, Escape, Tab, Shift+Tab, Space, Up, Down, Left, Right, Home, End, Delete, Backspace, F4,
-  // F10, Alt+letter, Alt+F4, Ctrl+letter.
+  // F10, Alt+letter, Alt+F4, Ctrl+letter. Fails when no window took the key (nothing has the focus or is active,
+  // or the active window is disabled).
   bool PressKey(std::string_view name);
-  // Windows-1252 bytes, each as a key press with its character; "\n" is Enter.
+  // Windows-1252 bytes, each as a key press with its character; "\n" is Enter. Fails as PressKey does.
   bool TypeText(std::string_view text);
-  // WM_COMMAND(id, 0, 0) to the window with the menu bar, as a chosen menu item sends it; fails while that
-  // window is disabled.
+  // WM_COMMAND(id, 0, 0) to the window with the menu bar, as a chosen menu item sends it (whether its menu shows
+  // the item or not); fails while that window is disabled.
   bool MenuCommand(UINT id);
-  // The close box of a top-level window (the active one when null).
+  // Whether that window's menu (its popups included) holds an item with this command id.
+  bool MenuHasItem(UINT id);
+  // The close box of a top-level window (the active one when null); fails when there is none or it is disabled.
   bool CloseWindow(HWND window = nullptr);
+  // The messages the last input call's events became, in order (its moves included).
+  std::vector<MSG> Delivered();
 
   // State, read on the UI thread.
   HWND ActiveWindow();
@@ -80,7 +89,16 @@ class UiDriver {
   std::string WindowTree();
 
  private:
+  enum class PressKind { kSingle, kSecondOfDouble };
   void UiThreadMain(std::function<int()> app_main);
+  // The input steps behind the public calls, each adding to what Delivered() reports.
+  bool Press(MouseButton button, PressKind kind);
+  bool Release(MouseButton button);
+  bool ClickAt(POINT point, MouseButton button, PressKind kind);
+  bool ClickControlAt(int id, PressKind kind);
+  // Runs `inject` (`strokes` key presses) and fails when a press reached no window.
+  bool Keys(std::function<void()> inject, std::size_t strokes);
+  void StartTrace();
   void OnIdle();
   bool PostAndWait(std::function<void()> action);
   bool WaitFor(std::function<bool()> done, const char* what);
@@ -96,6 +114,9 @@ class UiDriver {
   bool finished_ = false;
   int exit_code_ = 0;
   std::string error_;
+  // UI thread only: the display time of the last press, and the messages input became since StartTrace.
+  std::optional<DWORD> last_press_time_;
+  std::vector<MSG> delivered_;
   std::thread thread_;
 };
 

@@ -320,9 +320,10 @@ TEST_F(MolViewTest, AtTheOpeningScaleAProteinShowsItsElementColoursAndSmallMolec
     ColourCount least;              // a protein: at least these
     std::optional<ColourCount> is;  // a small molecule: exactly these, as drawn with outlines on every atom
   };
-  // LT.pdb: heat-labile enterotoxin, 6053 atoms (Raster3D examples, Debian raster3d-doc).
+  // LT.pdb: heat-labile enterotoxin, 6053 atoms (Raster3D examples, Debian raster3d-doc). Sulfur's pale yellow
+  // keeps the outline at that size, which takes part of its pixels.
   const Case cases[] = {
-      {SourceDir() / "tests" / "molview_ui" / "data" / "LT.pdb", {3000, 700, 700, 40, 0}, std::nullopt},
+      {SourceDir() / "tests" / "molview_ui" / "data" / "LT.pdb", {3000, 700, 700, 20, 0}, std::nullopt},
       {Sample("caffeine.pdb"), {}, ColourCount{4109, 1731, 754, 0, 3546}},
       {Sample("peptide.pdb"), {}, ColourCount{2496, 984, 1132, 0, 3144}},
   };

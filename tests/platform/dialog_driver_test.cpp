@@ -1,4 +1,6 @@
 // The test driver on real dialogs, buttons and message boxes: what trebin-script's commands rely on.
+#include <functional>
+
 #include "platform/driver/inspectors.h"
 #include "platform/driver/ui_driver.h"
 #include "platform/dialogs/message_box.h"
@@ -20,6 +22,12 @@ LRESULT MainProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message != WM_COMMAND) return message == WM_INITDIALOG;
   switch (LOWORD(wParam)) {
     case 100: g_events.push_back("tool " + std::to_string(DialogBox(nullptr, "DRVTOOL", dialog, &ToolProc))); break;
+    case 103:  // owner-drawn, opening the tool on a click only
+      if (HIWORD(wParam) == BN_CLICKED) {
+        g_events.push_back("tool " + std::to_string(DialogBox(nullptr, "DRVTOOL", dialog, &ToolProc)));
+      }
+      break;
+    case 104: g_events.push_back(HIWORD(wParam) == BN_CLICKED ? "clicked" : "double clicked"); break;
     case 101: {
       int answer = MessageBox(dialog, "Save the list?\n\nIt changed.", "TREBIN", MB_YESNO | MB_ICONQUESTION);
       g_events.push_back("box " + std::to_string(answer));
@@ -43,7 +51,9 @@ class DialogDriver : public DialogTest {
                 "CONTROL static 10 \"Label\" 5 5 60 8\n"
                 "CONTROL button 100 \"Tool\" 5 20 40 14 WS_TABSTOP\n"
                 "CONTROL button 101 \"Ask\" 5 40 40 14 WS_TABSTOP\n"
-                "CONTROL button 102 \"Option\" 5 60 60 14 BS_AUTOCHECKBOX WS_TABSTOP\n");
+                "CONTROL button 102 \"Option\" 5 60 60 14 BS_AUTOCHECKBOX WS_TABSTOP\n"
+                "CONTROL button 103 \"Picture\" 100 20 40 14 BS_OWNERDRAW WS_TABSTOP\n"
+                "CONTROL button 104 \"Picture\" 100 40 40 14 BS_OWNERDRAW WS_TABSTOP\n");
     AddTemplate("DRVTOOL",
                 "CAPTION \"Tool\"\nSTYLE WS_POPUP WS_CAPTION\nRECT 20 20 100 60\n"
                 "CONTROL button 1 \"OK\" 5 5 40 14 BS_DEFPUSHBUTTON WS_TABSTOP NOT WS_VISIBLE WS_DISABLED\n"
@@ -91,6 +101,48 @@ TEST_F(DialogDriver, CommandsWorkInsideModalDialogsAndMessageBoxes) {
 
   ASSERT_TRUE(driver.PressKey("Escape"));
   EXPECT_TRUE(driver.Finished());
+}
+
+// Clicks come as a user makes them, however fast the driver sends them: separate ones never pair up as a double
+// click (an owner-drawn button would report that instead of its click), the two of a double click always do.
+TEST_F(DialogDriver, SeparateClicksStaySingleAndADoubleClickPairsUp) {
+  UiDriver driver(&RunMainDialog);
+  HWND main = driver.ActiveWindow();
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(driver.ClickControl(103)) << driver.error();
+    EXPECT_EQ(driver.Text(driver.ActiveWindow()), "Tool") << round;
+    ASSERT_TRUE(driver.PressKey("Escape")) << driver.error();
+    ASSERT_EQ(driver.ActiveWindow(), main);
+  }
+  ASSERT_TRUE(driver.DoubleClickControl(104)) << driver.error();
+  ASSERT_TRUE(driver.ClickControl(104)) << driver.error();
+  EXPECT_EQ(driver.Call([] { return g_events; }),
+            (std::vector<std::string>{"tool 2", "tool 2", "tool 2", "clicked", "double clicked", "clicked"}));
+}
+
+// Input that no window takes fails, with what went wrong, instead of doing nothing.
+TEST_F(DialogDriver, InputNothingTakesFails) {
+  UiDriver driver(&RunMainDialog);
+  HWND main = driver.ActiveWindow();
+  ASSERT_TRUE(driver.Do([main] { EnableWindow(main, FALSE); }));
+  struct Case {
+    const char* what;
+    std::function<bool()> input;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"key", [&] { return driver.PressKey("Escape"); }, "no window took the key"},
+      {"typing", [&] { return driver.TypeText("ab"); }, "no window took the key"},
+      {"close", [&] { return driver.CloseWindow(); }, "the window to close is disabled"},
+      {"click", [&] { return driver.ClickControl(100); }, "control 100 is hidden, disabled or covered"},
+      {"menu", [&] { return driver.MenuCommand(100); }, "the menu's window is disabled"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.input()) << c.what;
+    EXPECT_NE(driver.error().find(c.error), std::string::npos) << c.what << ": " << driver.error();
+  }
+  ASSERT_TRUE(driver.Do([main] { EnableWindow(main, TRUE); }));
+  EXPECT_TRUE(driver.Call([] { return g_events; }).empty());
 }
 
 }  // namespace

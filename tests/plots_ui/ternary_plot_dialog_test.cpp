@@ -87,9 +87,7 @@ TEST_F(TernaryUiTest, EachOfTwoQuickRightClicksDeletesAPoint) {
     AddSplinePoint(TernaryPlot.splines[0], Units(200), Units(250));
     AddSplinePoint(TernaryPlot.splines[0], Units(201), Units(251));
   }));
-  ClickAt(200, 250, MouseButton::kRight);
-  EXPECT_EQ(State().splines[0].count, 1);
-  ClickAt(200, 250, MouseButton::kRight);
+  ASSERT_TRUE(Driver().DoubleClick(ScreenPoint(200, 250), MouseButton::kRight)) << Driver().error();
   EXPECT_EQ(State().splines[0].count, 0);
 }
 

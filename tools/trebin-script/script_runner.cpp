@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "base/cp1252.h"
 #include "base/paths.h"
@@ -69,12 +70,10 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
   const std::string& name = command.name;
   const auto& args = command.arguments;
   if (driver_.Finished()) return "the program has ended";
-  if (name == "menu") return driver_.MenuCommand(static_cast<UINT>(IdOf(args[0]))) ? "" : Failed();
+  if (name == "menu") return Menu(static_cast<UINT>(IdOf(args[0])));
   if (name == "click") return driver_.ClickControl(IdOf(args[0])) ? "" : Failed();
   if (name == "dblclick") return driver_.DoubleClickControl(IdOf(args[0])) ? "" : Failed();
-  if (name == "type") {
-    return driver_.ClickControl(IdOf(args[0])) && driver_.TypeText(args[1].text) ? "" : Failed();
-  }
+  if (name == "type") return Type(IdOf(args[0]), args[1].text);
   if (name == "key") return driver_.PressKey(args[0].text) ? "" : Failed();
   if (name == "settext") {
     std::string error;
@@ -130,25 +129,60 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
   return "unknown command";
 }
 
+std::string ScriptRunner::Menu(UINT id) {
+  if (!driver_.MenuHasItem(id)) return "the menu has no item " + std::to_string(id);
+  return driver_.MenuCommand(id) ? "" : Failed();
+}
+
+std::string ScriptRunner::Type(int id, const std::string& text) {
+  std::string error;
+  HWND control = FindControl(id, &error);
+  if (!control) return error;
+  if (!driver_.ClickControl(id) || !driver_.TypeText(text)) return Failed();
+  const std::vector<MSG> keys = driver_.Delivered();
+  const bool all_taken = driver_.Call([control, &keys] {
+    for (const MSG& key : keys) {
+      if (key.hwnd != control && !IsChild(control, key.hwnd)) return false;
+    }
+    return true;
+  });
+  return all_taken ? "" : "control " + std::to_string(id) + " did not take every key typed";
+}
+
+std::string ScriptRunner::PressTaken(HWND top, const char* what) {
+  const std::vector<MSG> events = driver_.Delivered();
+  const bool taken = driver_.Call([top, &events] {
+    for (const MSG& event : events) {
+      const bool press = event.message == WM_LBUTTONDOWN || event.message == WM_RBUTTONDOWN ||
+                         event.message == WM_LBUTTONDBLCLK || event.message == WM_RBUTTONDBLCLK;
+      if (press && (event.hwnd == top || IsChild(top, event.hwnd))) return true;
+    }
+    return false;
+  });
+  return taken ? "" : std::string("the active window did not take the ") + what;
+}
+
 std::string ScriptRunner::ClickAt(int x, int y, bool right) {
-  const POINT point = driver_.Call([x, y] {
+  const auto [top, point] = driver_.Call([x, y] {
     POINT p{x, y};
     ClientToScreen(GetActiveWindow(), &p);
-    return p;
+    return std::pair{GetActiveWindow(), p};
   });
-  return driver_.Click(point, right ? MouseButton::kRight : MouseButton::kLeft) ? "" : Failed();
+  if (!driver_.Click(point, right ? MouseButton::kRight : MouseButton::kLeft)) return Failed();
+  return PressTaken(top, "click");
 }
 
 std::string ScriptRunner::Drag(POINT from, POINT to, bool right) {
   constexpr int kSteps = 8;
-  const auto [start, end] = driver_.Call([from, to] {
+  const auto [top, start, end] = driver_.Call([from, to] {
     POINT a = from, b = to;
     ClientToScreen(GetActiveWindow(), &a);
     ClientToScreen(GetActiveWindow(), &b);
-    return std::pair{a, b};
+    return std::tuple{GetActiveWindow(), a, b};
   });
   const MouseButton button = right ? MouseButton::kRight : MouseButton::kLeft;
   if (!driver_.MoveTo(start) || !driver_.ButtonDown(button)) return Failed();
+  if (std::string problem = PressTaken(top, "press"); !problem.empty()) return problem;
   for (int step = 1; step <= kSteps; ++step) {
     const POINT at{start.x + (end.x - start.x) * step / kSteps, start.y + (end.y - start.y) * step / kSteps};
     if (!driver_.MoveTo(at)) return Failed();
@@ -169,7 +203,12 @@ std::string ScriptRunner::DoubleClickItem(int id, int index) {
     return p;
   });
   if (!centre) return "control " + std::to_string(id) + " has no item " + std::to_string(index);
-  return driver_.DoubleClick(*centre) ? "" : Failed();
+  if (!driver_.DoubleClick(*centre)) return Failed();
+  int presses = 0;
+  for (const MSG& event : driver_.Delivered()) {
+    presses += event.hwnd == list && (event.message == WM_LBUTTONDOWN || event.message == WM_LBUTTONDBLCLK);
+  }
+  return presses == 2 ? "" : "control " + std::to_string(id) + " did not take the double click";
 }
 
 std::string ScriptRunner::Expect(int id, const std::string& expected) {

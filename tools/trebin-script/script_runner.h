@@ -31,6 +31,12 @@ class ScriptRunner {
   std::string Shot(const std::string& name);
   std::string State(int id);
   std::string List(int id);
+  // A command the menu holds, as choosing it sends it.
+  std::string Menu(UINT id);
+  // Clicks the control, types the text and checks that every key went to the control (or a part of it).
+  std::string Type(int id, const std::string& text);
+  // Empty when the input of the driver's last call pressed a button in `top` or one of its descendants.
+  std::string PressTaken(HWND top, const char* what);
   // A click at a point of the active window's client area; a double click on a list box item.
   std::string ClickAt(int x, int y, bool right);
   // A press at one client point of the active window, moves in steps, the release at the other.
