@@ -11,24 +11,14 @@
 #include <vector>
 
 #include "base/atomic_file.h"
-#include "calculators/balance_logic.h"
-#include "calculators/molecular_calculator_logic.h"
 #include "chemcore/language.h"
 #include "chemcore/record_list_editor.h"
-#include "plots/function_plot_data_set_logic.h"
 #include "plots/ternary_experiment_logic.h"
 #include "reference/database_engine_logic.h"
-#include "reference/dictionary_entries_logic.h"
 #include "reference/html_export_logic.h"
 #include "reference/quick_edit_logic.h"
-#include "reference/spectral_experiments_logic.h"
-#include "reference/spectrum_reference_editors_logic.h"
 #include "settings/settings.h"
-#include "solution/acid_constants_logic.h"
-#include "solution/redox_data_logic.h"
-#include "solution/solubility_data_logic.h"
-#include "solution/thermo_data_logic.h"
-#include "solution/thermochemistry_logic.h"
+#include "tests/list_editors/every_list_editor.h"
 #include "tests/support/planted_link.h"
 #include "tests/support/temp_dir.h"
 
@@ -72,22 +62,7 @@ Writer EditorWriter(const std::string& what, const RecordListEditorConfig& confi
 
 std::vector<Writer> Writers() {
   std::vector<Writer> writers;
-  const std::pair<const char*, RecordListEditorConfig> editors[] = {
-      {"stored equations", StoredEquationEditorConfig()},
-      {"formula names", NamedFormulaEditorConfig()},
-      {"REDOXDAT", RedoxDataEditorConfig()},
-      {"SOLUDATA", SolubilityDataEditorConfig()},
-      {"SYREKONST", AcidConstantsEditorConfig()},
-      {"TERMODATA", ThermoDataEditorConfig()},
-      {"thermochemistry equations", ThermoEquationEditorConfig()},
-      {"dictionary", DictionaryEditorConfig(kLanguageNorwegian)},
-      {"spectral experiments", SpectralExperimentEditorConfig()},
-      {"IR bands", IrBandEditorConfig(kLanguageEnglish)},
-      {"MS fragments", MsFragmentEditorConfig(kLanguageNorwegian)},
-      {"NMR shifts", NmrShiftEditorConfig(kLanguageEnglish, 1)},
-      {"function-plot data sets", PlotDataSetEditorConfig(kLanguageNorwegian)},
-  };
-  for (auto [what, config] : editors) {
+  for (auto [what, config] : EveryListEditor()) {
     config.check = nullptr;
     writers.push_back(EditorWriter(what, config));
   }

@@ -11,20 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "calculators/balance_logic.h"
-#include "calculators/molecular_calculator_logic.h"
-#include "chemcore/language.h"
 #include "chemcore/record_list_editor.h"
-#include "plots/function_plot_data_set_logic.h"
-#include "reference/dictionary_entries_logic.h"
-#include "reference/spectral_experiments_logic.h"
-#include "reference/spectrum_reference_editors_logic.h"
-#include "solution/acid_constants_logic.h"
 #include "solution/electrochemistry_run_functions.h"
 #include "solution/redox_data_logic.h"
-#include "solution/solubility_data_logic.h"
-#include "solution/thermo_data_logic.h"
-#include "solution/thermochemistry_logic.h"
+#include "tests/list_editors/every_list_editor.h"
 #include "tests/support/dialog_fixture.h"
 #include "tests/support/second_program.h"
 #include "tests/support/temp_dir.h"
@@ -34,29 +24,6 @@ using Lines = std::vector<std::string>;
 using Op = ListEditorOperation;
 
 namespace {
-
-struct Editor {
-  const char* name;
-  RecordListEditorConfig config;
-};
-
-std::vector<Editor> Editors() {
-  return {
-      {"stored equations", StoredEquationEditorConfig()},
-      {"formula names", NamedFormulaEditorConfig()},
-      {"REDOXDAT", RedoxDataEditorConfig()},
-      {"SOLUDATA", SolubilityDataEditorConfig()},
-      {"SYREKONST", AcidConstantsEditorConfig()},
-      {"TERMODATA", ThermoDataEditorConfig()},
-      {"thermochemistry equations", ThermoEquationEditorConfig()},
-      {"dictionary", DictionaryEditorConfig(kLanguageNorwegian)},
-      {"spectral experiments", SpectralExperimentEditorConfig()},
-      {"IR bands", IrBandEditorConfig(kLanguageEnglish)},
-      {"MS fragments", MsFragmentEditorConfig(kLanguageNorwegian)},
-      {"NMR shifts", NmrShiftEditorConfig(kLanguageEnglish, 1)},
-      {"function-plot data sets", PlotDataSetEditorConfig(kLanguageNorwegian)},
-  };
-}
 
 // Entries "k0".."k4" (or `keys`) in the editor's layout, each record with its key on the key line.
 std::string FiveEntries(const RecordListEditorConfig& config, const Lines& keys = {"k0", "k1", "k2", "k3", "k4"}) {
@@ -102,7 +69,7 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorDeletesTheChosenEntryOrNothing) {
       {"the other deletes in front", 0, {"k1", "k3", "k4"}, ListEditOutcome::Done},
       {"the other deletes the chosen one", 2, {"k0", "k1", "k3", "k4"}, ListEditOutcome::ChangedElsewhere},
   };
-  for (const Editor& editor : Editors()) {
+  for (const NamedListEditor& editor : EveryListEditor()) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(editor.name) + ": " + c.what);
       const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
@@ -124,7 +91,7 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorDeletesTheChosenEntryOrNothing) {
 // Of two entries with the same bytes, the one chosen is the one deleted or replaced after the other program
 // stored an entry in front of both.
 TEST_F(ListEditorsTwoPrograms, EveryEditorChangesTheChosenOneOfTwoEqualEntries) {
-  for (Editor editor : Editors()) {
+  for (NamedListEditor editor : EveryListEditor()) {
     for (const Op op : {Op::Delete, Op::Replace}) {
       SCOPED_TRACE(std::string(editor.name) + (op == Op::Delete ? ": delete" : ": replace"));
       editor.config.check = nullptr;
@@ -150,7 +117,7 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorChangesTheChosenOneOfTwoEqualEntries) 
 // Replace keeps the lines without a field from the record chosen, after the other program stored an entry in
 // front of it: record i holds "held i-N" on each such line N.
 TEST_F(ListEditorsTwoPrograms, ReplaceKeepsTheChosenRecordsLinesWithoutFieldAfterEntriesMoved) {
-  for (Editor editor : Editors()) {
+  for (NamedListEditor editor : EveryListEditor()) {
     const auto& lengths = editor.config.storedLengths;
     if (editor.config.layout != ListFileLayout::RecordFile || std::ranges::count(lengths, 0u) == 0) continue;
     SCOPED_TRACE(editor.name);
@@ -191,7 +158,7 @@ TEST_F(ListEditorsTwoPrograms, ReplaceKeepsTheChosenRecordsLinesWithoutFieldAfte
 // Both programs' lists were read before either stored "nytt"; the one that stores it second is refused, whatever
 // its list shows. The editors' own field checks are left out: the fields are placeholders.
 TEST_F(ListEditorsTwoPrograms, EveryEditorRefusesAKeyTheOtherProgramStoredMeanwhile) {
-  for (Editor editor : Editors()) {
+  for (NamedListEditor editor : EveryListEditor()) {
     SCOPED_TRACE(editor.name);
     editor.config.check = nullptr;
     const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());

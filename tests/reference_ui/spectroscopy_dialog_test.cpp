@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "shell/setup_dialog.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -21,16 +22,6 @@ constexpr char kExperimentFile[] = "dats/datfiles/atomdata/spectral.dat";
 std::string Experiment(const std::string& name, const std::string& formula, const std::string& tolerance,
                        const std::string& ms) {
   return name + "\n" + formula + "\n" + tolerance + "\n\n" + ms + "\n\n\n\n\n" + std::string(10, '\n') + "\\\n";
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
 }
 
 class SpectroscopyDialog : public ToolDialogTest {
@@ -116,7 +107,7 @@ TEST_F(SpectroscopyDialog, FieldsEnteredAndLeftWithoutTypingChangeNoFieldAndNoSa
   STEP(PressKey("Escape"));
   Open(&RunSetupDialog);
   Click(kSaveSettings);
-  const std::vector<std::string> saved = Lines(ReadData("dats/trebpar.dat"));
+  const std::vector<std::string> saved = TextLines(ReadData("dats/trebpar.dat"));
   ASSERT_GE(saved.size(), 62u);
   EXPECT_EQ(std::vector<std::string>(saved.begin() + 57, saved.begin() + 62),
             (std::vector<std::string>{"0", "0", "0", "3", std::string(70, 'C')}));

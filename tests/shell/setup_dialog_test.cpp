@@ -4,18 +4,9 @@
 
 #include "tests/shell/shell_program_fixture.h"
 #include "tests/support/planted_link.h"
+#include "tests/support/text_lines.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
-}
 
 class SetupDialogTest : public ShellProgramTest {
  protected:
@@ -25,7 +16,7 @@ class SetupDialogTest : public ShellProgramTest {
     STEP(MenuCommand(4000));
     ASSERT_EQ(OpenedTool(), "TREBPARA");
   }
-  std::string SavedLine(int number) { return Lines(Home().Read("dats/trebpar.dat")).at(number - 1); }
+  std::string SavedLine(int number) { return TextLines(Home().Read("dats/trebpar.dat")).at(number - 1); }
 };
 
 TEST_F(SetupDialogTest, SavingAfterAStartWithoutAFileWritesTheBuiltInSettings) {
@@ -48,7 +39,7 @@ TEST_F(SetupDialogTest, SavingAfterAStartWithoutAFileWritesTheBuiltInSettings) {
   expected[62 - 1] = "";
   expected[88 - 1] = "1";
   expected[89 - 1] = "1";
-  EXPECT_EQ(Lines(Home().Read("dats/trebpar.dat")), expected);
+  EXPECT_EQ(TextLines(Home().Read("dats/trebpar.dat")), expected);
 }
 
 TEST_F(SetupDialogTest, SavingKeepsTheStartupFeatureThatTheRadiosCanHold) {
@@ -153,7 +144,7 @@ TEST_F(SetupDialogTest, SavesThroughTheUsersOwnLinkButNotThroughAnotherUsers) {
       EXPECT_EQ(Home().Read("other.txt"), "another user's file\n");
     } else {
       EXPECT_TRUE(Boxes().empty());
-      EXPECT_EQ(Lines(Home().Read("other.txt")).at(2), c.language);
+      EXPECT_EQ(TextLines(Home().Read("other.txt")).at(2), c.language);
     }
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EndProgram();
