@@ -31,10 +31,10 @@ class FolderFiller {
   // Copies what `to` lacks of `from`; `name` is `to` relative to the data folder.
   void CopyMissing(const fs::path& from, const fs::path& toAsNamed, const fs::path& name) {
     fs::path to;
-    if (int refused = 0; !ResolveWritePath(toAsNamed, &to, &refused)) return Note(name, refused);
+    if (int refused = 0; !ResolveWritePath(toAsNamed, &to, &refused)) return NoteEveryFile(from, name, refused);
     std::error_code code;
     fs::create_directories(to, code);
-    if (code) return Note(name, code.value());
+    if (code) return NoteEveryFile(from, name, code.value());
     fs::directory_iterator it(from, code);
     for (const fs::directory_iterator end; !code && it != end; it.increment(code)) {
       const fs::path entry = it->path().filename();
@@ -62,6 +62,17 @@ class FolderFiller {
   void Note(const fs::path& name, int reason) { problems_.push_back({name.generic_string(), reason}); }
 
  private:
+  // A folder that could not be made: each shipped file in it is one that is not prepared.
+  void NoteEveryFile(const fs::path& from, const fs::path& name, int reason) {
+    std::error_code code;
+    fs::recursive_directory_iterator it(from, code);
+    for (const fs::recursive_directory_iterator end; !code && it != end; it.increment(code)) {
+      std::error_code kind;
+      if (!it->is_directory(kind)) Note(name / it->path().lexically_relative(from), reason);
+    }
+    if (code) Note(name, reason);
+  }
+
   void CopyFile(const fs::path& from, const fs::path& to, const fs::path& name) {
     const std::optional<std::string> content = ReadWholeFile(from);
     if (!content) return Note(name, errno);

@@ -119,15 +119,20 @@ TEST_F(DataFolderTest, TheCopyFollowsOnlyTheUsersOwnLinks) {
     TempDir shipped, home;
     shipped.Write("trebpar.dat", "settings\n");
     shipped.Write("datfiles/atomdata/balequ.dat", "H2+O2>H2O\n");
+    shipped.Write("datfiles/kjemi.dat", "K\n");
     fs::create_directories(home.path() / "dats");
     fs::create_directories(home.path() / "elsewhere");
     ASSERT_TRUE(PlantLink("../elsewhere", home.path() / "dats/datfiles", owner));
     const std::vector<DataFolderProblem> problems = PrepareDataFolder(home.path(), shipped.path());
     EXPECT_EQ(home.Read("dats/trebpar.dat"), "settings\n");
     if (owner == kOtherUser) {
-      ASSERT_EQ(problems.size(), 1u);
-      EXPECT_EQ(problems[0].name, "dats/datfiles");
-      EXPECT_EQ(problems[0].reason, kForeignLinkError);
+      std::vector<std::string> listed;
+      for (const DataFolderProblem& problem : problems) {
+        listed.push_back(problem.name);
+        EXPECT_EQ(problem.reason, kForeignLinkError);
+      }
+      std::sort(listed.begin(), listed.end());  // each file the refused folder would have held counts
+      EXPECT_EQ(listed, (std::vector<std::string>{"dats/datfiles/atomdata/balequ.dat", "dats/datfiles/kjemi.dat"}));
       EXPECT_TRUE(fs::is_empty(home.path() / "elsewhere"));
     } else {
       EXPECT_TRUE(problems.empty());
@@ -137,7 +142,7 @@ TEST_F(DataFolderTest, TheCopyFollowsOnlyTheUsersOwnLinks) {
 }
 
 // Another user swaps "dats/datfiles" for a link and back while the data folder is prepared: every shipped file
-// is in place, or it or a folder above it is listed.
+// is in place, or it is listed.
 TEST_F(DataFolderTest, EveryFileARacedFirstStartLeftOutIsListed) {
   TempDir shipped, outside;
   std::vector<std::string> names;
@@ -169,9 +174,8 @@ TEST_F(DataFolderTest, EveryFileARacedFirstStartLeftOutIsListed) {
       if (entry.is_regular_file()) present.push_back(entry.path().filename().string());
     for (const std::string& name : names) {
       const std::string path = "dats/datfiles/atomdata/" + name;
-      const bool listed = std::any_of(problems.begin(), problems.end(), [&](const DataFolderProblem& problem) {
-        return path == problem.name || path.starts_with(problem.name + "/");
-      });
+      const bool listed = std::any_of(problems.begin(), problems.end(),
+                                      [&](const DataFolderProblem& problem) { return path == problem.name; });
       EXPECT_TRUE(listed || std::find(present.begin(), present.end(), name) != present.end()) << name;
     }
   }
