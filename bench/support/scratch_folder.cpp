@@ -2,10 +2,9 @@
 
 #include <stdlib.h>
 
-#include <string>
-
-ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "trebin-bench-XXXXXX").string();
+ScratchFolder::ScratchFolder(const std::string& name) {
+  const std::string prefix = name.empty() ? "trebin-" : "trebin-" + name + "-";
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "bench-XXXXXX")).string();
   if (mkdtemp(pattern.data())) path_ = pattern;
   std::filesystem::current_path(path_);
 }

@@ -1,16 +1,19 @@
-// A new, empty working folder for a benchmark run, under the system's temporary folder. The old working folder
-// comes back and the scratch one is removed at the end.
+// A new, empty working folder for a benchmark run, under the system's temporary folder ("trebin-bench-XXXXXX",
+// or "trebin-NAME-bench-XXXXXX"). The old working folder comes back and the scratch one is removed at the end.
 #pragma once
 
 #include <filesystem>
 #include <initializer_list>
+#include <string>
 
 class ScratchFolder {
  public:
-  ScratchFolder();
+  explicit ScratchFolder(const std::string& name = "");
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
 
   // Copies each file (a path below `sourceRoot`, such as "dats/datfiles/atomdata/redox.dat") to the same place
   // in the folder.
