@@ -14,15 +14,6 @@ namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-// read() that goes on after a signal.
-ssize_t ReadSome(int fd, char* into, std::size_t size) {
-  ssize_t got = 0;
-  do {
-    got = ::read(fd, into, size);
-  } while (got < 0 && errno == EINTR);
-  return got;
-}
-
 }  // namespace
 
 LineReader::LineReader(const std::filesystem::path& path, std::size_t byteLimit, bool readUpToLimit)

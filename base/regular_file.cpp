@@ -47,6 +47,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
   return content;
 }
 
+ssize_t ReadSome(int fd, char* into, std::size_t size) {
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, into, size);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
 std::optional<std::string> ReadOpenFile(int fd, std::size_t byteLimit) {
   struct stat info;
   if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > byteLimit) {
@@ -56,8 +64,7 @@ std::optional<std::string> ReadOpenFile(int fd, std::size_t byteLimit) {
   std::string content;
   char buffer[65536];
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = ReadSome(fd, buffer, sizeof buffer);
     if (got == 0) return content;
     if (got < 0) return std::nullopt;
     if (content.size() + static_cast<std::size_t>(got) > byteLimit) {

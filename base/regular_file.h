@@ -2,6 +2,8 @@
 // a device. A FIFO, device, socket or folder in place of a data file counts as a file that cannot be read.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -16,6 +18,9 @@ int OpenRegularFile(const std::filesystem::path& path, int flags);
 
 // The same for the entry `name` of the open folder `folder`, a symbolic link there not followed (ELOOP).
 int OpenRegularFileAt(int folder, const char* name, int flags);
+
+// read() that goes on after a signal: the bytes read into `into` (at most `size`), 0 at the end, -1 with errno.
+ssize_t ReadSome(int fd, char* into, std::size_t size);
 
 // The whole content of the regular file at `path`, at most `byteLimit` bytes; nullopt with errno set when it
 // cannot be read (EFBIG when it is larger: a file whose size says so is refused before anything is read).

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "base/regular_file.h"
 
@@ -36,10 +35,7 @@ PdbFileLines::~PdbFileLines() {
 bool PdbFileLines::Fill() {
   if (fd_ < 0 || remaining_ == 0) return false;
   const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, remaining_));
-  ssize_t got = 0;
-  do {
-    got = ::read(fd_, block_.get(), wanted);
-  } while (got < 0 && errno == EINTR);
+  const ssize_t got = ReadSome(fd_, block_.get(), wanted);
   if (got <= 0) {
     remaining_ = 0;
     return false;
