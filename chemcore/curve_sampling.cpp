@@ -154,6 +154,6 @@ int SampleFunctionCurve(int mode, int angleMode, int order, std::string& text, d
   if (syntaxCode != kEvalOk) return syntaxCode;
 
   if (mode == 0) return EvaluateCheckedExpression(0, angleMode, text, singleValue, range.xMin, 0);
-  ExpressionParser parser(AngleFactorFor(angleMode));
+  ExpressionParser parser(AngleUnitFor(angleMode));
   return SampleCurve(parser, order, text, range, suggested, frame, samples, curve);
 }

@@ -23,7 +23,7 @@ int EvaluateCheckedExpression(int varMode, int angleMode, std::string_view text,
   if (varMode == 1) AppendVariablePrefix(combined, "y", FormatVariableValue(y, printed));
   combined += text;
 
-  ExpressionParser parser(AngleFactorFor(angleMode));
+  ExpressionParser parser(AngleUnitFor(angleMode));
   const int code = parser.Parse(combined, result);
   if (code == kEvalOk && !std::isfinite(result)) return kEvalNumber;
   return code;

@@ -4,14 +4,15 @@
 #include <optional>
 #include <string_view>
 
-// Multiplies the argument of sin, cos and tan and divides the result of asin, acos and atan.
-double AngleFactorFor(int angleMode);  // 0 degrees, anything else radians
+// The unit of the angles of sin, cos and tan and of the results of asin, acos and atan.
+enum class AngleUnit { kDegrees, kRadians };
+AngleUnit AngleUnitFor(int angleMode);  // 0 degrees, anything else radians
 
 struct EvaluatorFunction {
   const char* name;
   int argumentCount;
-  // May set code (ln and log of a value <= 0).
-  double (*apply)(double argument, double angleFactor, int& code);
+  // May set code (ln and log of a value <= 0, tan of an odd multiple of 90 degrees).
+  double (*apply)(double argument, AngleUnit unit, int& code);
 };
 
 const EvaluatorFunction* FindEvaluatorFunction(std::string_view name);

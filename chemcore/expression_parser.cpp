@@ -197,7 +197,7 @@ double ExpressionParser::ParseFunctionCall() {
   ScanToken();
   if (!function || count == 0) return 0;
   if (count != function->argumentCount) code_ = kEvalArgumentCount;
-  return function->apply(arguments[0], angleFactor_, code_);
+  return function->apply(arguments[0], angleUnit_, code_);
 }
 
 double ExpressionParser::LookupVariable(std::string_view name) {

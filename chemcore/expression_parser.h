@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "chemcore/expression_functions.h"
+
 // Grammar, loosest first: [name "="] sum; sum = product {(+|-) product}; product = power {(*|/|%) power};
 // power = signed {^ signed} (right to left); signed = [+|-] primary; primary = "(" expression ")" | number |
 // function "(" arguments ")" | variable or constant. Parsing goes on after an error; the last code
 // written is the result. Whatever follows the first token that no rule takes is ignored.
 class ExpressionParser {
  public:
-  explicit ExpressionParser(double angleFactor) : angleFactor_(angleFactor) {}
+  explicit ExpressionParser(AngleUnit angleUnit) : angleUnit_(angleUnit) {}
 
   // Returns the error code (0 when clean) and the value in result. Variables stay between calls.
   int Parse(std::string_view text, double& result);
@@ -43,7 +45,7 @@ class ExpressionParser {
   void StoreVariable(std::string_view name, double value);
   void DeleteVariable(std::string_view name);
 
-  double angleFactor_;
+  AngleUnit angleUnit_;
   std::array<Variable, 50> variables_;
   std::vector<double> powerOperands_;
   std::string_view text_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "base/rng.h"
@@ -75,6 +77,54 @@ TEST_F(CalculatorLogicTest, AngleModeChangesTrigonometryOnly) {
   EXPECT_EQ(CalculateExpression("SIN(30)", "0", "1", 0).resultText, "0.5");
   EXPECT_EQ(CalculateExpression("SIN(30)", "0", "1", 1).resultText, "-0.988032");
   EXPECT_EQ(CalculateExpression("SINH(1)", "0", "1", 1).resultText, "1.1752");
+}
+
+// Degree mode at every multiple of 90 degrees from -720 to 720, in the X table: sin and cos exactly 0 and +-1,
+// tan 0 or the number error.
+TEST_F(CalculatorLogicTest, DegreeModeIsExactAtMultiplesOfNinetyDegrees) {
+  LanguageCode = kLanguageEnglish;
+  const struct {
+    const char* expression;
+    const char* byQuadrant[4];  // at 0, 90, 180 and 270 degrees
+  } functions[] = {
+      {"SIN(X)", {"0", "1", "0", "-1"}},
+      {"COS(X)", {"1", "0", "-1", "0"}},
+      {"TAN(X)", {"0", "NUMBER-ERR", "0", "NUMBER-ERR"}},
+  };
+  for (const auto& f : functions) {
+    const std::vector<std::string> rows = Rows(CalculateExpression(f.expression, "-720", "90", 0).tableText);
+    ASSERT_GE(rows.size(), 17u);
+    for (int k = 0; k <= 16; ++k) {
+      const std::string x = std::to_string(-720 + 90 * k);
+      EXPECT_EQ(rows[k], x + std::string(11 - x.size(), ' ') + f.byQuadrant[k % 4]) << f.expression;
+      EXPECT_EQ(CalculateExpression(std::string(f.expression, 4) + x + ")", "", "", 0).resultText,
+                f.byQuadrant[k % 4])
+          << f.expression << " " << x;
+    }
+  }
+}
+
+// Degree mode between the multiples of 90 degrees shows the exact values to its six digits; radians stay.
+TEST_F(CalculatorLogicTest, DegreeModeShowsTheExactValuesBetweenMultiplesOfNinetyDegrees) {
+  const double angles[] = {1,   15,  30,  45,  60,  75,  89,  91,   120,  135,  150,  179,  181,  210,   225,
+                           252, 269, 271, 300, 315, 330, 359, -30, -45, -252, 405, 570, 630.5, 719, -719};
+  const long double pi = 3.141592653589793238462643383279502884L;
+  const struct {
+    const char* name;
+    long double (*exact)(long double);
+  } functions[] = {{"SIN(", sinl}, {"COS(", cosl}, {"TAN(", tanl}};
+  for (const auto& f : functions) {
+    for (const double angle : angles) {
+      char text[32], expected[32];
+      std::snprintf(text, sizeof text, "%g", angle);
+      const long double reduced = std::fmod(static_cast<long double>(angle), 360.0L);
+      std::snprintf(expected, sizeof expected, "%g", static_cast<double>(f.exact(reduced * pi / 180)));
+      EXPECT_EQ(CalculateExpression(std::string(f.name) + text + ")", "", "", 0).resultText, expected)
+          << f.name << text;
+    }
+  }
+  EXPECT_EQ(CalculateExpression("SIN(252)", "", "", 0).resultText, "-0.951057");
+  EXPECT_EQ(CalculateExpression("TAN(90)", "", "", 1).resultText, "-1.9952");
 }
 
 TEST_F(CalculatorLogicTest, XTable) {

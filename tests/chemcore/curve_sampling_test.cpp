@@ -156,7 +156,7 @@ TEST(SampleFunctionCurve, SingleValueAndNormaliseOnlyModes) {
     const char* normalised;
   } cases[] = {
       {0, kRadians, "X*2", 3, 0, 6, "x*2"},
-      {0, 0, "SIN(x)", 90, 0, 0.9999999999999989, "sin(x)"},
+      {0, 0, "SIN(x)", 90, 0, 1, "sin(x)"},
       {0, kRadians, "sqrt(x)", -1, 15, -1, "sqrt(x)"},
       {0, kRadians, "2x", 1, 12, -1, "2x"},
       {-1, kRadians, "2 X", 1, 0, -1, "2x"},

@@ -65,12 +65,13 @@ TEST(EvaluateExpression, Values) {
       {".5+1.", kRadians, 0, 1.5},
       {"1.2.3", kRadians, 0, 1.2},
       {"sin(sqrt(pi)^2/2)", kRadians, 0, 1},
-      // Degrees use the factor 0.017453292 for sin, cos, tan and their inverses.
-      {"sin(90)", kDegrees, 0, 0.9999999999999989},
-      {"sin(30)", kDegrees, 0, 0.4999999864914768},
-      {"asin(1)", kDegrees, 0, 90.00000268115016},
-      {"cos(60)+tan(45)", kDegrees, 0, std::cos(60 * 0.017453292) + std::tan(45 * 0.017453292)},
-      {"acos(0)-atan(1)", kDegrees, 0, (std::acos(0.0) - std::atan(1.0)) / 0.017453292},
+      // Degrees for sin, cos, tan and their inverses.
+      {"sin(90)", kDegrees, 0, 1},
+      {"sin(30)", kDegrees, 0, 0.5},
+      {"asin(1)", kDegrees, 0, 90},
+      {"cos(60)+tan(45)", kDegrees, 0, 1.5},
+      {"acos(0)-atan(1)", kDegrees, 0, 45},
+      {"sin(1e20)", kDegrees, 0, std::sin(280 * std::numbers::pi / 180)},  // 1e20 is 280 degrees past whole turns
       // The hyperbolic functions and deg/rad do not depend on the angle mode.
       {"sinh(1)", kDegrees, 0, 1.1752011936438014},
       {"cosh(1)-tanh(1)", kDegrees, 0, std::cosh(1.0) - std::tanh(1.0)},
@@ -110,6 +111,33 @@ TEST(EvaluateExpression, ErrorCodes) {
       {"1.234567890123456e-5", 15},
   };
   for (const auto& c : cases) EXPECT_EQ(Evaluate(c.text).code, c.expected) << c.text;
+}
+
+// In degrees the multiples of 90 and the inverses of their sines, cosines and tangents are exact, and tan has
+// no value at an odd multiple of 90 degrees; radians keep the library's values.
+TEST(EvaluateExpression, DegreesAreExactWhereTheMathIs) {
+  const struct {
+    const char* text;
+    int angleMode;
+    int code;
+    double value;
+  } cases[] = {
+      {"sin(180)", kDegrees, 0, 0},      {"sin(-180)", kDegrees, 0, 0},   {"cos(90)", kDegrees, 0, 0},
+      {"cos(-540)", kDegrees, 0, -1},    {"sin(450)", kDegrees, 0, 1},    {"tan(180)", kDegrees, 0, 0},
+      {"tan(-360)", kDegrees, 0, 0},     {"asin(0.5)", kDegrees, 0, 30},  {"asin(-1)", kDegrees, 0, -90},
+      {"acos(0.5)", kDegrees, 0, 60},    {"acos(-1)", kDegrees, 0, 180},  {"acos(1)", kDegrees, 0, 0},
+      {"atan(1)", kDegrees, 0, 45},      {"atan(-1)", kDegrees, 0, -45},  {"asin(1)", kRadians, 0, std::asin(1.0)},
+      {"tan(90)", kDegrees, 15, 0},      {"tan(-270)", kDegrees, 15, 0},  {"tan(90)", kRadians, 0, std::tan(90.0)},
+      {"sin(1e400)", kDegrees, 15, 0},
+  };
+  for (const auto& c : cases) {
+    const Evaluation result = Evaluate(c.text, c.angleMode);
+    EXPECT_EQ(result.code, c.code) << c.text;
+    if (c.code == 0) {
+      EXPECT_EQ(result.value, c.value) << c.text;
+      EXPECT_FALSE(std::signbit(result.value) && result.value == 0) << c.text;
+    }
+  }
 }
 
 TEST(EvaluateExpression, DivisionByZeroSkipsOnlyThatDivision) {
