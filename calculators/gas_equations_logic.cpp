@@ -1,5 +1,6 @@
 #include "calculators/gas_equations_logic.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -22,6 +23,8 @@ constexpr int kCombinedGas[] = {106, 107, 108, 109, 110, 111};
 constexpr int kGraham[] = {112, 113, 114, 115};
 constexpr int kKinetic[] = {116, 117, 118};
 constexpr std::array<std::span<const int>, 4> kGroups = {kIdealGas, kCombinedGas, kGraham, kKinetic};
+// The ideal and combined gas laws hold absolute quantities only (P, V, n, T): each is above 0.
+constexpr std::array<bool, 4> kAbsoluteQuantities = {true, true, false, false};
 
 using Values = std::array<double, 6>;
 using Term = double (*)(const Values&);
@@ -119,7 +122,11 @@ GasSolveResult SolveGasEquation(int group, const std::map<int, std::string>& fie
     return result;
   }
   const double value = formula.value(values);
-  if (!std::isfinite(value)) {
+  values[open.front()] = value;
+  const bool absolute = kAbsoluteQuantities[static_cast<std::size_t>(group) - 1];
+  if (!std::isfinite(value) ||
+      (absolute && !std::all_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(fields.size()),
+                                [](double v) { return v > 0; }))) {
     result.message = NumberErrorMessage();
     return result;
   }

@@ -84,6 +84,38 @@ TEST_F(GasEquationsDialog, FailuresShowTheirMessageAndChangeNoField) {
   }
 }
 
+// Absolute temperatures, pressures, volumes and amounts are above 0, typed or computed.
+TEST_F(GasEquationsDialog, TheGasLawsRefuseQuantitiesThatAreNotAboveZero) {
+  struct Case {
+    int language;
+    std::vector<Field> fields;
+  };
+  const Case cases[] = {
+      {kLanguageNorwegian, {{101, "1"}, {103, "1"}, {104, "-300"}, {102, ""}}},
+      {kLanguageEnglish, {{101, "1"}, {103, "1"}, {104, "0"}, {102, ""}}},
+      {kLanguageNorwegian, {{101, "-1"}, {103, "1"}, {104, "300"}, {102, ""}}},
+      {kLanguageEnglish, {{102, "10"}, {103, "-2"}, {104, "300"}, {101, ""}}},
+      {kLanguageNorwegian, {{101, "1"}, {102, "-22.4"}, {103, "1"}, {104, ""}}},
+      {kLanguageEnglish, {{101, "1"}, {102, "0"}, {104, "273.15"}, {103, ""}}},
+      {kLanguageNorwegian, {{101, "1e-300"}, {102, "1e-300"}, {104, "1"}, {103, ""}}},
+      {kLanguageNorwegian, {{106, "1"}, {107, "10"}, {108, "-300"}, {109, "2"}, {111, "600"}, {110, ""}}},
+      {kLanguageEnglish, {{106, "1"}, {107, "0"}, {108, "300"}, {109, "2"}, {111, "600"}, {110, ""}}},
+      {kLanguageNorwegian, {{106, "-1"}, {107, "10"}, {108, "300"}, {109, "2"}, {110, "5"}, {111, ""}}},
+      {kLanguageEnglish, {{106, "1"}, {107, "10"}, {108, "300"}, {110, "5"}, {111, "-300"}, {109, ""}}},
+      {kLanguageEnglish, {{106, "1"}, {107, "1"}, {108, "1e-200"}, {109, "1e-200"}, {110, "1"}, {111, ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields.front().text + std::string(" ") + c.fields[2].text);
+    SetLanguage(c.language);
+    Open(&RunGasEquationsDialog);
+    for (const Field& field : c.fields) Type(field.id, field.text);
+    PressEnter();
+    EXPECT_EQ(TakeMessageBox(), std::string(c.language == kLanguageEnglish ? "NUMBER ERROR\n\n" : "TALLFEIL\n\n"));
+    for (const Field& field : c.fields) EXPECT_EQ(Text(field.id), field.text) << field.id;
+    Click(2);
+  }
+}
+
 TEST_F(GasEquationsDialog, FocusChoosesTheGroupAndNothingIsEmptied) {
   Open(&RunGasEquationsDialog);
   EXPECT_EQ(Driver().Call([] { return GasEquationGroup; }), 1);
