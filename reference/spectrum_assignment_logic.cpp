@@ -28,6 +28,8 @@ constexpr SectionLabels kCompositionLabels{"MASSE*****FORMEL", "MASS******FORMUL
 constexpr SectionLabels kInfraredLabels{"CM-1******IR-TILORDNING", "CM-1******IR-ASSIGNMENT"};
 constexpr SectionLabels kProtonLabels{"PPM*******H[1]-TILORDNING", "PPM*******H[1]-ASSIGNMENT"};
 constexpr SectionLabels kCarbonLabels{"PPM*******C[13]-TILORDNING", "PPM*******C[13]-ASSIGNMENT"};
+constexpr SectionLabels kWorkCapLines{"S\xF8ket stoppet: arbeidsgrensen er n\xE5" "dd \n",
+                                      "Search stopped: work limit reached \n"};
 
 using PeakMatcher = std::function<std::string(float peak, ReportedMarks& marks)>;
 
@@ -84,7 +86,10 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
     const float tolerance = ReadDecimalText(request.tolerance) * kElectronMassU;
     if (options.compositionSearch) {
       AppendSection(report, BuildSection(header(kCompositionLabels), peaks, 0, [&](float peak, ReportedMarks&) {
-                      return SearchSubCompositions(request.formula, peak, tolerance, options.showIsotopes);
+                      const CompositionLines found =
+                          SearchSubCompositions(request.formula, peak, tolerance, options.showIsotopes);
+                      if (!found.workCapReached) return found.lines;
+                      return found.lines + (norwegian ? kWorkCapLines.norwegian : kWorkCapLines.english);
                     }));
     } else {
       const auto records = LoadMsFragments(path(SpectrumReferenceKind::MsFragments));

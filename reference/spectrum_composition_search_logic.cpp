@@ -53,11 +53,6 @@ std::string RemoveBracketedParts(const std::string& text) {
   return result;
 }
 
-std::uint64_t SaturatingProduct(std::uint64_t a, std::uint64_t b, std::uint64_t limit) {
-  if (a == 0 || b == 0) return 0;
-  return a > limit / b ? limit : std::min(a * b, limit);
-}
-
 struct Group {
   std::string name;
   float mass = 0;
@@ -91,12 +86,15 @@ std::int64_t FirstFailing(Test test, std::int64_t choices) {
 }
 
 // The combinations are visited in odometer order, but whole blocks of them (the first groups free, the rest
-// fixed) are counted without being summed where none can fall into the window. The mass is a chain of
+// fixed) are passed over without being summed where none can fall into the window. The mass is a chain of
 // single-precision additions in formula order, each rounding monotonically, so with the groups from j on fixed,
 // the partial sums after the first j groups that end in the window are a range of floats
 // (`FloatRange::Preimage`). The partial sums of the first groups' combinations are listed once; in a block,
 // the multiplicities of the next group that bring each listed sum into the range are a run, found by halving.
 // A line's mass is summed as ever, so the lines are those of summing every combination one by one.
+// The work counted against the cap is what is looked at: each block entered, each listed sum and each
+// combination of a pass over them; passed-over blocks cost nothing. Work stops before a step that would pass
+// the cap, so the lines found are the first lines of the whole search.
 class CompositionSearch {
  public:
   CompositionSearch(std::vector<Group> groups, float offset, float peak, float tolerance, bool showIsotopes,
@@ -104,22 +102,18 @@ class CompositionSearch {
       : groups_(std::move(groups)), offset_(offset), low_(peak - tolerance), high_(peak + tolerance),
         showIsotopes_(showIsotopes), cap_(cap), counts_(groups_.size(), 0), windows_(groups_.size() + 1) {
     highest_.push_back(start_);
-    blockSize_.push_back(1);
-    for (const Group& group : groups_) {
-      highest_.push_back(Add(highest_.back(), group.choices - 1, group));
-      blockSize_.push_back(SaturatingProduct(blockSize_.back(), static_cast<std::uint64_t>(group.choices), cap_ + 1));
-    }
+    for (const Group& group : groups_) highest_.push_back(Add(highest_.back(), group.choices - 1, group));
     windows_.back() = FloatRange::Between(low_, high_);
     ChooseListedGroups();
   }
 
-  std::string Run() {
+  CompositionLines Run() {
     if (groups_.empty()) {
       VisitSingle();
     } else {
       Visit(groups_.size());
     }
-    return lines_;
+    return {lines_, capReached_};
   }
 
  private:
@@ -149,19 +143,16 @@ class CompositionSearch {
   // Groups `level` and above are fixed; the partial sums after the first `level` groups that end in the
   // window are windows_[level]. The groups below run through all their values.
   void Visit(std::size_t level) {
+    if (!Spend(1)) return;
     const FloatRange& window = windows_[level];
-    if (!window.Meets(start_, highest_[level])) return Skip(blockSize_[level]);
+    if (!window.Meets(start_, highest_[level])) return;
     if (level == leafLevel_) return VisitLeaf(window);
     const std::size_t g = level - 1;
     const Group& group = groups_[g];
     const std::int64_t first =
         FirstFailing([&](std::int64_t n) { return Add(highest_[g], n, group) < window.lo; }, group.choices);
-    Skip(SaturatingProduct(static_cast<std::uint64_t>(first), blockSize_[g], cap_ + 1));
     for (std::int64_t n = first; n < group.choices && !ended_; ++n) {
-      if (Add(start_, n, group) > window.hi) {
-        Skip(SaturatingProduct(static_cast<std::uint64_t>(group.choices - n), blockSize_[g], cap_ + 1));
-        break;
-      }
+      if (Add(start_, n, group) > window.hi) break;
       counts_[g] = n;
       windows_[g] = n == 0 ? window : window.Preimage(static_cast<float>(n) * group.mass);
       Visit(g);
@@ -172,7 +163,11 @@ class CompositionSearch {
   // The block of the listed groups and the one after them (if any), in odometer order: each listed sum comes
   // into the window from the first multiplicity of that group found by halving, and stays there for a run.
   void VisitLeaf(const FloatRange& window) {
-    if (table_.empty()) ListFirstGroups();
+    if (table_.empty()) {
+      if (!Spend(TableSize())) return;
+      ListFirstGroups();
+    }
+    if (!Spend(table_.size())) return;
     const Group* next = tableLevel_ < groups_.size() ? &groups_[tableLevel_] : nullptr;
     const std::int64_t choices = next ? next->choices : 1;
     const auto inWindow = [&](std::size_t i, std::int64_t n) {
@@ -187,8 +182,8 @@ class CompositionSearch {
       if (first < choices && !inWindow(i, first)) first = choices;
       n = std::min(n, first);
     }
-    const std::uint64_t left = cap_ - visited_;
     while (n < choices) {
+      if (!Spend(table_.size())) return;
       std::int64_t after = choices;
       for (std::size_t i = 0; i < table_.size(); ++i) {
         if (firsts_[i] > n) {
@@ -199,8 +194,6 @@ class CompositionSearch {
           firsts_[i] = choices;  // its run has ended
           continue;
         }
-        if (static_cast<std::uint64_t>(n) > left / table_.size() || n * table_.size() + i + 1 > left)
-          return Truncate();
         SetListedCounts(i);
         if (next) counts_[tableLevel_] = n;
         Check(Sum());
@@ -210,7 +203,13 @@ class CompositionSearch {
       n = after;
     }
     std::fill_n(counts_.begin(), leafLevel_, 0);
-    Skip(blockSize_[leafLevel_]);
+  }
+
+  // The number of partial sums the listed groups give.
+  std::size_t TableSize() const {
+    std::size_t size = 1;
+    for (std::size_t g = 0; g < tableLevel_; ++g) size *= static_cast<std::size_t>(groups_[g].choices);
+    return size;
   }
 
   // The combination of the listed groups at `index` of the table.
@@ -223,15 +222,18 @@ class CompositionSearch {
   }
 
   void VisitSingle() {
-    if (cap_ == 0) return Truncate();
-    visited_ = 1;
-    Check(offset_);
+    if (Spend(1)) Check(offset_);
   }
 
-  void Skip(std::uint64_t combinations) {
-    if (ended_) return;
-    if (visited_ + combinations > cap_) return Truncate();
-    visited_ += combinations;
+  // Counts `work` against the cap; false when it would pass the cap (the search then ends) or has ended.
+  bool Spend(std::uint64_t work) {
+    if (ended_) return false;
+    if (work > cap_ - visited_) {
+      ended_ = capReached_ = true;
+      return false;
+    }
+    visited_ += work;
+    return true;
   }
 
   // The combination's mass summed in formula order in single precision; a partial sum that reaches the upper
@@ -252,13 +254,10 @@ class CompositionSearch {
     }
     if (!showIsotopes_) composition = RemoveBracketedParts(composition);
     lines_ += MassColumn(mass) + composition + TabsAfter(composition) + " \n";
-    if (lines_.size() > kLinesLimit) Truncate();
-  }
-
-  void Truncate() {
-    if (ended_) return;
-    lines_ += "....... \n";
-    ended_ = true;
+    if (lines_.size() > kLinesLimit) {
+      lines_ += "....... \n";
+      ended_ = true;
+    }
   }
 
   std::vector<Group> groups_;
@@ -269,7 +268,6 @@ class CompositionSearch {
   std::vector<std::int64_t> counts_;
   std::vector<FloatRange> windows_;       // [j]: partial sums after group j - 1 that end in the window
   std::vector<float> highest_;            // [j]: the largest partial sum after group j - 1
-  std::vector<std::uint64_t> blockSize_;  // [j]: combinations of groups 0 .. j-1, at most cap + 1
   std::vector<float> table_;              // partial sums after the first tableLevel_ groups, first fastest
   std::size_t tableLevel_ = 0;
   std::size_t leafLevel_ = 0;             // the listed groups and the one after them
@@ -277,6 +275,7 @@ class CompositionSearch {
   std::uint64_t visited_ = 0;
   std::string lines_;
   bool ended_ = false;
+  bool capReached_ = false;
 };
 
 }  // namespace
@@ -303,8 +302,8 @@ std::optional<std::vector<CompositionGroup>> SplitElementGroups(const std::strin
   return groups;
 }
 
-std::string SearchSubCompositions(const std::string& formula, float peak, float tolerance, bool showIsotopes,
-                                  std::uint64_t workCap) {
+CompositionLines SearchSubCompositions(const std::string& formula, float peak, float tolerance, bool showIsotopes,
+                                       std::uint64_t workCap) {
   std::string text = formula;
   RemoveBlanks(text);
   const FormulaMass whole = WeighQuietly(text);

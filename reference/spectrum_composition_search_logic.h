@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// Work per peak: combinations visited before the search ends with its "......." line.
+// Work per peak: blocks entered and combinations looked at before the search stops.
 inline constexpr std::uint64_t kCompositionWorkCap = 50'000'000;
 
 struct CompositionGroup {
@@ -21,10 +21,14 @@ struct CompositionGroup {
 // 16 characters.
 std::optional<std::vector<CompositionGroup>> SplitElementGroups(const std::string& formula);
 
+struct CompositionLines {
+  std::string lines;
+  bool workCapReached = false;  // the search stopped at the work cap: the lines are its first ones
+};
+
 // The peak's report lines: mass and composition of each match, in odometer order (first group fastest);
-// "....... " ends them after 944 characters or when the work cap is reached. No lines when the formula does
-// not parse, weighs 10^8 or more, has more than 19 element/isotope cells, or has a group without a mass.
-// The window (peak - tolerance, peak + tolerance) is open at both ends; a cation's removed electrons shift
-// every mass.
-std::string SearchSubCompositions(const std::string& formula, float peak, float tolerance, bool showIsotopes,
-                                  std::uint64_t workCap = kCompositionWorkCap);
+// "....... " ends them after 944 characters. No lines when the formula does not parse, weighs 10^8 or more,
+// has more than 19 element/isotope cells, or has a group without a mass. The window
+// (peak - tolerance, peak + tolerance) is open at both ends; a cation's removed electrons shift every mass.
+CompositionLines SearchSubCompositions(const std::string& formula, float peak, float tolerance, bool showIsotopes,
+                                       std::uint64_t workCap = kCompositionWorkCap);

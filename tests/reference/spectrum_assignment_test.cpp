@@ -110,15 +110,21 @@ TEST_F(SpectrumAssignment, CompositionSearchListsEverySubCompositionInTheWindowF
   }
 }
 
-TEST_F(SpectrumAssignment, CompositionSearchOfAHugeFormulaStopsAtTheWorkCap) {
+TEST_F(SpectrumAssignment, CompositionSearchOfAHugeFormulaSaysWhereTheWorkCapStopsIt) {
   std::string formula;
   for (int i = 0; i < 25; ++i) formula += "CH2";
-  // No sub-composition weighs 350: the search runs into the cap. At 14 the matches fill the peak's lines.
+  // No sub-composition weighs 350, which the search shows within the cap. At 14 the matches fill the peak's lines.
   const std::string report = Assign(Request("100", formula, "350 14"), {true, false, 100, kLanguageEnglish});
   const std::string header = Header("MASS******FORMULA");
-  ASSERT_EQ(report.substr(0, header.size() + 9), header + ".......\r\n");
-  EXPECT_EQ(report.substr(header.size() + 9, 31), "14.0269   CH2\t\t\t\r\n14.0269   H2C");
+  ASSERT_EQ(report.substr(0, header.size() + 31), header + "14.0269   CH2\t\t\t\r\n14.0269   H2C");
   EXPECT_EQ(report.substr(report.size() - 9), ".......\r\n");
+
+  // 60 groups of one hydrogen atom, every mass shifted by 25 u: none weighs 38.7, which the cap leaves unshown.
+  const std::string hydrogens = std::string(60, 'H') + "-45573";
+  EXPECT_EQ(Assign(Request("20", hydrogens, "38.7"), {true, false, 100, kLanguageEnglish}),
+            header + "Search stopped: work limit reached\r\n");
+  EXPECT_EQ(Assign(Request("20", hydrogens, "38.7"), {true, false, 100, kLanguageNorwegian}),
+            Header("MASSE*****FORMEL") + "S\xF8ket stoppet: arbeidsgrensen er n\xE5" "dd\r\n");
 }
 
 TEST_F(SpectrumAssignment, FragmentLookUpReportsARecordUnderItsFirstPeakOnly) {

@@ -1,5 +1,5 @@
-// The composition search counts whole blocks of combinations without summing them; its lines must be those of
-// visiting every combination one by one, also where the work cap ends the search.
+// The composition search passes over whole blocks of combinations without summing them; its lines must be those
+// of visiting every combination one by one, and where the work cap stops it, the first of them.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -38,12 +38,17 @@ std::string WithoutBrackets(const std::string& text) {
   return result;
 }
 
-// Every combination in odometer order, summed in single precision.
-std::string VisitEveryCombination(const std::string& formula, float peak, float tolerance, std::uint64_t cap,
-                                  bool showIsotopes = true) {
+struct ModelLines {
+  std::string lines;
+  bool complete = true;  // false: the odometer stopped at its limit
+};
+
+// Every combination in odometer order, summed in single precision, up to `limit` of them.
+ModelLines VisitEveryCombination(const std::string& formula, float peak, float tolerance, std::uint64_t limit,
+                                 bool showIsotopes = true) {
   float charge = 0;
   const float whole = Weigh(formula, &charge);
-  if (!(whole > 0) || whole > 99999992.0f) return "";
+  if (!(whole > 0) || whole > 99999992.0f) return {};
   const float offset = -charge * 0.000548572f;
   const float low = peak - tolerance, high = peak + tolerance;
   const auto groups = SplitElementGroups(formula).value();
@@ -51,7 +56,7 @@ std::string VisitEveryCombination(const std::string& formula, float peak, float 
   std::vector<long> choices;
   for (const CompositionGroup& group : groups) {
     masses.push_back(Weigh(group.name));
-    if (!(masses.back() > 0)) return "";
+    if (!(masses.back() > 0)) return {};
     const long count = StrToL(group.countText);
     long b = count > 0 ? count + 1 : 2;
     float sum = offset;
@@ -67,7 +72,7 @@ std::string VisitEveryCombination(const std::string& formula, float peak, float 
   std::vector<long> n(groups.size(), 0);
   std::string lines;
   for (std::uint64_t visited = 0;; ++visited) {
-    if (visited == cap) return lines + "....... \n";
+    if (visited == limit) return {lines, false};
     float sum = offset;
     for (std::size_t i = 0; i < n.size() && sum < high; ++i) sum += static_cast<float>(n[i]) * masses[i];
     if (low < sum && sum < high) {
@@ -76,11 +81,25 @@ std::string VisitEveryCombination(const std::string& formula, float peak, float 
         if (n[i] > 0) composition += groups[i].name + (n[i] > 1 ? std::to_string(n[i]) : "");
       if (!showIsotopes) composition = WithoutBrackets(composition);
       lines += MassColumn(sum) + composition + TabsAfter(composition) + " \n";
-      if (lines.size() > 944) return lines + "....... \n";
+      if (lines.size() > 944) return {lines + "....... \n"};
     }
     std::size_t g = 0;
     while (g < n.size() && ++n[g] == choices[g]) n[g++] = 0;
-    if (g == n.size()) return lines;
+    if (g == n.size()) return {lines};
+  }
+}
+
+// The search's lines are the model's when both are whole; otherwise the shorter list begins the longer.
+void ExpectTheModelsLines(const CompositionLines& found, const ModelLines& model) {
+  if (!found.workCapReached && model.complete) {
+    ASSERT_EQ(found.lines, model.lines);
+    return;
+  }
+  const std::string& shorter = found.lines.size() < model.lines.size() ? found.lines : model.lines;
+  const std::string& longer = found.lines.size() < model.lines.size() ? model.lines : found.lines;
+  ASSERT_EQ(longer.substr(0, shorter.size()), shorter);
+  if (found.workCapReached) {
+    ASSERT_EQ(found.lines.find("......."), std::string::npos);
   }
 }
 
@@ -94,8 +113,11 @@ TEST(CompositionSearch, GivesTheLinesOfVisitingEveryCombination) {
         for (std::uint64_t cap : caps) {
           SCOPED_TRACE(std::string(formula) + " " + std::to_string(peak) + " " + std::to_string(tolerance) + " " +
                        std::to_string(cap));
-          ASSERT_EQ(SearchSubCompositions(formula, peak, tolerance, true, cap),
-                    VisitEveryCombination(formula, peak, tolerance, cap));
+          const CompositionLines found = SearchSubCompositions(formula, peak, tolerance, true, cap);
+          if (cap == kCompositionWorkCap) {
+            ASSERT_FALSE(found.workCapReached);
+          }
+          ExpectTheModelsLines(found, VisitEveryCombination(formula, peak, tolerance, kCompositionWorkCap));
         }
       }
     }
@@ -111,6 +133,7 @@ TEST(CompositionSearch, GivesTheLinesOfVisitingEveryCombinationForRandomFormulas
   const char* charges[] = {"", "+", "-", "+2", "-3", "-45573", "+9999", "-9999999999"};
   const float tolerances[] = {0, 0.0005f, 0.006f, 0.05f, 0.6f, 4, -1};
   const std::uint64_t caps[] = {1, 7, 300, 5000, 60000};
+  const std::uint64_t kModelLimit = 60000;
   std::mt19937 random(2024);
   const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
   for (int i = 0; i < 2000; ++i) {
@@ -130,12 +153,12 @@ TEST(CompositionSearch, GivesTheLinesOfVisitingEveryCombinationForRandomFormulas
     const std::uint64_t cap = caps[pick(std::size(caps))];
     const bool showIsotopes = pick(2) == 1;
     SCOPED_TRACE(formula + " " + std::to_string(peak) + " " + std::to_string(tolerance) + " " + std::to_string(cap));
-    ASSERT_EQ(SearchSubCompositions(formula, peak, tolerance, showIsotopes, cap),
-              VisitEveryCombination(formula, peak, tolerance, cap, showIsotopes));
+    ExpectTheModelsLines(SearchSubCompositions(formula, peak, tolerance, showIsotopes, cap),
+                         VisitEveryCombination(formula, peak, tolerance, kModelLimit, showIsotopes));
   }
 }
 
-// The lines of a few searches, as the search has always given them.
+// The lines of a few searches, as the search has always given them, and where the work cap stops it.
 TEST(CompositionSearch, KeepsItsLines) {
   const float kElectron = 0.000548572f;
   struct Case {
@@ -143,7 +166,8 @@ TEST(CompositionSearch, KeepsItsLines) {
     float peak, tolerance;
     bool showIsotopes;
     std::uint64_t cap;
-    const char* lines;
+    std::string lines;
+    bool capReached = false;
   };
   const Case cases[] = {
       {"C2H6O", 46, 20000 * kElectron, true, kCompositionWorkCap,
@@ -162,29 +186,44 @@ TEST(CompositionSearch, KeepsItsLines) {
        "18.038    NH4\t\t\t \n"},
       {"SO4-2", 96.06f, 0.01f, true, kCompositionWorkCap,
        "96.0647   SO4\t\t\t \n"},
-      {"C10H8N2O3S", 120, 3, false, 60,
-       "120.11    C10\t\t\t \n"
-       "121.118   C10H\t\t\t \n"
-       "122.126   C10H2\t\t\t \n"
-       "....... \n"},
-      {std::string(12, 'H') + "-9999999999", 5485726, 0.6f, true, 100,
-       "5.48573E+06          HHHHHH\t\t \n"
-       "5.48573E+06          HHHHHH\t\t \n"
-       "....... \n"},
-      {std::string(66, 'H') + "-45573", 38.7f, 20 * kElectron, true, 1000000,
-       "....... \n"},
-      {"U2H9999H9999H9999", 1500.5f, 0.5f, true, 5000,
+      // Listing the partial sums of the first groups is work: a cap below it stops the search at once.
+      {"C10H8N2O3S", 120, 3, false, 60, "", true},
+      {std::string(12, 'H') + "-9999999999", 5485726, 0.6f, true, kCompositionWorkCap,
+       [] {
+         std::string lines;
+         for (int i = 0; i < 31; ++i) lines += "5.48573E+06          HHHHHH\t\t \n";
+         return lines + "....... \n";
+       }()},
+      {std::string(66, 'H') + "-45573", 38.7f, 20 * kElectron, true, kCompositionWorkCap, "", true},
+      {"U2H9999H9999H9999", 1500.5f, 0.5f, true, 60,
        "1500.12   U2H1016\t\t \n"
        "1500.98   UH1253\t\t \n"
        "1500.82   H1489\t\t\t \n"
-       "....... \n"},
+       "1500.12   U2H1015H\t\t \n"
+       "1500.98   UH1252H\t\t \n"
+       "1500.82   H1488H\t\t \n"
+       "1500.12   U2H1014H2\t\t \n",
+       true},
       {"H9999999C", 4999.4f, 0.1f, true, kCompositionWorkCap,
        "4999.38   H4960\t\t\t \n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
-    EXPECT_EQ(SearchSubCompositions(c.formula, c.peak, c.tolerance, c.showIsotopes, c.cap), c.lines);
+    const CompositionLines found = SearchSubCompositions(c.formula, c.peak, c.tolerance, c.showIsotopes, c.cap);
+    EXPECT_EQ(found.lines, c.lines);
+    EXPECT_EQ(found.workCapReached, c.capReached);
   }
+}
+
+// A peptide of 78 million combinations whose pruning leaves little to sum: each peak shows its one formula.
+TEST(CompositionSearch, ListsALargeFormulaAtItsOwnMass) {
+  const std::string peptide = "C[12]100H[1]200N[14]30O[16]30S[32]3";
+  const float tolerance = 20 * 0.000548572f;
+  EXPECT_EQ(SearchSubCompositions(peptide, 2397.4209f, tolerance, true).lines,
+            "2397.42   C[12]100H[1]200N[14]30O[16]30S[32]3\t\t\t \n");
+  EXPECT_EQ(SearchSubCompositions(peptide, 2382.3974f, tolerance, true).lines,
+            "2382.4    C[12]99H[1]197N[14]30O[16]30S[32]3\t\t\t \n");
+  EXPECT_EQ(SearchSubCompositions(peptide, 2382.3974f, tolerance, false).lines, "2382.4    C99H197N30O30S3\t \n");
 }
 
 TEST(CompositionSearch, SplitsGroupsAsWrittenAndRefusesOverlongNames) {
@@ -196,8 +235,8 @@ TEST(CompositionSearch, SplitsGroupsAsWrittenAndRefusesOverlongNames) {
   EXPECT_EQ(SplitElementGroups("C[13]H3").value()[0].name, "C[13]");
   EXPECT_EQ(SplitElementGroups("SO4-2").value().size(), 2u);
   EXPECT_FALSE(SplitElementGroups("C[1234567890123456]"));
-  const std::string huge = SearchSubCompositions("C999999H9999999", 1e7f, 2, false);
-  EXPECT_EQ(huge.substr(huge.size() - 9), "....... \n");
+  const CompositionLines huge = SearchSubCompositions("C999999H9999999", 1e7f, 2, false);
+  EXPECT_EQ(huge.lines.substr(huge.lines.size() - 9), "....... \n");
 }
 
 }  // namespace

@@ -135,6 +135,27 @@ TEST_F(SpectroscopyDialog, OptionsRecalculateAndEnterUsesTheTextsAsTyped) {
   EXPECT_NE(Text(kReport), "");
 }
 
+// A search that reaches its work limit says so in the report, in the user's language.
+TEST_F(SpectroscopyDialog, ACompositionSearchStoppedByItsWorkLimitSaysSo) {
+  const std::string formula = std::string(60, 'H') + "-45573";
+  const struct {
+    int language;
+    std::string line;
+  } cases[] = {{kLanguageNorwegian, "S\xF8ket stoppet: arbeidsgrensen er n\xE5" "dd\r\n"},
+               {kLanguageEnglish, "Search stopped: work limit reached\r\n"}};
+  for (const auto& c : cases) {
+    SetLanguage(c.language);
+    Open(&RunSpectroscopyDialog);
+    Type(kFormula, formula);
+    Type(kMassPeaks, "38.7");
+    Type(kTolerance, "20");
+    PressEnter();
+    const std::string report = Text(kReport);
+    EXPECT_EQ(report.substr(report.find('\n') + 1), c.line) << report;
+    Click(2);
+  }
+}
+
 TEST_F(SpectroscopyDialog, ExperimentsAreSavedLoadedAndRefusedAsDuplicates) {
   WriteData(kExperimentFile, "\\\n" + Experiment("Etanol", "C2H6O", "2.5", "46 45"));
   Open(&RunSpectroscopyDialog);
