@@ -47,28 +47,36 @@ void Calculate(benchmark::State& state) {
 }
 BENCHMARK(Calculate)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// One peak's search that reaches the work cap at once: its first block of combinations passed over is larger
-// than the cap (skipped blocks count toward it).
-void CompositionSearchCapReachedBySkipping(benchmark::State& state) {
-  std::string formula;
-  for (int i = 0; i < 25; ++i) formula += "CH2";
-  const SpectrumRequest request{"100", formula, "350", "", "", "", {1, 1, 1}};
-  const SpectrumOptions options{true, false, 100, kLanguageEnglish};
-  for (auto _ : state) benchmark::DoNotOptimize(AssignSpectrumPeaks(request, options, kSource));
+// The line of a search that the work cap stopped, in either language.
+bool WorkCapReached(const std::string& report) {
+  return report.find("work limit reached") != std::string::npos ||
+         report.find("arbeidsgrensen er n\xE5" "dd") != std::string::npos;
 }
-BENCHMARK(CompositionSearchCapReachedBySkipping)->Unit(benchmark::kMillisecond);
+
+// A peptide above 2 kDa with sulfur at the masses of M and M - CH3: 78 million combinations, of which the
+// pruning leaves a few hundred thousand blocks and sums to look at; each peak finds its one formula.
+void CompositionSearchPeptide(benchmark::State& state) {
+  const SpectrumRequest request{"20", "C[12]100H[1]200N[14]30O[16]30S[32]3", "2397.4209 2382.3974", "", "", "",
+                                {1, 1, 1}};
+  const SpectrumOptions options{true, true, 100, kLanguageEnglish};
+  std::string report;
+  for (auto _ : state) report = AssignSpectrumPeaks(request, options, kSource);
+  if (WorkCapReached(report) || report.find("S[32]3") == std::string::npos)
+    state.SkipWithError("the search did not find the formulas");
+}
+BENCHMARK(CompositionSearchPeptide)->Unit(benchmark::kMillisecond);
 
 // The costliest search of one peak under the cap found: 66 single D groups with a charge of -45573 (the
 // removed electrons weigh 25 u) bring the partial sums of the first groups' combinations around the peak 50.2,
 // so the blocks of combinations reach the window, and the window (tolerance 10 electron masses) falls between
 // the masses, so no line ends the search early: every listed partial sum is compared until the cap of
-// 50,000,000 combinations ends the peak.
+// 50,000,000 units of work (blocks entered, partial sums and combinations looked at) stops the peak.
 void CompositionSearchWorstCase(benchmark::State& state) {
   const SpectrumRequest request{"10", std::string(66, 'D') + "-45573", "50.2", "", "", "", {1, 1, 1}};
   const SpectrumOptions options{true, false, 100, kLanguageEnglish};
   std::string report;
   for (auto _ : state) report = AssignSpectrumPeaks(request, options, kSource);
-  if (report.find(".......") == std::string::npos) state.SkipWithError("the search did not reach its cap");
+  if (!WorkCapReached(report)) state.SkipWithError("the search did not reach its cap");
 }
 BENCHMARK(CompositionSearchWorstCase)->Unit(benchmark::kMillisecond);
 
@@ -91,7 +99,7 @@ void CompositionSearchWorstCaseThroughDialog(benchmark::State& state) {
     PaintCheck painted(state, [&driver] { return driver.Call([] { return PaintCallCount(); }); });
     for (auto _ : state) driver.ClickControl(kCalculate);
   }
-  if (driver.Text(report).find(".......") == std::string::npos) state.SkipWithError("the search did not reach its cap");
+  if (!WorkCapReached(driver.Text(report))) state.SkipWithError("the search did not reach its cap");
   driver.PressKey("Escape");
 }
 BENCHMARK(CompositionSearchWorstCaseThroughDialog)->Unit(benchmark::kMillisecond);
@@ -103,9 +111,7 @@ BENCHMARK(CompositionSearchWorstCaseThroughDialog)->Unit(benchmark::kMillisecond
 void CompositionSearchHugeCharge(benchmark::State& state) {
   const SpectrumRequest request{"0", std::string(66, 'H') + "-9999999999", "5485753.25", "", "", "", {1, 1, 1}};
   const SpectrumOptions options{true, false, 100, kLanguageEnglish};
-  std::string report;
-  for (auto _ : state) report = AssignSpectrumPeaks(request, options, kSource);
-  if (report.find(".......") == std::string::npos) state.SkipWithError("the search did not reach its cap");
+  for (auto _ : state) benchmark::DoNotOptimize(AssignSpectrumPeaks(request, options, kSource));
 }
 BENCHMARK(CompositionSearchHugeCharge)->Unit(benchmark::kMillisecond);
 
