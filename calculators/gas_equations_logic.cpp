@@ -1,6 +1,5 @@
 #include "calculators/gas_equations_logic.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -23,8 +22,23 @@ constexpr int kCombinedGas[] = {106, 107, 108, 109, 110, 111};
 constexpr int kGraham[] = {112, 113, 114, 115};
 constexpr int kKinetic[] = {116, 117, 118};
 constexpr std::array<std::span<const int>, 4> kGroups = {kIdealGas, kCombinedGas, kGraham, kKinetic};
-// The ideal and combined gas laws hold absolute quantities only (P, V, n, T): each is above 0.
-constexpr std::array<bool, 4> kAbsoluteQuantities = {true, true, false, false};
+
+// What each quantity may be, typed or computed: absolute pressures, volumes, amounts and temperatures are above
+// 0; rates of diffusion, masses and kinetic energies are not negative; a velocity has a sign.
+enum class Range { kAboveZero, kNotNegative, kAny };
+constexpr Range kIdealGasRanges[] = {Range::kAboveZero, Range::kAboveZero, Range::kAboveZero, Range::kAboveZero};
+constexpr Range kCombinedGasRanges[] = {Range::kAboveZero, Range::kAboveZero, Range::kAboveZero,
+                                        Range::kAboveZero, Range::kAboveZero, Range::kAboveZero};
+constexpr Range kGrahamRanges[] = {Range::kNotNegative, Range::kNotNegative, Range::kNotNegative,
+                                   Range::kNotNegative};
+constexpr Range kKineticRanges[] = {Range::kNotNegative, Range::kNotNegative, Range::kAny};
+constexpr std::array<std::span<const Range>, 4> kRanges = {kIdealGasRanges, kCombinedGasRanges, kGrahamRanges,
+                                                           kKineticRanges};
+
+bool InRange(double value, Range range) {
+  if (range == Range::kAboveZero) return value > 0;
+  return range == Range::kAny || value >= 0;
+}
 
 using Values = std::array<double, 6>;
 using Term = double (*)(const Values&);
@@ -123,10 +137,10 @@ GasSolveResult SolveGasEquation(int group, const std::map<int, std::string>& fie
   }
   const double value = formula.value(values);
   values[open.front()] = value;
-  const bool absolute = kAbsoluteQuantities[static_cast<std::size_t>(group) - 1];
-  if (!std::isfinite(value) ||
-      (absolute && !std::all_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(fields.size()),
-                                [](double v) { return v > 0; }))) {
+  const auto& ranges = kRanges[static_cast<std::size_t>(group) - 1];
+  bool possible = std::isfinite(value);
+  for (std::size_t i = 0; i < fields.size(); ++i) possible = possible && InRange(values[i], ranges[i]);
+  if (!possible) {
     result.message = NumberErrorMessage();
     return result;
   }

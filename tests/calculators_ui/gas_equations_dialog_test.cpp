@@ -37,6 +37,7 @@ TEST_F(GasEquationsDialog, EachEquationIsSolvedForItsOpenField) {
       {{{117, "2"}, {118, "3"}, {116, ""}}, 116, "9"},
       {{{116, "9"}, {117, "2"}, {118, ""}}, 118, "3"},
       {{{116, ""}, {117, "2"}, {118, "0"}}, 116, "0"},
+      {{{116, ""}, {117, "2"}, {118, "-3"}}, 116, "9"},
   };
   Open(&RunGasEquationsDialog);
   for (const Case& c : cases) {
@@ -84,8 +85,9 @@ TEST_F(GasEquationsDialog, FailuresShowTheirMessageAndChangeNoField) {
   }
 }
 
-// Absolute temperatures, pressures, volumes and amounts are above 0, typed or computed.
-TEST_F(GasEquationsDialog, TheGasLawsRefuseQuantitiesThatAreNotAboveZero) {
+// Absolute temperatures, pressures, volumes and amounts are above 0, typed or computed; rates of diffusion,
+// masses and kinetic energies are not negative (a velocity may be).
+TEST_F(GasEquationsDialog, TheGasEquationsRefuseImpossibleQuantities) {
   struct Case {
     int language;
     std::vector<Field> fields;
@@ -103,6 +105,10 @@ TEST_F(GasEquationsDialog, TheGasLawsRefuseQuantitiesThatAreNotAboveZero) {
       {kLanguageNorwegian, {{106, "-1"}, {107, "10"}, {108, "300"}, {109, "2"}, {110, "5"}, {111, ""}}},
       {kLanguageEnglish, {{106, "1"}, {107, "10"}, {108, "300"}, {110, "5"}, {111, "-300"}, {109, ""}}},
       {kLanguageEnglish, {{106, "1"}, {107, "1"}, {108, "1e-200"}, {109, "1e-200"}, {110, "1"}, {111, ""}}},
+      {kLanguageNorwegian, {{112, "4"}, {113, "1"}, {115, "-2"}, {114, ""}}},
+      {kLanguageEnglish, {{112, "-4"}, {114, "32"}, {115, "2"}, {113, ""}}},
+      {kLanguageNorwegian, {{117, "-2"}, {118, "3"}, {116, ""}}},
+      {kLanguageEnglish, {{116, "-9"}, {118, "3"}, {117, ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields.front().text + std::string(" ") + c.fields[2].text);
