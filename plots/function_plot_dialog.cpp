@@ -138,7 +138,7 @@ void Cwm_FUNCPLOTDlg::ChooseFitModel(int list, int otherList, int (*codeOfItem)(
   SendDlgItemMessage(otherList, LB_SETCURSEL, static_cast<WPARAM>(-1));
   const auto item = static_cast<int>(SendDlgItemMessage(list, LB_GETCURSEL));
   if (item >= 0) PlotFitModel = codeOfItem(item);
-  warningArmed_ = true;  // a model that gives no fit tells why
+  fitModelChosen_ = true;
   ApplyOptionChange();
 }
 
@@ -198,17 +198,17 @@ void Cwm_FUNCPLOTDlg::FullDrawing(CDC& dc) {
   const RangeFieldsToWrite write = ComputeFunctionPlot(input, FunctionPlot);
   const FunctionPlotDrawing& drawing = FunctionPlot.drawing;
 
-  // Raised after the paint, once per data change.
-  if (warningArmed_) {
-    pendingWarnings_.clear();
-    if (drawing.tooManyPairs || drawing.tooManyCharacters) {
-      pendingWarnings_.push_back(drawing.tooManyPairs ? TooManyPairsMessage(LanguageCode)
-                                                      : TooManyCharactersMessage(LanguageCode));
-    }
-    if (const std::string refusal = PlotRefusalMessage(drawing.pipeline.refusal, LanguageCode); !refusal.empty())
-      pendingWarnings_.push_back(refusal);
-    if (!pendingWarnings_.empty()) warningArmed_ = false;
+  // Raised after the paint, once per data change; why there is no fit also for a model just chosen.
+  if (warningArmed_ && (drawing.tooManyPairs || drawing.tooManyCharacters)) {
+    pendingWarnings_.push_back(drawing.tooManyPairs ? TooManyPairsMessage(LanguageCode)
+                                                    : TooManyCharactersMessage(LanguageCode));
   }
+  if (warningArmed_ || fitModelChosen_) {
+    const std::string refusal = PlotRefusalMessage(drawing.pipeline.refusal, LanguageCode);
+    if (!refusal.empty()) pendingWarnings_.push_back(refusal);
+  }
+  if (!pendingWarnings_.empty()) warningArmed_ = false;
+  fitModelChosen_ = false;
   WriteRangeFields(write);
   // Emptied when there is no fit, so that no earlier fit stands beside these data.
   SetFieldText(*this, kEquationField, drawing.pipeline.equation);
@@ -239,8 +239,8 @@ void Cwm_FUNCPLOTDlg::WriteRangeFields(const std::array<bool, 4>& which) {
 }
 
 LRESULT Cwm_FUNCPLOTDlg::OnShowPlotWarning(WPARAM, LPARAM) {
-  const std::vector<std::string> warnings = std::move(pendingWarnings_);
-  pendingWarnings_.clear();
+  std::vector<std::string> warnings;
+  warnings.swap(pendingWarnings_);
   for (const std::string& warning : warnings) ShowTrebinMessage(*this, warning);
   return 0;
 }

@@ -58,8 +58,8 @@ class Cwm_FUNCPLOTDlg : public Cwm_FUNCPLOTBaseDlg {
   PlotDrawOptions DrawOptions() const;
 
   RecordListEditor editor_;
-  // A data change, Calculate or a model chosen shows its warnings once, after the next full drawing.
-  bool warningArmed_ = true;
+  bool warningArmed_ = true;  // a data change shows its warnings once, after the next full drawing
+  bool fitModelChosen_ = false;  // the next full drawing tells why the model chosen gives no fit
   std::vector<std::string> pendingWarnings_;
   bool bandDrawn_ = false;  // the zoom rectangle stands inverted on the screen
 

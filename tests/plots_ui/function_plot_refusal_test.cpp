@@ -98,15 +98,21 @@ TEST_F(FunctionPlotRefusal, EmptiesTheResultAndTellsWhyInEnglish) {
   }
 }
 
-// The box comes once for the data: an option box redraws without it; Calculate again shows it again.
-TEST_F(FunctionPlotRefusal, TellsOncePerCalculate) {
+// The box comes once for the data: an option box redraws without it; Calculate again or another model chosen
+// shows it again.
+TEST_F(FunctionPlotRefusal, TellsOncePerCalculateOrModel) {
   OpenPlot();
   ASSERT_NE(RefusalAfterAFit("-1 2\r\n2 3\r\n3 5", 7), std::nullopt);
   Click(kGrid);
   EXPECT_EQ(TakeMessageBox(), std::nullopt);
   Click(kCalculate);
   EXPECT_NE(TakeMessageBox(), std::nullopt);
+  ClickListItem(kFitList, 4);
+  EXPECT_EQ(TakeMessageBox(), "INGEN KURVETILPASNING\n\nY=A*X^B:\nModellen krever X > 0 i alle punkter.");
   EXPECT_EQ(Text(kEquation), "");
+  ClickListItem(kFitList, 2);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(Text(kEquation), "2.46154 + 0.653846 * X");
 }
 
 // No fit asked, f(x) alone, or a derivative: nothing to tell, and no earlier fit left standing.
