@@ -8,7 +8,7 @@ struct DoubleDouble {
   double hi = 0, lo = 0;
 
   DoubleDouble() = default;
-  DoubleDouble(double value) : hi(value) {}  // NOLINT: a double is exactly a double-double
+  DoubleDouble(double value) : hi(value) {}  // implicit: a double is exactly a double-double
   DoubleDouble(double high, double low) : hi(high), lo(low) {}
 };
 

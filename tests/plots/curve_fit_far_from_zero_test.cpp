@@ -2,6 +2,7 @@
 // is the exact least-squares coefficient of the readings as read (doubles), to the digits shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
