@@ -2,6 +2,7 @@
 // squared errors (SSE) and coefficient of determination (R2). Every failure is a return code; nothing is shown.
 #pragma once
 
+#include <array>
 #include <span>
 
 // Model codes, as the fit list and settings line 65 hold them.
@@ -28,7 +29,24 @@ struct FitCoefficients {
   // origin, ln(x / origin) or 1/x - 1/origin, and the polynomials (codes 10, 11) are in powers of x - origin, so
   // that x far from 0 loses no digits of their values. The exponential, power and rational models have origin 0.
   double origin = 0;
+  // The polynomials' a..d to twice a double's digits: a + low[0] and so on. 0 for the other models.
+  std::array<double, 4> low{};
 };
+
+// Why a model gives no fit.
+enum class FitFailure {
+  None,
+  TooFewPoints,   // fewer distinct x than FitPointsNeeded
+  EqualY,         // all y equal
+  XNotPositive,   // a logarithm or power fit with an x at or below 0
+  YNotPositive,   // an exponential or power fit with a y at or below 0
+  XZero,          // a reciprocal fit with an x of 0
+  NegativeR2,     // the rational fit is further from the readings than their mean
+  NotComputable,  // a singular system, a value beyond double range, or a code that is no model
+};
+
+// The distinct x model `code` needs: 2, 3 for the rational and quadratic fits, 4 for the cubic.
+int FitPointsNeeded(int code);
 
 // The variable of model `code` (4, 7 or 8) at x: x - origin, ln(x / origin) or 1/x - 1/origin, each computed so
 // that x near the origin keeps its digits; with origin 0: x, ln x, 1/x.
@@ -37,7 +55,8 @@ double ShiftedVariable(int code, double x, double origin);
 // A polynomial's value at x.
 double PolynomialValue(double x, const FitCoefficients& coefficients);
 
-// The coefficients of model `code` with origin 0, as its equation shows them.
+// The coefficients of model `code` with origin 0, as its equation shows them (the polynomials expanded in
+// double-double).
 FitCoefficients CoefficientsInX(int code, const FitCoefficients& coefficients);
 
 struct FitStatistics {
@@ -51,15 +70,20 @@ struct FitStatistics {
 int FitModel(std::span<const double> x, std::span<const double> y, FitStatistics& statistics,
              FitCoefficients& coefficients, int n, int code);
 
+// As FitModel, telling why there is no fit.
+FitFailure TryFitModel(std::span<const double> x, std::span<const double> y, FitStatistics& statistics,
+                       FitCoefficients& coefficients, int n, int code);
+
 // y = A + B x - C x y by linear least squares, solved in x and y centred and scaled; needs three distinct x.
-// 0, or -1 on failure (an R2 below 0 included).
-int FitRational(int n, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
+FitFailure FitRational(int n, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
                 FitCoefficients& coefficients);
 
-// Polynomial of degree 2 or 3 through the normal equations in x centred and scaled onto -1..1, solved by
-// Gauss-Jordan elimination with full pivoting; the coefficients come back in powers of x - origin, the centre.
-// Needs degree + 1 distinct x. 0, or -1 on failure.
-int FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
+// Polynomial of degree 2 or 3: least squares of y less their centre on powers of x less their centre, scaled
+// by a power of 2 onto -2..2, through the normal equations in double-double, solved by Gauss-Jordan elimination
+// with full pivoting; the coefficients come back in powers of x - origin, the centre. A coefficient below what
+// that precision tells from 0 is 0, so that readings on a curve of lower degree show its coefficients alone.
+// Needs degree + 1 distinct x.
+FitFailure FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
                   FitCoefficients& coefficients);
 
 // Improves A and B of an exponential or power fit by a bounded grid and a pattern search on the SSE, starting

@@ -10,6 +10,7 @@
 #include "plots/function_plot_data_set_logic.h"
 #include "plots/function_plot_first_start.h"
 #include "plots/function_plot_lists_logic.h"
+#include "plots/function_plot_messages_logic.h"
 #include "plots/function_plot_model_logic.h"
 #include "plots/function_plot_printing.h"
 #include "plots/function_plot_setup.h"
@@ -22,17 +23,8 @@ namespace {
 
 constexpr DialogSetup kFuncplotSetup{kControls, WHITE_BRUSH};
 constexpr UINT kShowPlotWarning = WM_APP + 18;
-constexpr int kTooManyPairs = 1;
-constexpr int kTooManyCharacters = 2;
 
 int Toggled(int value) { return value == 1 ? 0 : 1; }
-
-std::string WarningText(int warning) {
-  const bool norwegian = LanguageCode == kLanguageNorwegian;
-  if (warning == kTooManyPairs)
-    return norwegian ? "FOR MANGE TALLPAR\n\nMax 200 X,Y-punkter!" : "TO MANY NUMBERS\n\nMax 200 X,Y-points";
-  return norwegian ? "FOR MANGE TEGN I EDITERINGSFELTET DATA: (X Y)" : "TO MANY CHARACTERS IN DATA: (X Y) EDIT FIELD";
-}
 
 }  // namespace
 
@@ -146,6 +138,7 @@ void Cwm_FUNCPLOTDlg::ChooseFitModel(int list, int otherList, int (*codeOfItem)(
   SendDlgItemMessage(otherList, LB_SETCURSEL, static_cast<WPARAM>(-1));
   const auto item = static_cast<int>(SendDlgItemMessage(list, LB_GETCURSEL));
   if (item >= 0) PlotFitModel = codeOfItem(item);
+  fitModelChosen_ = true;
   ApplyOptionChange();
 }
 
@@ -191,7 +184,7 @@ void Cwm_FUNCPLOTDlg::DrawPlot() {
   DrawFunctionPlotTexts(dc, texts, FunctionPlot.textLayout, FunctionPlot.redrawPart);
   FunctionPlot.redrawPart = PlotRedrawPart::Whole;
   FunctionPlot.plotRangeState = kPlotRangeKeep;
-  if (pendingWarning_ != 0) PostMessage(kShowPlotWarning);
+  if (!pendingWarnings_.empty()) PostMessage(kShowPlotWarning);
 }
 
 void Cwm_FUNCPLOTDlg::FullDrawing(CDC& dc) {
@@ -205,18 +198,23 @@ void Cwm_FUNCPLOTDlg::FullDrawing(CDC& dc) {
   const RangeFieldsToWrite write = ComputeFunctionPlot(input, FunctionPlot);
   const FunctionPlotDrawing& drawing = FunctionPlot.drawing;
 
-  // Raised after the paint, once per data change.
+  // Raised after the paint, once per data change; why there is no fit also for a model just chosen.
   if (warningArmed_ && (drawing.tooManyPairs || drawing.tooManyCharacters)) {
-    pendingWarning_ = drawing.tooManyPairs ? kTooManyPairs : kTooManyCharacters;
-    warningArmed_ = false;
+    pendingWarnings_.push_back(drawing.tooManyPairs ? TooManyPairsMessage(LanguageCode)
+                                                    : TooManyCharactersMessage(LanguageCode));
   }
+  if (warningArmed_ || fitModelChosen_) {
+    const std::string refusal = PlotRefusalMessage(drawing.pipeline.refusal, LanguageCode);
+    if (!refusal.empty()) pendingWarnings_.push_back(refusal);
+  }
+  if (!pendingWarnings_.empty()) warningArmed_ = false;
+  fitModelChosen_ = false;
   WriteRangeFields(write);
-  if (drawing.HasBody()) {
-    SetFieldText(*this, kEquationField, drawing.pipeline.equation);
-    SetFieldText(*this, kR2Field, drawing.pipeline.r2);
-    SetFieldText(*this, kSseField, drawing.pipeline.sse);
-    DrawFunctionPlotBody(dc, drawing, DrawOptions(), FunctionPlot.textLayout);
-  }
+  // Emptied when there is no fit, so that no earlier fit stands beside these data.
+  SetFieldText(*this, kEquationField, drawing.pipeline.equation);
+  SetFieldText(*this, kR2Field, drawing.pipeline.r2);
+  SetFieldText(*this, kSseField, drawing.pipeline.sse);
+  if (drawing.HasBody()) DrawFunctionPlotBody(dc, drawing, DrawOptions(), FunctionPlot.textLayout);
   const int functionCode = drawing.functionPresent && drawing.functionError > 0 ? drawing.functionError : 0;
   SetFieldText(*this, kFunctionError, GetEvaluatorErrorText(functionCode, LanguageCode));
   std::string manipulationError;
@@ -241,9 +239,9 @@ void Cwm_FUNCPLOTDlg::WriteRangeFields(const std::array<bool, 4>& which) {
 }
 
 LRESULT Cwm_FUNCPLOTDlg::OnShowPlotWarning(WPARAM, LPARAM) {
-  const int warning = pendingWarning_;
-  pendingWarning_ = 0;
-  if (warning != 0) ShowTrebinMessage(*this, WarningText(warning));
+  std::vector<std::string> warnings;
+  warnings.swap(pendingWarnings_);
+  for (const std::string& warning : warnings) ShowTrebinMessage(*this, warning);
   return 0;
 }
 

@@ -2,6 +2,9 @@
 // f(x) and an f(x,y) rewrite of the data, drawn on the dialog with zoom and printing, and named data sets.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "chemcore/record_list_editor.h"
 #include "framework/service.h"
 #include "plots/function_plot_drawing.h"
@@ -55,8 +58,9 @@ class Cwm_FUNCPLOTDlg : public Cwm_FUNCPLOTBaseDlg {
   PlotDrawOptions DrawOptions() const;
 
   RecordListEditor editor_;
-  bool warningArmed_ = true;  // a data change shows its warning once, after the next full drawing
-  int pendingWarning_ = 0;
+  bool warningArmed_ = true;  // a data change shows its warnings once, after the next full drawing
+  bool fitModelChosen_ = false;  // the next full drawing tells why the model chosen gives no fit
+  std::vector<std::string> pendingWarnings_;
   bool bandDrawn_ = false;  // the zoom rectangle stands inverted on the screen
 
   DECLARE_MESSAGE_MAP()

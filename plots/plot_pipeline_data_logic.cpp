@@ -22,20 +22,22 @@ bool IsExponentSign(std::string_view text, std::size_t i) {
 
 bool FitsFloat(double value) { return std::abs(value) <= std::numeric_limits<float>::max(); }
 
+enum class TokenVerdict { Number, NoNumber, OutsideRange };
+
 // ParseNumber's verdict on one token, the value in `value`.
-bool ParseToken(const std::string& token, double& value) {
+TokenVerdict ParseToken(const std::string& token, double& value) {
   std::string text = token, cleaned;
   char next = 0;
   NumberTypeClass typeClass = 1;
   int position = 0;
   double parsed = 0;
-  if (ParseNumber(text, cleaned, kNumberWholeText, kNumberDoubleLimits, next, typeClass, position, parsed) !=
-          kNumberValid ||
-      !FitsFloat(parsed)) {
-    return false;
-  }
+  const NumberParseCode code =
+      ParseNumber(text, cleaned, kNumberWholeText, kNumberDoubleLimits, next, typeClass, position, parsed);
+  if (code == kNumberOutOfRange || code == kNumberZeroValue || (code == kNumberValid && !FitsFloat(parsed)))
+    return TokenVerdict::OutsideRange;
+  if (code != kNumberValid) return TokenVerdict::NoNumber;
   value = parsed;
-  return true;
+  return TokenVerdict::Number;
 }
 
 bool HasLetterOrDigit(std::string_view text) {
@@ -56,7 +58,7 @@ std::string CleanPlotDataText(std::string_view text) {
   return cleaned;
 }
 
-std::optional<PlotData> ParsePlotPairs(std::string_view cleaned) {
+std::optional<PlotData> ParsePlotPairs(std::string_view cleaned, RefusedPlotToken* refused) {
   PlotData data;
   std::string token;
   double pendingX = 0;
@@ -70,7 +72,10 @@ std::optional<PlotData> ParsePlotPairs(std::string_view cleaned) {
     }
     if (token.empty()) continue;
     double value = 0;
-    if (!ParseToken(token, value)) return std::nullopt;
+    if (const TokenVerdict verdict = ParseToken(token, value); verdict != TokenVerdict::Number) {
+      if (refused) *refused = {i - token.size(), token.size(), verdict == TokenVerdict::OutsideRange};
+      return std::nullopt;
+    }
     token.clear();
     if (!xPending) {
       pendingX = value;

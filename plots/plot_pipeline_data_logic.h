@@ -23,10 +23,17 @@ struct PlotData {
 // of an exponent ("1E+30", as the plot itself shows numbers): "1,5 (2;6)" becomes "1 5  2 6 ", "+1E+30" " 1E+30".
 std::string CleanPlotDataText(std::string_view text);
 
+// A token of the data text that gives no reading: where it stands in the text, and whether it is a number
+// outside float range rather than no number.
+struct RefusedPlotToken {
+  std::size_t start = 0, length = 0;
+  bool outsideRange = false;
+};
+
 // The pairs of the cleaned text, at most 202; an x without its y is dropped. A token that is not a number in
-// whole (as "1e" from "1e 5") or beyond float range makes the whole text invalid: nullopt. A token of 36
-// characters ends the reading without an error.
-std::optional<PlotData> ParsePlotPairs(std::string_view cleaned);
+// whole (as "1e" from "1e 5", or "1e5.5") or outside float range makes the whole text invalid: nullopt, with
+// the token in `refused` when given. A token of 36 characters ends the reading without an error.
+std::optional<PlotData> ParsePlotPairs(std::string_view cleaned, RefusedPlotToken* refused = nullptr);
 
 // y = f(x, y) for each point in turn; the first failure stops, leaving that point and the later ones as they
 // were. Returns the result code of the last evaluation (0 when all succeeded or nothing ran). Runs only when

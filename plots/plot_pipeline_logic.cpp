@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/numbers.h"
 #include "plots/plot_pipeline_curve_logic.h"
@@ -13,6 +15,23 @@
 namespace {
 
 bool IsModel(int code) { return code >= kFitLine && code <= kFitCubic; }
+
+bool HasDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The refused token with its line of the data text.
+PlotRefusal RefusalOfToken(std::string_view text, const RefusedPlotToken& refused) {
+  PlotRefusal refusal;
+  refusal.kind = refused.outsideRange ? PlotRefusalKind::OutsideRange : PlotRefusalKind::NoNumber;
+  refusal.token = text.substr(refused.start, refused.length);
+  const std::size_t lineStart = text.rfind('\n', refused.start) + 1;  // 0 on the first line
+  refusal.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + lineStart, '\n'));
+  std::string_view line = text.substr(lineStart, text.find('\n', lineStart) - lineStart);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  refusal.lineText = line;
+  return refusal;
+}
 
 float PointPixel(double value) { return static_cast<float>(std::clamp(value, -1e7, 1e7)); }
 
@@ -65,15 +84,28 @@ int BestFitModel(const PlotData& data) {
 void PreparePlotData(const PlotPipelineInput& input, PlotRange& range, PlotPipelineResult& result) {
   ResetPlotCurve(result.dataCurve);
   // A text that does not read as numbers holds no pair: the window and the axes are those of no data.
-  PlotData data = ParsePlotPairs(CleanPlotDataText(input.dataText)).value_or(PlotData{});
+  RefusedPlotToken refused;
+  const std::optional<PlotData> read = ParsePlotPairs(CleanPlotDataText(input.dataText), &refused);
+  if (!read) result.refusal = RefusalOfToken(input.dataText, refused);
+  PlotData data = read.value_or(PlotData{});
   result.manipulationError = ManipulatePlotData(data, input.manipulation, input.radians);
   SortPlotData(data);
   if (input.derivativeMode == 1 || input.derivativeMode == 2) DifferentiatePlotData(data, input.derivativeMode);
 
-  const int code = input.fitModel == kFitBestFit ? BestFitModel(data) : input.fitModel;
+  const bool bestFit = input.fitModel == kFitBestFit;
+  const int code = bestFit ? BestFitModel(data) : input.fitModel;
   FitStatistics statistics;
   FitCoefficients coefficients;
-  const bool fitted = IsModel(code) && FitModel(data.x, data.y, statistics, coefficients, data.n, code) == 0;
+  // With no model fitting, the straight line, which asks least of the data, tells why.
+  const FitFailure failure = TryFitModel(data.x, data.y, statistics, coefficients, data.n,
+                                         bestFit && code == 0 ? kFitLine : code);
+  const bool fitted = IsModel(code) && failure == FitFailure::None;
+  // A data text without a digit asks for f(x) alone.
+  if (!fitted && read && (bestFit || IsModel(input.fitModel)) && HasDigit(input.dataText)) {
+    result.refusal.kind = PlotRefusalKind::Fit;
+    result.refusal.fitFailure = failure;
+    result.refusal.fitModel = input.fitModel;
+  }
 
   const WorkingRange working = ScalePlotRange(data, input.rangeState, range);
   StorePoints(data, working, input.frame, result.points);

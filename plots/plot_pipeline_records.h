@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chemcore/plot_types.h"
+#include "plots/curve_fit_logic.h"
 
 // Capacity 203: point j (0-based) is stored while j + 2 < 203, so at most 201 points are kept, while up to
 // 202 are read and fitted. lastIndex is n + 1 after n stored points (0 with none): above 201 it tells that
@@ -37,6 +38,18 @@ struct AxisTicks {
 // are joined directly, 2 two points are at most one pixel column apart and are joined directly.
 enum class InterpolationState { Sampled = 0, DirectInWindow = 1, DirectDense = 2 };
 
+// Why a drawing shows no fit: a token of the data that gives no reading, or the model's reason.
+enum class PlotRefusalKind { None, NoNumber, OutsideRange, Fit };
+
+struct PlotRefusal {
+  PlotRefusalKind kind = PlotRefusalKind::None;
+  int line = 0;          // the token's line of the data text, from 1
+  std::string lineText;  // that line as typed
+  std::string token;
+  FitFailure fitFailure = FitFailure::None;
+  int fitModel = 0;  // the model asked: best fit or 4..11
+};
+
 struct PlotPipelineResult {
   PlotPoints points;
   AxisTicks xTicks;
@@ -48,6 +61,7 @@ struct PlotPipelineResult {
   int manipulationError = 0;
   InterpolationState interpolation = InterpolationState::Sampled;
   int fittedCode = 0;  // the model the curve shows (best fit resolved); 0 with none
+  PlotRefusal refusal;
 };
 
 // Both curves start empty: capacity in x[0], last index 0.

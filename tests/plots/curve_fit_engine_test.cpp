@@ -79,33 +79,42 @@ TEST(CurveFitEngine, ModelsReproduceExactData) {
   }
 }
 
-TEST(CurveFitEngine, FailuresDropTheModel) {
+TEST(CurveFitEngine, FailuresDropTheModelAndTellWhy) {
   struct Case {
     const char* name;
     Points points;
     std::vector<int> codes;
+    FitFailure why;
   };
+  using enum FitFailure;
   const Case cases[] = {
-      {"all y equal", {{1, 2, 3}, {2, 2, 2}}, {4, 5, 6, 7, 8, 9, 10, 11}},
+      {"all y equal", {{1, 2, 3}, {2, 2, 2}}, {4, 5, 6, 7, 8, 9, 10, 11}, EqualY},
       {"y 3.3 leaves rounding in syy", {{1, 2, 3, 4, 5, 6, 7}, {3.3, 3.3, 3.3, 3.3, 3.3, 3.3, 3.3}},
-       {4, 5, 6, 7, 8, 9, 10, 11}},
-      {"all x equal", {{2, 2, 2}, {1, 2, 3}}, {4, 5, 6, 7, 8, 9, 10, 11}},
-      {"one point", {{1}, {2}}, {4, 10}},
-      {"y at or below 0", {{1, 2, 3}, {1, 0, 2}}, {kFitExponential, kFitPower}},
-      {"x at or below 0", {{-1, 2, 3}, {1, 5, 2}}, {kFitPower, kFitLogarithm}},
-      {"x of 0 and -0", {{-0.0f, 2, 3}, {1, 5, 2}}, {kFitReciprocal}},
-      {"sum x y of 0", {{-1, 1}, {1, 2}}, {kFitRational}},
-      {"two points, degree 2", {{1, 2}, {1, 5}}, {kFitQuadratic, kFitCubic}},
+       {4, 5, 6, 7, 8, 9, 10, 11}, EqualY},
+      {"all x equal", {{2, 2, 2}, {1, 2, 3}}, {4, 5, 6, 7, 8, 9, 10, 11}, TooFewPoints},
+      {"one point", {{1}, {2}}, {4, 10}, TooFewPoints},
+      {"y at or below 0", {{1, 2, 3}, {1, 0, 2}}, {kFitExponential, kFitPower}, YNotPositive},
+      {"x at or below 0", {{-1, 2, 3}, {1, 5, 2}}, {kFitPower, kFitLogarithm}, XNotPositive},
+      {"x of 0 and -0", {{-0.0f, 2, 3}, {1, 5, 2}}, {kFitReciprocal}, XZero},
+      {"sum x y of 0", {{-1, 1}, {1, 2}}, {kFitRational}, TooFewPoints},
+      {"two points, degree 2", {{1, 2}, {1, 5}}, {kFitQuadratic, kFitCubic}, TooFewPoints},
+      {"three x, degree 3", {{1, 2, 2, 3}, {1, 5, 4, 2}}, {kFitCubic}, TooFewPoints},
+      {"further than the mean", {{1, 2, 3, 4, 5}, {1, 5, 1, 5, 1}}, {kFitRational}, NegativeR2},
       {"linear A beyond double range", {{640, 641, 642}, {2.51544e30f, 9.25378e29f, 3.40428e29f}},
-       {kFitExponential}},  // e^(710-x)
+       {kFitExponential}, NotComputable},  // e^(710-x)
       {"linear A below double range", {{700, 701, 702}, {8.75651e-27f, 2.38027e-26f, 6.47023e-26f}},
-       {kFitExponential}},  // e^(x-760)
-      {"not a model", {{1, 2, 3}, {1, 5, 2}}, {kFitBestFit, kFitNone, 0, 3, 12, kInterpolatePolyline}},
+       {kFitExponential}, NotComputable},  // e^(x-760)
+      {"not a model", {{1, 2, 3}, {1, 5, 2}}, {kFitBestFit, kFitNone, 0, 3, 12, kInterpolatePolyline}, NotComputable},
   };
   for (const Case& c : cases) {
     for (int code : c.codes) {
       SCOPED_TRACE(std::string(c.name) + " code " + std::to_string(code));
       EXPECT_EQ(FitOf(c.points, code).result, 1);
+      FitStatistics statistics;
+      FitCoefficients coefficients;
+      EXPECT_EQ(TryFitModel(c.points.x, c.points.y, statistics, coefficients, static_cast<int>(c.points.x.size()),
+                            code),
+                c.why);
     }
   }
 }

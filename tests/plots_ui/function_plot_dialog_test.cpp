@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -82,6 +83,7 @@ TEST_F(FunctionPlotDialog, CalculateFitsAndScales) {
   ClickListItem(kFitList, 3);
   Put(kData, "1 2\r\n2 -2\r\n3 2");
   Click(kCalculate);
+  EXPECT_EQ(TakeMessageBox(), "INGEN KURVETILPASNING\n\nY=A*exp(B*X):\nModellen krever Y > 0 i alle punkter.");
   EXPECT_EQ(Text(kEquation), "");
   EXPECT_EQ(Driver().Call([] { return PlotFitModel; }), 5);
   ClickListItem(kInterpolationList, 1);
@@ -198,7 +200,9 @@ TEST_F(FunctionPlotDialog, NarrowWindowsAreDrawnAsTheFieldsShowThem) {
     Put(kFunction, c.function);
     Put(kData, c.data);
     Click(c.derivative);
+    TakeMessageBox();  // the rejected token's
     Click(kCalculate);
+    TakeMessageBox();
     if (!c.typed[0].empty()) {
       TypeRanges(c.typed);
       Click(kCalculate);
@@ -260,13 +264,16 @@ TEST_F(FunctionPlotDialog, ErrorTextsAndBadInput) {
     const char* manipulation;
     const char* functionError;
     const char* manipulationError;
+    std::optional<std::string> box = std::nullopt;
   };
   const Case cases[] = {
       {"1 2 3 4", "sin(", "", "PARENTESFEIL", ""},
       {"1 2 3 4", "1/x", "", "", ""},
       {"1 2 3 4", "", "ln(y-3)", "", "LOG <=0 FEIL"},
       {"", "", "y*2", "", "XY-DATA ?"},
-      {"abc 1e999 nan", "1/(x-x)", "", "DIVNULL FEIL", ""},
+      {"abc 1e999 nan", "1/(x-x)", "", "DIVNULL FEIL", "",
+       "FEIL I DATA: (X Y)\n\nLinje 1: abc 1e999 nan\n\n\"1e999\" er utenfor tallomr\xE5"
+       "det til plottet (st\xF8rste tall 3.40282E+38)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data);
@@ -274,7 +281,7 @@ TEST_F(FunctionPlotDialog, ErrorTextsAndBadInput) {
     Put(kFunction, c.function);
     Put(kManipulation, c.manipulation);
     Click(kCalculate);
-    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(TakeMessageBox(), c.box);
     EXPECT_EQ(Text(kFunctionError), c.functionError);
     EXPECT_EQ(Text(kManipulationError), c.manipulationError);
     for (const std::string& range : Ranges()) EXPECT_EQ(range.find_first_of("ni"), std::string::npos) << range;
@@ -346,6 +353,8 @@ TEST_F(FunctionPlotDialog, DataSetsAreStoredAndLoaded) {
   EXPECT_EQ(Text(kData), "1 2\r\n3 4");
   EXPECT_EQ(Text(kXMax), "10");
   DoubleClickListItem(kNames, 1);
+  EXPECT_EQ(TakeMessageBox(),
+            "INGEN KURVETILPASNING\n\nBeste tilpasning:\nModellen krever minst 2 punkter med ulike X-verdier.");
   EXPECT_EQ(Text(kData), "5 6 7");
 
   ClickListItem(kNames, 1);

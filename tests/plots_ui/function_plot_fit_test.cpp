@@ -4,6 +4,7 @@
 // readings far from 0.
 #include <array>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,10 +93,13 @@ class FunctionPlotFit : public FunctionPlotDialog {
     HWND list = Driver().Control(kFitList, Dialog());
     Driver().Call([list, item] { return SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(item), 0); });
     ClickListItem(kFitList, item);
+    TakeMessageBox();  // the model does not fit the data before
     Put(kData, data);
     Click(kCalculate);
+    box_ = TakeMessageBox();
     return {Text(kEquation), Text(kR2), Text(kSse)};
   }
+  std::optional<std::string> box_;  // why the last fit gave none
 };
 
 TEST_F(FunctionPlotFit, ShowsTheLeastSquaresFitOfEveryLinearModel) {
@@ -150,6 +154,7 @@ TEST_F(FunctionPlotFit, ShowsTheLeastSquaresFitOfEveryLinearModel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.set) + " code " + std::to_string(c.code));
     EXPECT_EQ(FitShown(c.data, c.code), c.shown);
+    EXPECT_EQ(box_.has_value(), c.shown.equation.empty());
   }
 }
 
