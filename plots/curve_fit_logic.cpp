@@ -361,7 +361,8 @@ FitFailure FitPolynomial(int degree, int n, FitStatistics& statistics, std::span
   for (int k = 0; k < n; ++k) {
     DoubleDouble value = r[degree];
     for (int p = degree - 1; p >= 0; --p) value = value * u[k] + r[p];
-    const double residual = ToDouble(v[k] - value);
+    // What the solve leaves over on readings that lie on the curve is rounding, not a residual.
+    const double residual = ToDouble(ZeroWhenNegligible(v[k] - value, spread));
     if (!std::isfinite(residual) || std::abs(residual) >= kResidualLimit) return FitFailure::NotComputable;
     fit.sse += residual * residual;
   }

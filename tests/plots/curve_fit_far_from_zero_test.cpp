@@ -80,6 +80,24 @@ TEST(CurveFitFarFromZero, ShownCoefficientsAreTheExactLeastSquares) {
   }
 }
 
+// Readings that lie exactly on the curve leave nothing over: SSE 0 and R\xb2 1, not a rounding remnant.
+TEST(CurveFitFarFromZero, ExactReadingsLeaveNoSquaredError) {
+  const std::vector<Readings> sets = Sets();
+  for (const int index : {0, 3}) {
+    for (const int code : {kFitQuadratic, kFitCubic}) {
+      if (index == 3 && code == kFitQuadratic) continue;  // the cubic set is not a parabola
+      SCOPED_TRACE(std::string(sets[index].name) + " code " + std::to_string(code));
+      FitStatistics statistics;
+      FitCoefficients coefficients;
+      ASSERT_EQ(FitModel(sets[index].x, sets[index].y, statistics, coefficients,
+                         static_cast<int>(sets[index].x.size()), code),
+                0);
+      EXPECT_EQ(statistics.sse, 0);
+      EXPECT_EQ(statistics.r2, 1);
+    }
+  }
+}
+
 // The reference itself: an exact line through exact doubles has no square term.
 TEST(CurveFitFarFromZero, ExactReferenceOfAnExactLine) {
   const std::vector<double> x{2460000.25, 2460000.5, 2460001, 2460003.75}, y{4920000.5 + 0.5, 4920001.5, 4920002.5,
