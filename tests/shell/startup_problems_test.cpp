@@ -2,8 +2,11 @@
 #include "shell/startup_problems.h"
 
 #include <cerrno>
+#include <optional>
+#include <string>
 
 #include "tests/shell/shell_program_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -33,6 +36,25 @@ TEST_F(ShellProgramTest, StartUpProblemsAreShownOnceInTheProgramsLanguage) {
   }
   Start();
   EXPECT_TRUE(Boxes().empty());
+}
+
+// The file system's names are UTF-8; the box shows the folder's name with its letters, in both languages.
+TEST_F(ShellProgramTest, TheBoxForAnUnusableDataFolderShowsItsNameAsItIs) {
+  const std::optional<std::string> languages[] = {std::nullopt, SettingsWith({{3, "44"}})};
+  for (const std::optional<std::string>& settings : languages) {
+    TempDir start;
+    start.Write("Data\xC3\xB8", "a file, no folder");
+    const auto shipped = FindShippedDats();
+    ASSERT_TRUE(shipped);
+    ReportStartupProblems(PrepareDataFolder(start.path() / "Data\xC3\xB8", *shipped));
+    Start(settings);
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string line = "\n" + start.path().string() + "/Data\xF8: ";
+    EXPECT_NE(boxes[0].text.find(line), std::string::npos) << boxes[0].text;
+    CloseOpenedTool();
+    EndProgram();
+  }
 }
 
 TEST(StartupMustStop, OnlyWhenTheDataFolderItselfCannotBeUsed) {
