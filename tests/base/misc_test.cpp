@@ -46,7 +46,7 @@ class DataFolderTest : public ::testing::Test {
 // A variable that is unset, empty or (XDG_DATA_HOME, HOME) relative gives way to the next rule; a relative one
 // would name a different folder in each folder the program is started from.
 TEST_F(DataFolderTest, ResolvesFromEnvironmentInOrder) {
-  const passwd* user = ::getpwuid(::geteuid());
+  const passwd* user = ::getpwuid(::getuid());
   ASSERT_TRUE(user && user->pw_dir && user->pw_dir[0] == '/');
   const fs::path account = fs::path(user->pw_dir) / ".local/share/trebin";
   const struct {
