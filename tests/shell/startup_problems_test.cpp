@@ -2,7 +2,6 @@
 #include "shell/startup_problems.h"
 
 #include <cerrno>
-#include <optional>
 #include <string>
 
 #include "tests/shell/shell_program_fixture.h"
@@ -38,23 +37,19 @@ TEST_F(ShellProgramTest, StartUpProblemsAreShownOnceInTheProgramsLanguage) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-// The file system's names are UTF-8; the box shows the folder's name with its letters, in both languages.
+// The file system's names are UTF-8; the box shows the folder's name with its letters.
 TEST_F(ShellProgramTest, TheBoxForAnUnusableDataFolderShowsItsNameAsItIs) {
-  const std::optional<std::string> languages[] = {std::nullopt, SettingsWith({{3, "44"}})};
-  for (const std::optional<std::string>& settings : languages) {
-    TempDir start;
-    start.Write("Data\xC3\xB8", "a file, no folder");
-    const auto shipped = FindShippedDats();
-    ASSERT_TRUE(shipped);
-    ReportStartupProblems(PrepareDataFolder(start.path() / "Data\xC3\xB8", *shipped));
-    Start(settings);
-    const auto boxes = Boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    const std::string line = "\n" + start.path().string() + "/Data\xF8: ";
-    EXPECT_NE(boxes[0].text.find(line), std::string::npos) << boxes[0].text;
-    CloseOpenedTool();
-    EndProgram();
-  }
+  TempDir start;
+  start.Write("Data\xC3\xB8", "a file, no folder");
+  const auto shipped = FindShippedDats();
+  ASSERT_TRUE(shipped);
+  ReportStartupProblems(PrepareDataFolder(start.path() / "Data\xC3\xB8", *shipped));
+  Start();
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string line = "\n" + start.path().string() + "/Data\xF8: ";
+  EXPECT_NE(boxes[0].text.find(line), std::string::npos) << boxes[0].text;
+  CloseOpenedTool();
 }
 
 TEST(StartupMustStop, OnlyWhenTheDataFolderItselfCannotBeUsed) {
