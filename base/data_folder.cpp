@@ -1,17 +1,22 @@
 #include "base/data_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 #include "base/atomic_file.h"
 #include "base/new_file_set.h"
 #include "base/regular_file.h"
+#include "base/write_folder.h"
 #include "base/write_path.h"
 
 namespace fs = std::filesystem;
@@ -21,9 +26,24 @@ namespace {
 // A scratch file younger than this may belong to a save running in another instance.
 constexpr auto kStaleScratchAge = std::chrono::minutes(1);
 
+constexpr int kEntries = O_RDONLY | O_DIRECTORY | O_CLOEXEC;  // a folder opened to read its entries
+
 const char* NonEmptyEnv(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
+}
+
+// A relative value would name another folder in each folder the program is started from.
+const char* AbsoluteEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value == '/' ? value : nullptr;
+}
+
+// $HOME, else the home folder of the user's account.
+const char* HomeFolder() {
+  if (const char* home = AbsoluteEnv("HOME")) return home;
+  const passwd* account = ::getpwuid(::getuid());
+  return account && account->pw_dir && account->pw_dir[0] == '/' ? account->pw_dir : nullptr;
 }
 
 class FolderFiller {
@@ -83,13 +103,40 @@ class FolderFiller {
   std::vector<DataFolderProblem> problems_;
 };
 
+// Removes the stale scratch files in the folder open at `fd` (which it closes) and in the folders below it. A
+// folder is entered only where no link stands, and a file is removed by its name in the folder held open, so
+// whatever is renamed or linked on the path meanwhile, nothing outside these folders is removed.
+void RemoveStaleScratchFilesIn(int fd, std::time_t now) {
+  if (fd < 0) return;
+  DIR* entries = ::fdopendir(fd);
+  if (!entries) {
+    ::close(fd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string name = entry->d_name;
+    struct stat info, owner;
+    if (name == "." || name == ".." || ::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      RemoveStaleScratchFilesIn(::openat(fd, name.c_str(), kEntries | O_NOFOLLOW), now);
+      continue;
+    }
+    const std::string ownerName = ScratchFileOwner(name);
+    if (ownerName.empty() || !S_ISREG(info.st_mode) || std::chrono::seconds(now - info.st_mtime) < kStaleScratchAge)
+      continue;
+    if (::fstatat(fd, ownerName.c_str(), &owner, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(owner.st_mode))
+      ::unlinkat(fd, name.c_str(), 0);
+  }
+  ::closedir(entries);
+}
+
 }  // namespace
 
 std::optional<fs::path> ResolveDataFolder(std::string* error) {
   if (const char* home = NonEmptyEnv("TREBIN_HOME")) return fs::path(home);
-  if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME")) return fs::path(xdg) / "trebin";
-  if (const char* home = NonEmptyEnv("HOME")) return fs::path(home) / ".local" / "share" / "trebin";
-  if (error) *error = "neither TREBIN_HOME, XDG_DATA_HOME nor HOME is set";
+  if (const char* xdg = AbsoluteEnv("XDG_DATA_HOME")) return fs::path(xdg) / "trebin";
+  if (const char* home = HomeFolder()) return fs::path(home) / ".local" / "share" / "trebin";
+  if (error) *error = "neither TREBIN_HOME nor XDG_DATA_HOME is set, and no home folder is known";
   return std::nullopt;
 }
 
@@ -141,17 +188,7 @@ bool PrepareDataFolder(const fs::path& home, const fs::path& shippedDats, std::s
 void RemoveStaleScratchFiles(const fs::path& linkedFolder) {
   fs::path folder;
   if (int refused = 0; !ResolveWritePath(linkedFolder, &folder, &refused)) return;
-  std::error_code code;
-  const auto now = fs::file_time_type::clock::now();
-  // Links below it are not followed.
-  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, code);
-  for (const fs::recursive_directory_iterator end; !code && it != end; it.increment(code)) {
-    std::error_code ignored;
-    const std::string owner = ScratchFileOwner(it->path().filename().string());
-    if (owner.empty() || !it->is_regular_file(ignored) || it->is_symlink(ignored) ||
-        !fs::is_regular_file(it->path().parent_path() / owner, ignored))
-      continue;
-    const auto written = it->last_write_time(ignored);
-    if (!ignored && now - written >= kStaleScratchAge) fs::remove(it->path(), ignored);
-  }
+  const WriteFolder held(folder);
+  if (held.Fd() < 0) return;
+  RemoveStaleScratchFilesIn(::openat(held.Fd(), ".", kEntries), std::time(nullptr));
 }

@@ -1,4 +1,5 @@
-// The folder the program works in: $TREBIN_HOME, else $XDG_DATA_HOME/trebin, else ~/.local/share/trebin.
+// The folder the program works in: $TREBIN_HOME, else $XDG_DATA_HOME/trebin, else ~/.local/share/trebin, the home
+// folder being $HOME, else the user's account's. A relative XDG_DATA_HOME or HOME is ignored, as an empty one.
 // It holds "dats/", filled from the shipped data on first start without overwriting anything the user has.
 #pragma once
 
@@ -37,5 +38,7 @@ bool PrepareDataFolder(const std::filesystem::path& home, const std::filesystem:
 
 // Removes, below `folder`, the scratch files of atomic rewrites (".name.trebin-XXXXXX" next to the file "name")
 // older than a minute: those of a save that was killed between writing and renaming. The links to `folder` are
-// followed as a save follows them (ResolveWritePath): through another user's link nothing is removed.
+// followed as a save follows them (ResolveWritePath): through another user's link nothing is removed. Below it
+// no link is followed, and each file is removed by name in its folder held open (WriteFolder), so a folder
+// swapped for a link meanwhile never leads the removal elsewhere.
 void RemoveStaleScratchFiles(const std::filesystem::path& folder);

@@ -4,3 +4,6 @@
 #include <string>
 
 std::string ShownPath(const std::string& path);
+
+// A path as the file system names it (UTF-8) shown so: in the program's Windows-1252, letters and all.
+std::string ShownFileSystemPath(const std::string& path);

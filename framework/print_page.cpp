@@ -1,6 +1,5 @@
 #include "framework/print_page.h"
 
-#include "base/cp1252.h"
 #include "base/shown_path.h"
 #include "chemcore/language.h"
 #include "chemcore/record_list_messages.h"
@@ -43,5 +42,5 @@ std::string PrintFailureMessage(const PrintFailure& failure) {
     return text + (english ? "The document could not be printed." : "Dokumentet kunne ikke skrives ut.");
   }
   text += english ? "The PDF file could not be written:\n" : "PDF-filen kunne ikke skrives:\n";
-  return text + ShownPath(Utf8ToCp1252(failure.pdf.string())) + "\n\n" + FileErrorReason(failure.reason);
+  return text + ShownFileSystemPath(failure.pdf.string()) + "\n\n" + FileErrorReason(failure.reason);
 }

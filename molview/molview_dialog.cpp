@@ -1,6 +1,5 @@
 #include "molview/molview_dialog.h"
 
-#include "base/cp1252.h"
 #include "base/cp1252_literal.h"
 #include "base/paths.h"
 #include "base/shown_path.h"
@@ -107,7 +106,7 @@ void Cwm_MOLVIEWDlg::OpenPdbFile() {
   const bool norwegian = LanguageCode == kLanguageNorwegian;
   if (ReadPdbFile(path, norwegian ? kNorwegianCaption : kEnglishCaption, ViewerElementTable.elements, Molecule) ==
       PdbFileRead::kTooLarge) {
-    const std::string text = PdbFileTooLargeMessage(ShownPath(Utf8ToCp1252(path)), LanguageCode);
+    const std::string text = PdbFileTooLargeMessage(ShownFileSystemPath(path), LanguageCode);
     ::MessageBox(m_hWnd, text.c_str(), "TREBIN", MB_OK);
     return;
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/cp1252_literal.h"
+#include "base/shown_path.h"
 #include "chemcore/language.h"
 #include "chemcore/record_list_messages.h"
 
@@ -29,14 +30,15 @@ std::string StartupProblemsText(const std::vector<DataFolderProblem>& problems) 
   if (problems.empty()) return {};
   const bool english = LanguageCode == kLanguageEnglish;
   if (problems.front().unusable) {
-    const std::string line = problems.front().name + ": " + FileErrorReason(problems.front().reason);
+    const DataFolderProblem& folder = problems.front();
+    const std::string line = ShownFileSystemPath(folder.name) + ": " + FileErrorReason(folder.reason);
     return english ? "START-UP PROBLEM\n\nThe data folder cannot be used:\n" + line + "\n\nThe program stops."
                    : "OPPSTARTSPROBLEM\n\nDatamappen kan ikke brukes:\n" + line + "\n\nProgrammet avslutter.";
   }
   std::string text = english ? "START-UP PROBLEM\n\nThese data files could not be prepared:\n"
                              : "OPPSTARTSPROBLEM\n\nDisse datafilene kunne ikke klargjøres:\n"_cp;
   for (std::size_t i = 0; i < problems.size() && i < kListedProblems; ++i)
-    text += problems[i].name + ": " + FileErrorReason(problems[i].reason) + "\n";
+    text += ShownFileSystemPath(problems[i].name) + ": " + FileErrorReason(problems[i].reason) + "\n";
   if (problems.size() > kListedProblems) {
     const std::string more = std::to_string(problems.size() - kListedProblems);
     text += english ? "and " + more + " more\n" : "og " + more + " til\n";

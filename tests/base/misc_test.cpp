@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +12,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,19 +43,40 @@ class DataFolderTest : public ::testing::Test {
   fs::path saved_;
 };
 
+// A variable that is unset, empty or (XDG_DATA_HOME, HOME) relative gives way to the next rule; a relative one
+// would name a different folder in each folder the program is started from.
 TEST_F(DataFolderTest, ResolvesFromEnvironmentInOrder) {
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_TRUE(user && user->pw_dir && user->pw_dir[0] == '/');
+  const fs::path account = fs::path(user->pw_dir) / ".local/share/trebin";
+  const struct {
+    const char* trebinHome;  // nullptr: unset
+    const char* xdgDataHome;
+    const char* home;
+    fs::path resolved;
+  } cases[] = {
+      {"/t/home", "/x/data", "/h", "/t/home"},
+      {"", "/x/data", "/h", "/x/data/trebin"},
+      {nullptr, nullptr, "/h", "/h/.local/share/trebin"},
+      {nullptr, "", "/h", "/h/.local/share/trebin"},
+      {nullptr, "relx", "/h", "/h/.local/share/trebin"},
+      {nullptr, "./x/data", "/h", "/h/.local/share/trebin"},
+      {nullptr, "relx", "relh", account},
+      {nullptr, nullptr, "", account},
+      {nullptr, nullptr, nullptr, account},
+  };
   const char* keep[] = {"TREBIN_HOME", "XDG_DATA_HOME", "HOME"};
-  std::string saved[3];
-  for (int i = 0; i < 3; ++i) saved[i] = std::getenv(keep[i]) ? std::getenv(keep[i]) : "";
-  setenv("TREBIN_HOME", "/t/home", 1);
-  setenv("XDG_DATA_HOME", "/x/data", 1);
-  setenv("HOME", "/h", 1);
-  EXPECT_EQ(ResolveDataFolder(nullptr), fs::path("/t/home"));
-  setenv("TREBIN_HOME", "", 1);
-  EXPECT_EQ(ResolveDataFolder(nullptr), fs::path("/x/data/trebin"));
-  unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(ResolveDataFolder(nullptr), fs::path("/h/.local/share/trebin"));
-  for (int i = 0; i < 3; ++i) saved[i].empty() ? unsetenv(keep[i]) : setenv(keep[i], saved[i].c_str(), 1);
+  std::optional<std::string> saved[3];
+  for (int i = 0; i < 3; ++i)
+    if (const char* value = std::getenv(keep[i])) saved[i] = value;
+  for (const auto& c : cases) {
+    const char* values[] = {c.trebinHome, c.xdgDataHome, c.home};
+    for (int i = 0; i < 3; ++i) values[i] ? setenv(keep[i], values[i], 1) : unsetenv(keep[i]);
+    std::string error;
+    EXPECT_EQ(ResolveDataFolder(&error), c.resolved) << (c.xdgDataHome ? c.xdgDataHome : "-") << " "
+                                                      << (c.home ? c.home : "-") << ": " << error;
+  }
+  for (int i = 0; i < 3; ++i) saved[i] ? setenv(keep[i], saved[i]->c_str(), 1) : unsetenv(keep[i]);
 }
 
 TEST_F(DataFolderTest, FillsMissingFilesWithoutOverwritingAndEntersIt) {
@@ -196,6 +223,61 @@ TEST_F(DataFolderTest, TheCleanupFollowsOnlyTheUsersOwnLinks) {
     EXPECT_EQ(fs::exists(scratch), owner == kOtherUser);
     EXPECT_EQ(home.Read("elsewhere/trebpar.dat"), "theirs\n");
   }
+}
+
+// Another user (a child with their uid) keeps stale scratch files beside their data files in a folder of theirs
+// in a shared "dats", and swaps that folder for a link to a private folder of the user's that holds files of the
+// same names, and back, as fast as they can, while the user starts the program again and again: the clean-up
+// never removes a file behind the link.
+TEST_F(DataFolderTest, TheCleanupNeverRemovesBehindAFolderSwappedForALink) {
+  constexpr int kPairs = 50;
+  TempDir shipped, home, mine;
+  shipped.Write("trebpar.dat", "settings\n");
+  const fs::path dats = home.path() / "dats", theirs = dats / "theirs", away = dats / "away", link = dats / "link";
+  const auto stale = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  std::vector<fs::path> kept, decoys;
+  for (int i = 0; i < kPairs; ++i) {
+    const std::string name = "notes" + std::to_string(i) + ".txt", scratch = "." + name + ".trebin-Ab12Cd";
+    mine.Write("private/" + name, "mine\n");
+    kept.push_back(mine.Write("private/" + scratch, "kept\n"));
+    fs::last_write_time(kept.back(), stale);
+    for (const std::string& file : {name, scratch}) {
+      const fs::path path = home.Write("dats/theirs/" + file, "");
+      fs::last_write_time(path, stale);
+      ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherUser), 0);
+    }
+    decoys.push_back(theirs / scratch);
+  }
+  ASSERT_EQ(::chmod((mine.path() / "private").c_str(), 0700), 0);
+  ASSERT_EQ(::chown(theirs.c_str(), kOtherUser, kOtherUser), 0);
+  ASSERT_EQ(::chmod(home.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(dats.c_str(), 0777), 0);
+  ASSERT_TRUE(PlantLink(mine.path() / "private", link));
+  const timespec old[2] = {{::time(nullptr) - 300, 0}, {::time(nullptr) - 300, 0}};
+  const pid_t other = ::fork();
+  if (other == 0) {
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(1);
+    for (;;) {
+      for (int swaps = 0; swaps < 10; ++swaps) {
+        ::rename(theirs.c_str(), away.c_str());
+        ::rename(link.c_str(), theirs.c_str());
+        ::rename(theirs.c_str(), link.c_str());
+        ::rename(away.c_str(), theirs.c_str());
+      }
+      for (const fs::path& decoy : decoys) {  // the clean-up removed them where they belong
+        const int fd = ::open(decoy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+        if (fd >= 0 && ::futimens(fd, old) == 0) ::close(fd);
+      }
+    }
+  }
+  ASSERT_GT(other, 0);
+  const auto allKept = [&] { return std::all_of(kept.begin(), kept.end(), [](const fs::path& f) { return fs::exists(f); }); };
+  for (int start = 0; start < 1000 && allKept(); ++start) PrepareDataFolder(home.path(), shipped.path());
+  ::kill(other, SIGKILL);
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the other user's child could not take their uid";
+  for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 TEST_F(DataFolderTest, OnlyOurOwnStaleScratchFilesBesideTheirDataFileAreRemoved) {

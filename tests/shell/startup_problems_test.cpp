@@ -2,8 +2,10 @@
 #include "shell/startup_problems.h"
 
 #include <cerrno>
+#include <string>
 
 #include "tests/shell/shell_program_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -33,6 +35,21 @@ TEST_F(ShellProgramTest, StartUpProblemsAreShownOnceInTheProgramsLanguage) {
   }
   Start();
   EXPECT_TRUE(Boxes().empty());
+}
+
+// The file system's names are UTF-8; the box shows the folder's name with its letters.
+TEST_F(ShellProgramTest, TheBoxForAnUnusableDataFolderShowsItsNameAsItIs) {
+  TempDir start;
+  start.Write("Data\xC3\xB8", "a file, no folder");
+  const auto shipped = FindShippedDats();
+  ASSERT_TRUE(shipped);
+  ReportStartupProblems(PrepareDataFolder(start.path() / "Data\xC3\xB8", *shipped));
+  Start();
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string line = "\n" + start.path().string() + "/Data\xF8: ";
+  EXPECT_NE(boxes[0].text.find(line), std::string::npos) << boxes[0].text;
+  CloseOpenedTool();
 }
 
 TEST(StartupMustStop, OnlyWhenTheDataFolderItselfCannotBeUsed) {
