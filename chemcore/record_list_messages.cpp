@@ -72,12 +72,26 @@ std::string WriteErrorMessage(std::string_view name, int reason) {
   return WithFileErrorReason(WriteErrorMessage(name), reason);
 }
 
-std::string ChangedElsewhereMessage(std::string_view name, int languageCode) {
+namespace {
+
+// "FILE CHANGED ... The entry is no longer there", then `english` or `norwegian`.
+std::string EntryGoneMessage(std::string_view name, int languageCode, const char* english, const char* norwegian) {
   if (languageCode == kLanguageEnglish)
     return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + std::string(name) +
-           "\n\nThe entry is no longer there. Nothing was written;\nthe list has been read again.";
+           "\n\nThe entry is no longer there" + english;
   return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + std::string(name) +
-         "\n\nOppf\xF8ringen finnes ikke lenger. Ingenting ble skrevet;\nlisten er lest p\xE5 nytt.";
+         "\n\nOppf\xF8ringen finnes ikke lenger" + norwegian;
+}
+
+}  // namespace
+
+std::string ChangedElsewhereMessage(std::string_view name, int languageCode) {
+  return EntryGoneMessage(name, languageCode, ". Nothing was written;\nthe list has been read again.",
+                          ". Ingenting ble skrevet;\nlisten er lest p\xE5 nytt.");
+}
+
+std::string PickedEntryGoneMessage(std::string_view name, int languageCode) {
+  return EntryGoneMessage(name, languageCode, ";\nthe list has been read again.", ";\nlisten er lest p\xE5 nytt.");
 }
 
 std::string NewFileWriteErrorMessage(std::string_view name, int reason) {
