@@ -76,7 +76,7 @@ RecordListEditor::Picked RecordListEditor::Pick(RecordListModel& list, int lastL
   Picked picked{FindRecord(list.Text(selected), lastLine), {}};
   if (picked.lines) return picked;
   const ListedEntries now = Read();
-  const auto shown = std::ranges::find(now.keys, shownKey);
+  const auto shown = shownKey.empty() ? now.keys.end() : std::ranges::find(now.keys, shownKey);
   Show(now, list, shown == now.keys.end() ? -1 : static_cast<int>(shown - now.keys.begin()));
   picked.message = PickedEntryGoneMessage(ShownFileName());
   return picked;

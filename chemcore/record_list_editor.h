@@ -78,8 +78,8 @@ class RecordListEditor {
   // The user's pick: lines 0..lastLine of the record of the list's selected entry, found by its key in the file
   // as it is now; none when no entry is selected. When another program deleted or renamed it meanwhile, the
   // list is read again with the entry `shownKey` selected (the record the dialog's fields still show; none
-  // when the file has no such entry, so that no edit takes the fields for another entry's) and `message`
-  // says so.
+  // when it is empty or the file has no such entry, so that no edit takes the fields for another entry's)
+  // and `message` says so.
   struct Picked {
     std::optional<std::vector<std::string>> lines;
     std::string message;

@@ -8,7 +8,8 @@
 std::optional<std::vector<std::string>> PickListedRecord(const CWnd& dialog, const RecordListEditor& editor,
                                                          int listId, int keyFieldId, int lastLine) {
   ListBoxModel list(GetDlgItem(dialog.m_hWnd, listId));
-  RecordListEditor::Picked picked = editor.Pick(list, lastLine, FieldText(dialog, keyFieldId));
+  const std::string shownKey = keyFieldId != 0 ? FieldText(dialog, keyFieldId) : std::string();
+  RecordListEditor::Picked picked = editor.Pick(list, lastLine, shownKey);
   ShowTrebinMessage(dialog, picked.message);
   return std::move(picked.lines);
 }

@@ -1,7 +1,9 @@
 // Two programs on one data folder and a pick in a list the other program changed: a double click on an entry
 // that the other program (a trebin-script process) deleted since the list was read says so in a box, and the
 // list then shows the file as it is, with the entry selected whose record the fields still show, in every list
-// and record editor, the function plot and the ternary plot.
+// and record editor, the function plot and the ternary plot; so does a selection that loads a record, in the
+// electrochemistry's half-cell list and the molecular calculator's name list (which shows no name: none is
+// selected then).
 #include <string>
 #include <vector>
 
@@ -58,21 +60,25 @@ class PickedEntryGone : public ToolDialogTest {
 };
 
 TEST_F(PickedEntryGone, IsReportedAndTheListReadAgainInEveryEditor) {
+  enum class Pick { DoubleClick, Click };
   struct Case {
     const char* what;
     RunFunction run;
-    std::string openInOther;  // the other program's way from its main window to the same list
+    std::string openInOther;  // the other program's way from its main window to the file's editor
     const char* file;
-    int keyField;
+    int keyField;  // where the record picked shows its key
     std::vector<std::string> record;
     std::size_t lines;
+    Pick pick = Pick::DoubleClick;
+    int selectedAfter = 1;  // the entry "Cc", whose record the fields show
   };
+  const std::string openRedoxData = "menu 4006\nexpect-window REDOKS\nclick 10293\nexpect-window REDOXDAT\n";
+  const std::string openFormulaNames = "menu 4003\nexpect-window MOLEKYLKALKULATOR\nclick 10312\nexpect-window MOLCLC2\n";
   const Case cases[] = {
-      {"formula names", &RunFormulaNamesDialog,
-       "menu 4003\nexpect-window MOLEKYLKALKULATOR\nclick 10312\nexpect-window MOLCLC2\n",
-       "dats/datfiles/atomdata/nomolclc.dat", 10167, {"", "KEY", "", "", "", "H2O"}, 9},
-      {"REDOXDAT", &RunRedoxDataDialog, "menu 4006\nexpect-window REDOKS\nclick 10293\nexpect-window REDOXDAT\n",
-       "dats/datfiles/atomdata/redox.dat", 10165, {"KEY", "Zinc", "Sink", "", "", "", "", "-0.76", "25"}, 9},
+      {"formula names", &RunFormulaNamesDialog, openFormulaNames, "dats/datfiles/atomdata/nomolclc.dat", 10167,
+       {"", "KEY", "", "", "", "H2O"}, 9},
+      {"REDOXDAT", &RunRedoxDataDialog, openRedoxData, "dats/datfiles/atomdata/redox.dat", 10165,
+       {"KEY", "Zinc", "Sink", "", "", "", "", "-0.76", "25"}, 9},
       {"SOLUDATA", &RunSolubilityDataDialog, "menu 4007\nexpect-window SOLUPROD\nclick 100\nexpect-window SOLUDATA\n",
        "dats/datfiles/atomdata/solprod.dat", 10165,
        {"KEY", "Silver chloride", "S\xF8lvklorid", "", "", "Ag+", "Cl-", "1.77E-10", "25"}, 9},
@@ -102,28 +108,36 @@ TEST_F(PickedEntryGone, IsReportedAndTheListReadAgainInEveryEditor) {
        {"KEY", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "000000000000", "H", "B", "V", "A", "B", "C",
         "10 20 x"},
        29},
+      {"electrochemistry's half cells", &RunElectrochemistryDialog, openRedoxData, "dats/datfiles/atomdata/redox.dat",
+       10284, {"KEY", "Zinc", "Sink", "", "", "", "", "-0.76", "25"}, 9, Pick::Click},
+      {"molecular calculator's names", &RunMolecularCalculatorDialog, openFormulaNames,
+       "dats/datfiles/atomdata/nomolclc.dat", 10000, {"", "KEY", "", "", "", "KEY"}, 9, Pick::Click, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteData(c.file, Records({"Aa", "Bb", "Cc"}, c.record, c.lines));
     SetLanguage(kLanguageNorwegian);
     Open(c.run);
-    DoubleClickListItem(kList, 0);
-    ASSERT_EQ(Text(c.keyField), "Aa");
+    const auto pick = [&](int index) {
+      if (c.pick == Pick::Click) return ClickListItem(kList, index);
+      DoubleClickListItem(kList, index);
+    };
+    pick(2);
+    ASSERT_EQ(Text(c.keyField), "Cc");
     const SecondProgramRun other = RunSecondProgram(
         Home().path(), "expect-window \"TREBIN\"\n" + c.openInOther + "select 10120 1\nclick 10144\nquit\n");
     ASSERT_EQ(other.status, 0) << other.output;
     ASSERT_EQ(ReadData(c.file), Records({"Aa", "Cc"}, c.record, c.lines));
 
-    DoubleClickListItem(kList, 1);
+    pick(1);
     EXPECT_EQ(TakeMessageBox(), EntryGoneMessage(c.file));
     EXPECT_EQ(TakeMessageBox(), std::nullopt);
     EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"Aa", "Cc"}));
-    EXPECT_EQ(ListSelection(kList), 0);  // the record the fields show
-    EXPECT_EQ(Text(c.keyField), "Aa");
-    DoubleClickListItem(kList, 1);
-    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ListSelection(kList), c.selectedAfter);
     EXPECT_EQ(Text(c.keyField), "Cc");
+    pick(0);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(Text(c.keyField), "Aa");
     EXPECT_TRUE(Driver().PressKey("Escape"));
   }
 }
