@@ -210,7 +210,9 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorReportsAPickedEntryTheOtherProgramDele
       ASSERT_EQ(other.Apply(Op::Delete, {}, otherList).outcome, ListEditOutcome::Done);
       const RecordListEditor::Picked picked = mine.Pick(myList, editor.config.recordLines, c.shownKey);
       ASSERT_EQ(picked.lines.has_value(), c.found);
-      if (c.found) EXPECT_EQ((*picked.lines)[static_cast<std::size_t>(editor.config.keyLine)], "k2");
+      if (c.found) {
+        EXPECT_EQ((*picked.lines)[static_cast<std::size_t>(editor.config.keyLine)], "k2");
+      }
       EXPECT_EQ(picked.message.empty(), c.found);
       EXPECT_EQ(myList.Entries(), c.entries);
       EXPECT_EQ(myList.SelectedIndex(), c.selected);
