@@ -9,14 +9,13 @@
 
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
-#include "plots/function_plot_first_start.h"
 #include "plots/function_plot_run.h"
 #include "plots/ternary_run_function.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "solution/electrochemistry_run_functions.h"
 #include "solution/equilibria_run_functions.h"
 #include "solution/thermochemistry_run_functions.h"
-#include "tests/support/dialog_fixture.h"
+#include "tests/list_editors/editor_dialog_test.h"
 #include "tests/support/second_program.h"
 
 namespace {
@@ -41,23 +40,7 @@ std::string EntryGoneMessage(const std::string& file) {
          "\n\nOppf\xF8ringen finnes ikke lenger;\nlisten er lest p\xE5 nytt.";
 }
 
-class PickedEntryGone : public ToolDialogTest {
- protected:
-  void SetUp() override {
-    ToolDialogTest::SetUp();
-    Driver().Call([] {
-      SpectrumKind = 4;
-      FirstStartFlag = 0;
-    });
-  }
-  void TearDown() override {
-    Driver().Call([] {
-      SpectrumKind = 0;
-      FirstStartFlag = 1;
-    });
-    ToolDialogTest::TearDown();
-  }
-};
+using PickedEntryGone = EditorDialogTest;
 
 TEST_F(PickedEntryGone, IsReportedAndTheListReadAgainInEveryEditor) {
   enum class Pick { DoubleClick, Click };
@@ -73,7 +56,8 @@ TEST_F(PickedEntryGone, IsReportedAndTheListReadAgainInEveryEditor) {
     int selectedAfter = 1;  // the entry "Cc", whose record the fields show
   };
   const std::string openRedoxData = "menu 4006\nexpect-window REDOKS\nclick 10293\nexpect-window REDOXDAT\n";
-  const std::string openFormulaNames = "menu 4003\nexpect-window MOLEKYLKALKULATOR\nclick 10312\nexpect-window MOLCLC2\n";
+  const std::string openFormulaNames =
+      "menu 4003\nexpect-window MOLEKYLKALKULATOR\nclick 10312\nexpect-window MOLCLC2\n";
   const Case cases[] = {
       {"formula names", &RunFormulaNamesDialog, openFormulaNames, "dats/datfiles/atomdata/nomolclc.dat", 10167,
        {"", "KEY", "", "", "", "H2O"}, 9},
