@@ -38,6 +38,15 @@ const ReasonText kReasons[] = {
      "Et annet program har satt en annen fil i stedet for den i mellomtiden."},
 };
 
+// "FILE CHANGED ... The entry is no longer there", then `english` or `norwegian`.
+std::string EntryGoneMessage(std::string_view name, int languageCode, const char* english, const char* norwegian) {
+  if (languageCode == kLanguageEnglish)
+    return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + std::string(name) +
+           "\n\nThe entry is no longer there" + english;
+  return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + std::string(name) +
+         "\n\nOppf\xF8ringen finnes ikke lenger" + norwegian;
+}
+
 }  // namespace
 
 const ListEditorMessages kEquationListMessages = {
@@ -71,19 +80,6 @@ std::string WithFileErrorReason(std::string text, int reason, int languageCode) 
 std::string WriteErrorMessage(std::string_view name, int reason) {
   return WithFileErrorReason(WriteErrorMessage(name), reason);
 }
-
-namespace {
-
-// "FILE CHANGED ... The entry is no longer there", then `english` or `norwegian`.
-std::string EntryGoneMessage(std::string_view name, int languageCode, const char* english, const char* norwegian) {
-  if (languageCode == kLanguageEnglish)
-    return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + std::string(name) +
-           "\n\nThe entry is no longer there" + english;
-  return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + std::string(name) +
-         "\n\nOppf\xF8ringen finnes ikke lenger" + norwegian;
-}
-
-}  // namespace
 
 std::string ChangedElsewhereMessage(std::string_view name, int languageCode) {
   return EntryGoneMessage(name, languageCode, ". Nothing was written;\nthe list has been read again.",

@@ -35,7 +35,10 @@ std::string Records(const std::vector<std::string>& keys, const std::vector<std:
   return text;
 }
 
-std::string EntryGoneMessage(const std::string& file) {
+std::string EntryGoneMessage(const std::string& file, int language) {
+  if (language == kLanguageEnglish)
+    return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + file +
+           "\n\nThe entry is no longer there;\nthe list has been read again.";
   return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + file +
          "\n\nOppf\xF8ringen finnes ikke lenger;\nlisten er lest p\xE5 nytt.";
 }
@@ -54,6 +57,7 @@ TEST_F(PickedEntryGone, IsReportedAndTheListReadAgainInEveryEditor) {
     std::size_t lines;
     Pick pick = Pick::DoubleClick;
     int selectedAfter = 1;  // the entry "Cc", whose record the fields show
+    int language = kLanguageNorwegian;
   };
   const std::string openRedoxData = "menu 4006\nexpect-window REDOKS\nclick 10293\nexpect-window REDOXDAT\n";
   const std::string openFormulaNames =
@@ -65,7 +69,8 @@ TEST_F(PickedEntryGone, IsReportedAndTheListReadAgainInEveryEditor) {
        {"KEY", "Zinc", "Sink", "", "", "", "", "-0.76", "25"}, 9},
       {"SOLUDATA", &RunSolubilityDataDialog, "menu 4007\nexpect-window SOLUPROD\nclick 100\nexpect-window SOLUDATA\n",
        "dats/datfiles/atomdata/solprod.dat", 10165,
-       {"KEY", "Silver chloride", "S\xF8lvklorid", "", "", "Ag+", "Cl-", "1.77E-10", "25"}, 9},
+       {"KEY", "Silver chloride", "S\xF8lvklorid", "", "", "Ag+", "Cl-", "1.77E-10", "25"}, 9, Pick::DoubleClick, 1,
+       kLanguageEnglish},
       {"SYREKONST", &RunAcidBaseDataDialog, "menu 4008\nexpect-window SYREBASE\nclick 100\nexpect-window SYREKONST\n",
        "dats/datfiles/atomdata/acconst.dat", 10165,
        {"KEY", "Acetic acid", "Eddiksyre", "", "", "H3O+", "CH3COO-", "1.75E-05", "25"}, 9},
@@ -100,7 +105,7 @@ TEST_F(PickedEntryGone, IsReportedAndTheListReadAgainInEveryEditor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteData(c.file, Records({"Aa", "Bb", "Cc"}, c.record, c.lines));
-    SetLanguage(kLanguageNorwegian);
+    SetLanguage(c.language);
     Open(c.run);
     const auto pick = [&](int index) {
       if (c.pick == Pick::Click) return ClickListItem(kList, index);
@@ -114,7 +119,7 @@ TEST_F(PickedEntryGone, IsReportedAndTheListReadAgainInEveryEditor) {
     ASSERT_EQ(ReadData(c.file), Records({"Aa", "Cc"}, c.record, c.lines));
 
     pick(1);
-    EXPECT_EQ(TakeMessageBox(), EntryGoneMessage(c.file));
+    EXPECT_EQ(TakeMessageBox(), EntryGoneMessage(c.file, c.language));
     EXPECT_EQ(TakeMessageBox(), std::nullopt);
     EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"Aa", "Cc"}));
     EXPECT_EQ(ListSelection(kList), c.selectedAfter);
