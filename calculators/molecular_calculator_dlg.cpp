@@ -6,6 +6,7 @@
 #include "chemcore/list_changed_flag.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
+#include "framework/list_record_pick.h"
 
 namespace {
 
@@ -55,10 +56,10 @@ void Cwm_MolekylkalkulatorDlg::SetMolecularExample(UINT id) {
 }
 
 void Cwm_MolekylkalkulatorDlg::ShowNamedFormula() {
-  const ListBoxModel list(GetDlgItem(kNameList)->m_hWnd);
-  const int selected = list.SelectedIndex();
-  if (selected < 0) return;
-  if (const auto named = FindNamedFormula(list.Text(selected))) SetFieldText(*this, kFormulaField, named->formula);
+  // No field shows the name: after a pick of a name another program removed, none is selected.
+  const RecordListEditor names(NamedFormulaEditorConfig());
+  if (const auto lines = PickListedRecord(*this, names, kNameList, 0, kNamedFormulaLine))
+    SetFieldText(*this, kFormulaField, NamedFormulaOfRecord(*lines).formula);
 }
 
 void Cwm_MolekylkalkulatorDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {

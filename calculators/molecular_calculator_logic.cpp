@@ -100,9 +100,6 @@ std::vector<std::string> NamedFormulaFields(const std::string& name, const std::
   return fields;
 }
 
-std::optional<NamedFormula> FindNamedFormula(const std::string& name, const std::filesystem::path& folder) {
-  const RecordListEditor editor(NamedFormulaEditorConfig(), folder);
-  const auto lines = editor.FindRecord(name, kRecordLines);
-  if (!lines) return std::nullopt;
-  return NamedFormula{(*lines)[kFormulaNameLine], (*lines)[kNamedFormulaLine]};
+NamedFormula NamedFormulaOfRecord(const std::vector<std::string>& lines) {
+  return {lines[kFormulaNameLine], lines[kNamedFormulaLine]};
 }

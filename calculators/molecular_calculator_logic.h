@@ -2,8 +2,6 @@
 // formulas (records of name on line 2 and formula on line 6, one file per language) with their list editor.
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +44,5 @@ struct NamedFormula {
   std::string formula;
 };
 
-// The first record whose name equals `name` exactly, from the file of the user's language under `folder`
-// (the working folder when empty).
-std::optional<NamedFormula> FindNamedFormula(const std::string& name, const std::filesystem::path& folder = {});
+// The name and formula of a record, lines 0..kNamedFormulaLine as the file holds them.
+NamedFormula NamedFormulaOfRecord(const std::vector<std::string>& lines);

@@ -50,19 +50,36 @@ ListFileShape RecordListEditor::Shape() const {
           config_.layout == ListFileLayout::LineList ? kListFileBufferSize : config_.bufferSize};
 }
 
-void RecordListEditor::Load(RecordListModel& list) const {
-  Show(ListedEntriesOf(ReadListFilePieces(FilePath(), Shape().bufferSize), Shape()), list, 0);
+ListedEntries RecordListEditor::Read() const {
+  return ListedEntriesOf(ReadListFilePieces(FilePath(), Shape().bufferSize), Shape());
 }
+
+std::string RecordListEditor::ShownFileName() const { return MapDataPath(config_.fileName, folder_).generic_string(); }
+
+void RecordListEditor::Load(RecordListModel& list) const { Show(Read(), list, 0); }
 
 void RecordListEditor::Show(const ListedEntries& entries, RecordListModel& list, int selected) const {
   shown_ = entries;
   list.Clear();
   for (const std::string& key : entries.keys) list.Insert(list.Count(), key);
-  if (list.Count() > 0) list.Select(std::min(selected, list.Count() - 1));
+  if (selected >= 0 && list.Count() > 0) list.Select(std::min(selected, list.Count() - 1));
 }
 
 std::optional<std::vector<std::string>> RecordListEditor::FindRecord(const std::string& key, int lastLine) const {
   return FindRecordByKey(FilePath(), key, config_.keyLine, lastLine, config_.bufferSize);
+}
+
+RecordListEditor::Picked RecordListEditor::Pick(RecordListModel& list, int lastLine,
+                                                const std::string& shownKey) const {
+  const int selected = list.SelectedIndex();
+  if (selected < 0) return {};
+  Picked picked{FindRecord(list.Text(selected), lastLine), {}};
+  if (picked.lines) return picked;
+  const ListedEntries now = Read();
+  const auto shown = shownKey.empty() ? now.keys.end() : std::ranges::find(now.keys, shownKey);
+  Show(now, list, shown == now.keys.end() ? -1 : static_cast<int>(shown - now.keys.begin()));
+  picked.message = PickedEntryGoneMessage(ShownFileName());
+  return picked;
 }
 
 ListEditResult RecordListEditor::Apply(ListEditorOperation operation, std::vector<std::string> fields,
@@ -126,7 +143,7 @@ ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
 }
 
 ListEditResult RecordListEditor::Rewrite(const ListFileEdit& edit, RecordListModel& list) const {
-  const std::string name = MapDataPath(config_.fileName, folder_).generic_string();
+  const std::string name = ShownFileName();
   const ListFileRewrite rewrite = RewriteListFile(FilePath(), Shape(), shown_, edit, config_.write);
   if (rewrite.error != 0) {
     Load(list);

@@ -75,12 +75,26 @@ class RecordListEditor {
   // Lines 0..lastLine of the first record whose key line equals `key` exactly.
   std::optional<std::vector<std::string>> FindRecord(const std::string& key, int lastLine) const;
 
+  // The user's pick: lines 0..lastLine of the record of the list's selected entry, found by its key in the file
+  // as it is now; none when no entry is selected. When another program deleted or renamed it meanwhile, the
+  // list is read again with the entry `shownKey` selected (the record the dialog's fields still show; none
+  // when it is empty or the file has no such entry, so that no edit takes the fields for another entry's)
+  // and `message` says so.
+  struct Picked {
+    std::optional<std::vector<std::string>> lines;
+    std::string message;
+  };
+  Picked Pick(RecordListModel& list, int lastLine, const std::string& shownKey) const;
+
  private:
   ListEditResult Insert(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
   ListEditResult Delete(RecordListModel& list) const;
   // The edit of the file, the list following it; the message when it was not made.
   ListEditResult Rewrite(const ListFileEdit& edit, RecordListModel& list) const;
+  ListedEntries Read() const;
   void Show(const ListedEntries& entries, RecordListModel& list, int selected) const;
+  // The file's path relative to the working folder, as messages name it.
+  std::string ShownFileName() const;
   ListFileShape Shape() const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
   std::vector<int> LinesWithoutField() const;

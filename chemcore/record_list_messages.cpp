@@ -38,6 +38,15 @@ const ReasonText kReasons[] = {
      "Et annet program har satt en annen fil i stedet for den i mellomtiden."},
 };
 
+// "FILE CHANGED ... The entry is no longer there", then `english` or `norwegian`.
+std::string EntryGoneMessage(std::string_view name, int languageCode, const char* english, const char* norwegian) {
+  if (languageCode == kLanguageEnglish)
+    return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + std::string(name) +
+           "\n\nThe entry is no longer there" + english;
+  return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + std::string(name) +
+         "\n\nOppf\xF8ringen finnes ikke lenger" + norwegian;
+}
+
 }  // namespace
 
 const ListEditorMessages kEquationListMessages = {
@@ -73,11 +82,12 @@ std::string WriteErrorMessage(std::string_view name, int reason) {
 }
 
 std::string ChangedElsewhereMessage(std::string_view name, int languageCode) {
-  if (languageCode == kLanguageEnglish)
-    return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + std::string(name) +
-           "\n\nThe entry is no longer there. Nothing was written;\nthe list has been read again.";
-  return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + std::string(name) +
-         "\n\nOppf\xF8ringen finnes ikke lenger. Ingenting ble skrevet;\nlisten er lest p\xE5 nytt.";
+  return EntryGoneMessage(name, languageCode, ". Nothing was written;\nthe list has been read again.",
+                          ". Ingenting ble skrevet;\nlisten er lest p\xE5 nytt.");
+}
+
+std::string PickedEntryGoneMessage(std::string_view name, int languageCode) {
+  return EntryGoneMessage(name, languageCode, ";\nthe list has been read again.", ";\nlisten er lest p\xE5 nytt.");
 }
 
 std::string NewFileWriteErrorMessage(std::string_view name, int reason) {

@@ -5,6 +5,7 @@
 
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_record_pick.h"
 
 namespace {
 
@@ -38,12 +39,9 @@ BOOL CRecordEditorDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CRecordEditorDlg::ShowRecord(const std::string& key) {
-  int lastLine = 0;
-  for (const RecordLineField& field : layout_.recordFields) lastLine = std::max(lastLine, field.line);
-  if (const auto lines = editor_.FindRecord(key, lastLine))
-    for (const RecordLineField& field : layout_.recordFields)
-      SetFieldText(*this, field.field, (*lines)[static_cast<std::size_t>(field.line)]);
+void CRecordEditorDlg::ShowRecord(const std::vector<std::string>& lines) {
+  for (const RecordLineField& field : layout_.recordFields)
+    SetFieldText(*this, field.field, lines[static_cast<std::size_t>(field.line)]);
 }
 
 void CRecordEditorDlg::BlankKeyBackslash() const {
@@ -72,9 +70,9 @@ bool CRecordEditorDlg::RewriteTried(const ListEditResult& result) {
 }
 
 void CRecordEditorDlg::ShowSelectedRecord() {
-  const ListBoxModel list(GetDlgItem(kList)->m_hWnd);
-  const int selected = list.SelectedIndex();
-  if (selected >= 0) ShowRecord(list.Text(selected));
+  int lastLine = 0;
+  for (const RecordLineField& field : layout_.recordFields) lastLine = std::max(lastLine, field.line);
+  if (const auto lines = PickListedRecord(*this, editor_, kList, layout_.keyField, lastLine)) ShowRecord(*lines);
 }
 
 void CRecordEditorDlg::EraseFields() {

@@ -1,9 +1,10 @@
 // CRecordEditorDlg: the framework base of a modal dialog that edits the records of a data file through a
 // RecordListEditor. Its template has the file's keys in list 10120, the buttons Before 10173, After 10174,
 // Replace 10179 and Delete 10144, "Erase text" 10176 and Close. On opening it fills the list, sets the English
-// texts and the field limits; a double click on an entry shows its record in the fields, "Erase text" empties
-// the fields, Delete removes the selected record and shows the editor's message, and Before, After and Replace hand
-// over to StoreRecord, which checks the fields and stores them with ApplyEdit.
+// texts and the field limits; a double click on an entry shows its record in the fields (PickListedRecord: an
+// entry another program removed is reported and the list read again), "Erase text" empties the fields, Delete
+// removes the selected record and shows the editor's message, and Before, After and Replace hand over to
+// StoreRecord, which checks the fields and stores them with ApplyEdit.
 //
 //   class Cwm_REDOXDATBaseDlg : public CGeneratedDialog<CRecordEditorDlg> { ... };
 #pragma once
@@ -42,9 +43,8 @@ class CRecordEditorDlg : public CSimModalDlg {
   BOOL OnInitDialog() override;
 
  protected:
-  // The lines of the first record whose key is `key`, the entry just double-clicked, into their fields;
-  // nothing when there is no such record.
-  virtual void ShowRecord(const std::string& key);
+  // The lines of the record of the entry just double-clicked, as the file holds it, into their fields.
+  virtual void ShowRecord(const std::vector<std::string>& lines);
   // Before, After or Replace: the fields checked and stored through ApplyEdit.
   virtual void StoreRecord(ListEditorOperation operation) = 0;
 

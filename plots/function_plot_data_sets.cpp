@@ -1,8 +1,8 @@
 // The function plot's named data sets: storing the current plot next to or in place of the selected name,
 // deleting it, and loading a set by a double click on its name.
 #include "chemcore/language.h"
-#include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_record_pick.h"
 #include "platform/controls/control_messages.h"
 #include "plots/function_plot_data_set_logic.h"
 #include "plots/function_plot_dialog.h"
@@ -39,10 +39,7 @@ void Cwm_FUNCPLOTDlg::EditPlotDataSets(UINT id) {
 
 void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
   FunctionPlot.zoom = PlotZoomState{};
-  const ListBoxModel names(GetDlgItem(kNameList)->m_hWnd);
-  const int selected = names.SelectedIndex();
-  if (selected < 0) return;
-  const auto record = editor_.FindRecord(names.Text(selected), kLastLoadedLine);
+  const auto record = PickListedRecord(*this, editor_, kNameList, kNameField, kLastLoadedLine);
   if (!record) return;
   const PlotDataSet set = PlotDataSetFromRecord(*record);
 

@@ -160,6 +160,12 @@ std::optional<TernaryExperiment> TernaryExperimentFile::Find(const std::string& 
   return ParseExperimentRecord({lines->begin() + 1, lines->end()});
 }
 
+TernaryExperimentFile::Picked TernaryExperimentFile::Pick(RecordListModel& list, const std::string& shownName) const {
+  RecordListEditor::Picked picked = editor_.Pick(list, kExperimentRecordLines, shownName);
+  if (!picked.lines) return {std::nullopt, std::move(picked.message)};
+  return {ParseExperimentRecord({picked.lines->begin() + 1, picked.lines->end()}), {}};
+}
+
 ListEditResult TernaryExperimentFile::Apply(ListEditorOperation operation, const TernaryExperiment& experiment,
                                             RecordListModel& list) const {
   std::vector<std::string> lines = ExperimentRecordLines(experiment);

@@ -61,6 +61,14 @@ class TernaryExperimentFile {
   void Load(RecordListModel& list) const { editor_.Load(list); }
   // The first record whose name equals `name` exactly.
   std::optional<TernaryExperiment> Find(const std::string& name) const;
+  // The experiment of the list's selected record, as the file holds it now; none when none is selected, or when
+  // another program removed it, and then `message` says so and the list shows the file again (RecordListEditor::
+  // Pick, with `shownName` the name the plot shows).
+  struct Picked {
+    std::optional<TernaryExperiment> experiment;
+    std::string message;
+  };
+  Picked Pick(RecordListModel& list, const std::string& shownName) const;
   // Before, After and Replace store `experiment` next to or in place of the list's selected record, Delete
   // removes the selected one; the list follows the file.
   ListEditResult Apply(ListEditorOperation operation, const TernaryExperiment& experiment, RecordListModel& list) const;

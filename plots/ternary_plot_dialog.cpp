@@ -339,10 +339,10 @@ void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
 }
 
 void Cwm_TRIPLOTDlg::LoadTernaryExperiment() {
-  const ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
-  const int selected = list.SelectedIndex();
-  const auto found = selected < 0 ? std::nullopt : experiments_.Find(list.Text(selected));
-  if (found) {
+  ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
+  const TernaryExperimentFile::Picked picked = experiments_.Pick(list, FieldText(*this, kNameField));
+  ShowTrebinMessage(*this, picked.message);
+  if (const auto& found = picked.experiment) {
     SetDlgItemText(kNameField, found->name.c_str());
     TernaryPlot.splines = found->splines;
     TernaryPlotOptions.GridMode = found->options.gridMode;

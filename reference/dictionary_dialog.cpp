@@ -4,6 +4,7 @@
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_record_pick.h"
 #include "reference/dictionary_entries_logic.h"
 #include "reference/spectroscopy_list_buttons.h"
 
@@ -58,10 +59,7 @@ int Cwm_ORDLISTEDlg::InitUserDialog() {
 }
 
 void Cwm_ORDLISTEDlg::ShowDictionaryEntry() {
-  const ListBoxModel list(GetDlgItem(kWordList)->m_hWnd);
-  const int selected = list.SelectedIndex();
-  if (selected < 0) return;
-  const auto lines = editor_.FindRecord(list.Text(selected), 3);
+  const auto lines = PickListedRecord(*this, editor_, kWordList, kWordField, 3);
   if (!lines) return;
   SetFieldText(*this, kWordField, (*lines)[1]);
   SetFieldText(*this, kTextField, DictionaryShownText((*lines)[3]));

@@ -8,6 +8,7 @@
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_record_pick.h"
 #include "platform/controls/button_state.h"
 #include "reference/spectral_experiments_logic.h"
 #include "reference/spectroscopy_list_buttons.h"
@@ -192,21 +193,17 @@ void Cwm_MASSSPDlg::EditExperiments(UINT id) {
 }
 
 void Cwm_MASSSPDlg::LoadSpectralExperiment() {
-  const ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
-  const int selected = list.SelectedIndex();
-  if (selected >= 0) {
-    if (const auto lines = editor_.FindRecord(list.Text(selected), 9)) {
-      const SpectralExperiment experiment = SpectralExperimentFromLines(*lines);
-      SetFieldText(*this, kNameField, experiment.name);
-      SetFieldText(*this, kFormulaField, experiment.formula);
-      SpectrumFormulaText = experiment.formula.substr(0, kFormulaSettingOnLoad);
-      SetFieldText(*this, kToleranceField, experiment.tolerance);
-      SpectrumMassTolerance = AtoI(experiment.tolerance);
-      SetFieldText(*this, kMassPeaksField, experiment.massPeaks);
-      SetFieldText(*this, kInfraredPeaksField, experiment.infraredPeaks);
-      SetFieldText(*this, kProtonPeaksField, experiment.protonPeaks);
-      SetFieldText(*this, kCarbonPeaksField, experiment.carbonPeaks);
-    }
+  if (const auto lines = PickListedRecord(*this, editor_, kExperimentList, kNameField, 9)) {
+    const SpectralExperiment experiment = SpectralExperimentFromLines(*lines);
+    SetFieldText(*this, kNameField, experiment.name);
+    SetFieldText(*this, kFormulaField, experiment.formula);
+    SpectrumFormulaText = experiment.formula.substr(0, kFormulaSettingOnLoad);
+    SetFieldText(*this, kToleranceField, experiment.tolerance);
+    SpectrumMassTolerance = AtoI(experiment.tolerance);
+    SetFieldText(*this, kMassPeaksField, experiment.massPeaks);
+    SetFieldText(*this, kInfraredPeaksField, experiment.infraredPeaks);
+    SetFieldText(*this, kProtonPeaksField, experiment.protonPeaks);
+    SetFieldText(*this, kCarbonPeaksField, experiment.carbonPeaks);
   }
   CalculateSpectrumAssignments();
 }

@@ -5,6 +5,7 @@
 #include "chemcore/stored_lengths.h"
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_record_pick.h"
 #include "reference/spectroscopy_list_buttons.h"
 
 namespace {
@@ -44,10 +45,8 @@ int CReferenceEditorDlg::InitUserDialog() {
 }
 
 void CReferenceEditorDlg::ShowReferenceRecord() {
-  const ListBoxModel list(GetDlgItem(kKeyList)->m_hWnd);
-  const int selected = list.SelectedIndex();
-  if (selected < 0) return;
-  const auto lines = editor_.FindRecord(list.Text(selected), static_cast<int>(layout_.lineFields.size()));
+  const auto lines = PickListedRecord(*this, editor_, kKeyList, layout_.lineFields[0],
+                                      static_cast<int>(layout_.lineFields.size()));
   if (!lines) return;
   for (std::size_t line = 0; line < layout_.lineFields.size(); ++line)
     if (layout_.lineFields[line] != 0) SetFieldText(*this, layout_.lineFields[line], (*lines)[line + 1]);

@@ -53,9 +53,9 @@ AcidConstantsFields Cwm_SYREKONSTDlg::ReadFields() const {
           FieldText(*this, kTemperature), FieldText(*this, kPK)};
 }
 
-void Cwm_SYREKONSTDlg::ShowRecord(const std::string& key) {
+void Cwm_SYREKONSTDlg::ShowRecord(const std::vector<std::string>& lines) {
   SetFieldText(*this, kPK, "");  // a record without K must not take one from the pK shown before
-  Cwm_SYREKONSTBaseDlg::ShowRecord(key);
+  Cwm_SYREKONSTBaseDlg::ShowRecord(lines);
   ConvertConstant();
 }
 

@@ -11,7 +11,7 @@ class Cwm_SYREKONSTDlg : public Cwm_SYREKONSTBaseDlg {
 
  private:
   AcidConstantsFields ReadFields() const;
-  void ShowRecord(const std::string& key) override;
+  void ShowRecord(const std::vector<std::string>& lines) override;
   void ConvertConstant();
   // Typing into K empties pK and the other way round, so that Convert works from the one typed.
   void ClearPK();

@@ -5,6 +5,7 @@
 #include "chemcore/list_changed_flag.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
+#include "framework/list_record_pick.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
 #include "settings/settings.h"
@@ -124,13 +125,11 @@ void Cwm_REDOKSDlg::PickLeftHalfCell() { PickHalfCell(kLeftList, 0); }
 void Cwm_REDOKSDlg::PickRightHalfCell() { PickHalfCell(kRightList, 1); }
 
 void Cwm_REDOKSDlg::PickHalfCell(int listId, int row) {
-  const ListBoxModel list(GetDlgItem(listId)->m_hWnd);
-  const int selected = list.SelectedIndex();
-  if (selected < 0) return;
-  const auto halfCell = FindHalfCell(redox_, list.Text(selected));
-  if (!halfCell) return;
-  SetFieldText(*this, kRows[row].equation, halfCell->equation);
-  SetFieldText(*this, kRows[row].potential, halfCell->potential);
+  const auto lines = PickListedRecord(*this, redox_, listId, kRows[row].equation, kRedoxPotentialLine);
+  if (!lines) return;
+  const HalfCell halfCell = HalfCellOfRecord(*lines);
+  SetFieldText(*this, kRows[row].equation, halfCell.equation);
+  SetFieldText(*this, kRows[row].potential, halfCell.potential);
   if (IsDlgButtonChecked(kRows[row].turnCheck) == BST_CHECKED) TurnRowAround(row);
 }
 

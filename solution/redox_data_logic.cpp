@@ -58,8 +58,6 @@ std::vector<std::string> RedoxRecordLines(const RedoxDataFields& fields) {
           WithoutBlanks(fields.potential), WithoutBlanks(fields.temperature)};
 }
 
-std::optional<HalfCell> FindHalfCell(const RecordListEditor& editor, const std::string& equation) {
-  const auto lines = editor.FindRecord(equation, kRedoxPotentialLine);
-  if (!lines) return std::nullopt;
-  return HalfCell{(*lines)[kRedoxEquationLine], (*lines)[kRedoxPotentialLine]};
+HalfCell HalfCellOfRecord(const std::vector<std::string>& lines) {
+  return {lines[kRedoxEquationLine], lines[kRedoxPotentialLine]};
 }

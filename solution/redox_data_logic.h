@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,8 @@ struct RedoxDataFields {
 // Lines 1-9 of the record to store; the number fields without blanks.
 std::vector<std::string> RedoxRecordLines(const RedoxDataFields& fields);
 
-// The equation and E0 of the first record whose line 1 is `equation`.
+// The equation and E0 of a record, lines 0..kRedoxPotentialLine as the file holds them.
 struct HalfCell {
   std::string equation, potential;
 };
-std::optional<HalfCell> FindHalfCell(const RecordListEditor& editor, const std::string& equation);
+HalfCell HalfCellOfRecord(const std::vector<std::string>& lines);

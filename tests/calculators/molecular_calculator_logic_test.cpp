@@ -94,8 +94,8 @@ TEST_F(MolecularCalculatorTest, NamedFormulaEditorStoresFormulasThatParse) {
   EXPECT_EQ(dir.Read("dats/datfiles/atomdata/nomolclc.dat"),
             "\\\n\nVann\n\n\n\nH2O\n\n\n\n\\\n\nMetan\n\n\n\nCH4\n\n\n\n\\\n");
   EXPECT_EQ(list.Entries(), (std::vector<std::string>{"Vann", "Metan"}));
-  EXPECT_EQ(FindNamedFormula("Metan", dir.path())->formula, "CH4");
-  EXPECT_FALSE(FindNamedFormula("metan", dir.path()));
+  EXPECT_EQ(NamedFormulaOfRecord(*editor.FindRecord("Metan", kNamedFormulaLine)).formula, "CH4");
+  EXPECT_FALSE(editor.FindRecord("metan", kNamedFormulaLine));
 
   const struct {
     int language;
@@ -117,5 +117,5 @@ TEST_F(MolecularCalculatorTest, NamedFormulaEditorStoresFormulasThatParse) {
   LanguageCode = kLanguageNorwegian;
   const ListEditResult blanked = editor.Apply(ListEditorOperation::After, NamedFormulaFields("\\Is", "H2O"), list);
   EXPECT_EQ(blanked.keyFieldText, " Is");
-  EXPECT_EQ(FindNamedFormula(" Is", dir.path())->name, " Is");
+  EXPECT_EQ(NamedFormulaOfRecord(*editor.FindRecord(" Is", kNamedFormulaLine)).name, " Is");
 }

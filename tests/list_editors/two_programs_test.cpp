@@ -180,6 +180,46 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorRefusesAKeyTheOtherProgramStoredMeanwh
   }
 }
 
+// A's user picks k2 after the other program deleted an entry: the record when it is still there, else a message,
+// and the list shows the file with the entry the fields show selected, or none when the file has no such entry.
+TEST_F(ListEditorsTwoPrograms, EveryEditorReportsAPickedEntryTheOtherProgramDeleted) {
+  const struct {
+    const char* what;
+    int otherDeletes;
+    std::string shownKey;  // the key the dialog's fields show
+    bool found;
+    Lines entries;  // A's list after the pick
+    int selected;
+  } cases[] = {
+      {"the other deletes another entry", 0, "k3", true, {"k0", "k1", "k2", "k3", "k4"}, 2},
+      {"the other deletes the picked one", 2, "k3", false, {"k0", "k1", "k3", "k4"}, 2},
+      {"the fields show the picked one", 2, "k2", false, {"k0", "k1", "k3", "k4"}, -1},
+  };
+  for (const NamedListEditor& editor : EveryListEditor()) {
+    if (editor.config.layout != ListFileLayout::RecordFile) continue;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(editor.name) + ": " + c.what);
+      const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
+      fs::create_directories(mine.FilePath().parent_path());
+      std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << FiveEntries(editor.config);
+      StringListModel myList, otherList;
+      mine.Load(myList);
+      myList.Select(2);
+      other.Load(otherList);
+      otherList.Select(c.otherDeletes);
+      ASSERT_EQ(other.Apply(Op::Delete, {}, otherList).outcome, ListEditOutcome::Done);
+      const RecordListEditor::Picked picked = mine.Pick(myList, editor.config.recordLines, c.shownKey);
+      ASSERT_EQ(picked.lines.has_value(), c.found);
+      if (c.found) {
+        EXPECT_EQ((*picked.lines)[static_cast<std::size_t>(editor.config.keyLine)], "k2");
+      }
+      EXPECT_EQ(picked.message.empty(), c.found);
+      EXPECT_EQ(myList.Entries(), c.entries);
+      EXPECT_EQ(myList.SelectedIndex(), c.selected);
+    }
+  }
+}
+
 // The redox data example: A selects "Ce+4 + e- > Ce+3", B adds an entry before entry 0, A deletes. Once
 // "H2O2 + 2H+ + 2e- > 2H2O" was gone instead.
 class RedoxDataTwoPrograms : public ToolDialogTest {
