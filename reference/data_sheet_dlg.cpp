@@ -72,7 +72,7 @@ void Cwm_DatabladDlg::StoreNow() {
   for (int k = 0; k < kDataSheetSections; ++k) {
     if (sections[k] != before[k]) SetFieldText(*this, kSectionIds[k], sections[k]);
   }
-  DataSheetResultFlags = stored.flags;
+  DataSheetResultFlags |= stored.flags;  // kept until the save has asked
   DataSheetBuffer = stored.buffer;
 }
 

@@ -91,6 +91,8 @@ Cwm_MASSMSDATDlg::Cwm_MASSMSDATDlg(const char* name, CWnd* parent)
     : CReferenceEditorDlg(kMassmsdatSetup, kMsLayout, MsFragmentEditorConfig(LanguageCode), name, parent) {}
 
 std::string Cwm_MASSMSDATDlg::CheckFields() {
+  // The shown record's formula keeps the mass text the record holds.
+  if (LineAsShown(0) && LineAsShown(1)) return {};
   const MsFormulaCheck check = CheckMsFormula(FieldText(*this, kFormulaField), LanguageCode);
   if (check.message.empty()) SetFieldText(*this, kMassField, check.massText);
   return check.message;
