@@ -63,7 +63,7 @@ std::optional<double> NumberOf(const std::string& text) {
 }
 
 // The mass of the counted atoms less `charge` electrons, summed in double: a sum in float is off in the sixth
-// decimal ("18.010015" for H2O+, 18.0100161).
+// decimal ("18.010015" for H2O+, 18.0100164).
 double AtomMassSum(const FormulaCounts& counts, float charge) {
   double mass = 0;
   for (int column = 0; column < kElementCount; ++column) {

@@ -74,7 +74,10 @@ TEST(SpectroscopyEditors, DictionaryTextsAreStoredOnOneLine) {
   EXPECT_EQ(shown.substr(shown.size() - 2), "\n\n");
 }
 
-TEST(SpectroscopyEditors, EveryShippedFragmentFormulaGivesItsStoredMass) {
+TEST(SpectroscopyEditors, FragmentMassesAreSummedInDouble) {
+  EXPECT_EQ(CheckMsFormula("H[1]2O[16]+", kLanguageNorwegian).massText, "18.010016");  // 18.0100164
+  // The shipped masses were summed from the isotope masses as written; the table holds them as floats, so a
+  // sum differs from them by up to two in the last place.
   for (const char* file : {"nomsfrag.dat", "enmsfrag.dat"}) {
     const auto lines = ReadListFileLines(SourceDir() / "dats/datfiles/atomdata" / file);
     ASSERT_TRUE(lines) << file;
@@ -83,8 +86,8 @@ TEST(SpectroscopyEditors, EveryShippedFragmentFormulaGivesItsStoredMass) {
     for (const FileRecord& record : content.records) {
       SCOPED_TRACE(RecordLine(record, 1));
       const MsFormulaCheck check = CheckMsFormula(RecordLine(record, 1), kLanguageNorwegian);
-      EXPECT_EQ(check.message, "");
-      EXPECT_EQ(check.massText, RecordLine(record, 2));
+      ASSERT_EQ(check.message, "");
+      EXPECT_NEAR(std::stod(check.massText), std::stod(RecordLine(record, 2)), 2.5e-6);
     }
   }
 }
