@@ -781,7 +781,7 @@ TEST_F(ChemicalDatabaseDialog, TextTheDataSheetDroppedIsAskedAboutAfterTheWindow
     HWND section = Driver().Control(id, sheet);
     ASSERT_TRUE(Driver().Do([section, text = std::string(2999, letter)] { SetWindowText(section, text.c_str()); }));
     ClickIn(sheet, id);
-    ASSERT_TRUE(Driver().PressKey("End"));
+    ASSERT_TRUE(Driver().PressKey("Ctrl+End"));
     ASSERT_TRUE(Driver().TypeText(std::string(1, letter)));
   }
   ClickIn(database_, kName);  // the sheet is stored: the second section does not fit
@@ -791,6 +791,28 @@ TEST_F(ChemicalDatabaseDialog, TextTheDataSheetDroppedIsAskedAboutAfterTheWindow
   Click(kOverwrite);
   EXPECT_EQ(Answer(IDNO), "TEKSTOVERSKRIDELSE\n\nLagre, selv om tekst er blitt fjernet\nfra RISIKO/SIKKERHET?");
   EXPECT_EQ(ReadData(kFileA).find(std::string(3000, 'a')), std::string::npos);
+}
+
+TEST_F(ChemicalDatabaseDialog, ASectionTooLongToStoreIsRefusedWhenTyped) {
+  Click(kShowSheet);
+  HWND sheet = Window("RISIKO/SIKKERHET");
+  ASSERT_NE(sheet, nullptr);
+  MoveAside(sheet, 0);
+  const std::string fits(3978, 'a');  // with a 'b' and the ten '|' the sheet's 3990 less one
+  HWND section = Driver().Control(kRiskSection, sheet);
+  ASSERT_TRUE(Driver().Do([section, fits] { SetWindowText(section, fits.c_str()); }));
+  ClickIn(sheet, kRiskSection);
+  ASSERT_TRUE(Driver().PressKey("Ctrl+End"));
+  ASSERT_TRUE(Driver().TypeText("b"));
+  EXPECT_EQ(Answer(IDOK), std::nullopt);
+  ASSERT_TRUE(Driver().TypeText("c"));
+  EXPECT_EQ(Answer(IDOK), "TEKSTOVERSKRIDELSE\n\nOverskridelse av lovlig tekstmengde!");
+  EXPECT_EQ(Driver().Text(section), fits + "b");
+  ClickIn(database_, kName);
+  EXPECT_EQ(Driver().Text(section), fits + "b");
+  Click(kOverwrite);
+  EXPECT_EQ(Answer(IDYES), std::nullopt);
+  EXPECT_NE(ReadData(kFileA).find("\n|" + fits + "b|||||||||\n"), std::string::npos);
 }
 
 }  // namespace
