@@ -100,7 +100,7 @@ TEST_F(SpectrumEditorsUntouched, HandMadeRecordsReplacedUntouchedKeepTheirFile) 
     std::string content;
   };
   const Case cases[] = {
-      {kEditors[0], "\\\nKeton  \n\nsterk \n  25\n1.50E+03\n1700\n1750  \n" + std::string(12, '\n') + "\\\n"},
+      {kEditors[0], "\\\nKeton  \n\nsterk \n  25\n1.50E+03\n1700\n1750  \n3000\n2900\n" + std::string(10, '\n') + "\\\n"},
       {kEditors[1], "\\\nH[1]2O[16]+ \n18.01\n\nvann  \n\n\n\n\n\n\\\nC[12]H[1]3+\n  15.0230\n\n\n\n\n\n\n\n\\\n"},
       {kEditors[2], "\\\nCH3 \n\n  0.5\n1.50E+00\n" + std::string(44, '\n') + "rest\n\\\n"},
       {kEditors[3], "\\\nC=O\n\n  25\n  200\n1.50E+02\n" + std::string(44, '\n') + "\\\n"},
