@@ -18,6 +18,7 @@
 #include "reference/chemical_database_run.h"
 #include "reference/chemical_database_state.h"
 #include "reference/data_sheet_dlg.h"
+#include "reference/data_sheet_logic.h"
 #include "reference/database_index_logic.h"
 #include "reference/database_index_message_logic.h"
 #include "reference/database_write_message_logic.h"
@@ -221,6 +222,7 @@ ChemRecord Cwm_KjemikaliedatabaseDlg::ReadRecordFields() const {
 void Cwm_KjemikaliedatabaseDlg::ShowRecord(bool loaded) {
   if (!loaded) record_.Clear();
   DataSheetBuffer = record_.dataSheet;
+  DataSheetResultFlags = 0;  // what a store dropped belonged to the sheet shown before
   CheckDlgButton(kHasSheet, HasDataSheetText(DataSheetBuffer));
   LastErrorText.clear();
   if (loaded) ParseShownFormula(record_.slots[chem_slot::kFormula]);
@@ -277,8 +279,9 @@ bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& re
         return false;
       }
     }
-    const int flags = DataSheetResultFlags;
+    int flags = DataSheetResultFlags;
     DataSheetResultFlags = 0;
+    if (!DataSheetFitsItsLine(record.dataSheet)) flags |= kSheetSectionDropped;
     if (flags >= 1 && flags <= 3 &&
         MessageBox(m_hWnd, kSheetQuestions[flags - 1], "TREBIN", MB_YESNO | MB_ICONQUESTION) != IDYES) {
       return false;

@@ -12,7 +12,8 @@
 extern std::string DataSheetBuffer;
 // 0 the editor is closed, 1 open and idle, 2 asked to load DataSheetBuffer, 3 storing into it.
 extern std::int32_t DataSheetSyncState;
-// The last store: 1 a '|' became '#', 2 a section was emptied, 3 both; read and cleared before a save.
+// What the stores since the shown record was loaded did: 1 a '|' became '#', 2 a section was emptied, 3 both;
+// read and cleared when a save asks.
 extern std::int32_t DataSheetResultFlags;
 // Health, fire and environment hazard codes of the record shown ("Tx" for T+, "Fx" for F+).
 extern std::array<std::string, 3> HazardCodes;

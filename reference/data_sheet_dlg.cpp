@@ -1,5 +1,8 @@
 #include "reference/data_sheet_dlg.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/paths.h"
 #include "chemcore/record_files.h"
 #include "framework/dialog_fields.h"
@@ -38,6 +41,7 @@ BEGIN_MESSAGE_MAP(Cwm_DatabladDlg, Cwm_DatabladBaseDlg)
   ON_BN_CLICKED(10088, OnQuickEdit)
   ON_BN_CLICKED(1, OnSyncButton)
   ON_CONTROL_RANGE(CBN_SELCHANGE, 10183, 10253, OnHazardChosen)
+  ON_CONTROL_RANGE(EN_CHANGE, 10060, 10074, OnSectionTyped)
 END_MESSAGE_MAP()
 
 int Cwm_DatabladDlg::InitUserDialog() {
@@ -61,7 +65,27 @@ void Cwm_DatabladDlg::SyncDataSheet() {
 }
 
 void Cwm_DatabladDlg::SetSections(const std::array<std::string, 10>& sections) {
-  for (int k = 0; k < kDataSheetSections; ++k) SetFieldText(*this, kSectionIds[k], sections[k]);
+  for (int k = 0; k < kDataSheetSections; ++k) SetSection(k, sections[k]);
+}
+
+void Cwm_DatabladDlg::SetSection(int index, const std::string& text) {
+  SetFieldText(*this, kSectionIds[index], text);
+  accepted_[static_cast<std::size_t>(index)] = text;
+}
+
+void Cwm_DatabladDlg::OnSectionTyped(UINT id) {
+  const auto* found = std::find(std::begin(kSectionIds), std::end(kSectionIds), static_cast<int>(id));
+  if (found == std::end(kSectionIds)) return;
+  const auto index = static_cast<std::size_t>(found - std::begin(kSectionIds));
+  const std::string text = FieldText(*this, static_cast<int>(id));
+  if (SectionCanBeStored(text)) {
+    accepted_[index] = text;
+    return;
+  }
+  SetFieldText(*this, static_cast<int>(id), accepted_[index]);
+  const auto end = static_cast<LPARAM>(accepted_[index].size());
+  SendDlgItemMessage(static_cast<int>(id), EM_SETSEL, static_cast<WPARAM>(end), end);
+  ShowTrebinMessage(*this, kSheetTooMuchText);
 }
 
 void Cwm_DatabladDlg::StoreNow() {
@@ -70,9 +94,9 @@ void Cwm_DatabladDlg::StoreNow() {
   const DataSheetSections before = sections;
   const StoredDataSheet stored = StoreDataSheet(sections);
   for (int k = 0; k < kDataSheetSections; ++k) {
-    if (sections[k] != before[k]) SetFieldText(*this, kSectionIds[k], sections[k]);
+    if (sections[k] != before[k]) SetSection(k, sections[k]);
   }
-  DataSheetResultFlags = stored.flags;
+  DataSheetResultFlags |= stored.flags;  // kept until the save has asked
   DataSheetBuffer = stored.buffer;
 }
 
@@ -84,7 +108,7 @@ void Cwm_DatabladDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     if (QuickEditCategory >= 0 && QuickEditCategory < kDataSheetSections) {
       const int id = kSectionIds[QuickEditCategory];
       std::string section = FieldText(*this, id).substr(0, 3997);
-      if (AppendToSection(section, QuickEditText)) SetFieldText(*this, id, section);
+      if (AppendToSection(section, QuickEditText)) SetSection(QuickEditCategory, section);
     }
     QuickEditPending = 0;
   }

@@ -3,6 +3,9 @@
 // asks (sync state 2) and stores its sections back whenever it is activated or deactivated.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "framework/generated_dialog.h"
 #include "framework/sim_modeless_dlg.h"
 #include "reference/chemical_database_setup.h"
@@ -33,11 +36,15 @@ class Cwm_DatabladDlg : public Cwm_DatabladBaseDlg {
   void OnHazardChosen(UINT id);
   void OnSyncButton();
   void OnDestroy();
+  // A typed change that leaves a section too long to be stored even alone is taken back, with a word.
+  void OnSectionTyped(UINT id);
 
   void SetSections(const std::array<std::string, 10>& sections);
+  void SetSection(int index, const std::string& text);
   void StoreNow();
   void SelectHazardCodes();
 
+  std::array<std::string, 10> accepted_;  // each section's text as set or last typed within its limit
   DECLARE_MESSAGE_MAP()
 };
 

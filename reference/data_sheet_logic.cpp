@@ -4,13 +4,21 @@
 
 #include "base/cp1252_literal.h"
 
+std::size_t SectionCount(std::string_view section) {
+  return section.size() + static_cast<std::size_t>(std::count(section.begin(), section.end(), '\n')) + 1;
+}
+
+bool SectionCanBeStored(std::string_view section) {
+  return SectionCount(section) + (kDataSheetSections - 1) < kDataSheetLimit;
+}
+
 StoredDataSheet StoreDataSheet(DataSheetSections& sections) {
   StoredDataSheet stored;
   std::size_t count = 0;
   for (std::string& section : sections) {
     std::string text = section.substr(0, kSectionReadLimit);
     const std::size_t before = count;
-    count += text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    count += SectionCount(text);
     if (text.find('|') != std::string::npos) {
       std::replace(text.begin(), text.end(), '|', '#');
       stored.flags |= kSheetBarReplaced;

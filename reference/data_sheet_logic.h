@@ -20,6 +20,13 @@ struct StoredDataSheet {
   std::string buffer;
   int flags = 0;
 };
+inline constexpr const char* kSheetTooMuchText = "TEKSTOVERSKRIDELSE\n\nOverskridelse av lovlig tekstmengde!";
+
+// What a section counts towards kDataSheetLimit: its length, its line feeds once more, and its '|'.
+std::size_t SectionCount(std::string_view section);
+// True when the section fits the sheet with the other sections empty.
+bool SectionCanBeStored(std::string_view section);
+
 // Joins the sections (each read up to 3989 characters): a '|' becomes '#'; a section that would bring the
 // count (length, line feeds and one per section) to 3990 or more is emptied, in `sections` too (the
 // others stay as they are).

@@ -565,7 +565,7 @@ ChemDbWriteResult RunChemDbOperation(const ChemDbContext& context, ChemDbCursor&
     plan.text = RecordText(record, kept.slots.any() ? &kept : nullptr);
   }
   if (operation == ChemDbOperation::kOverwrite) {
-    PlanOverwrite(on, size, plan);
+    PlanOverwrite(fd, on, size, plan);
   } else if (operation == ChemDbOperation::kDelete) {
     PlanDelete(fd, on, size, plan);
   } else if (!on.found) {

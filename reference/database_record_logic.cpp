@@ -1,5 +1,6 @@
 #include "reference/database_record_logic.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "chemcore/bel_line_breaks.h"
@@ -28,6 +29,13 @@ void CleanFieldText(std::string& text) {
 // of a longer line stays as it is, so that the line goes on after it.
 std::string KeptLine(const std::string& line) {
   if (line.empty() || (line.back() != '\n' && line.size() < kMaxDataLineLength)) return line + '\n';
+  return line;
+}
+
+// The first `examined` bytes of the sheet as stored, whatever their length.
+std::string StoredSheetLine(std::string_view sheet, std::size_t examined) {
+  std::string line = StoreLineBreaksAsBel(sheet, examined);
+  if (!line.empty() && line.front() == '\\') line.insert(line.begin(), ' ');
   return line;
 }
 
@@ -104,9 +112,13 @@ void PrepareRecordForWrite(ChemRecord& record, const ChemWriteOptions& options) 
 }
 
 std::string EncodeDataSheet(std::string_view sheet) {
-  std::string line = StoreLineBreaksAsBel(sheet, kDataSheetMax);
-  if (!line.empty() && line.front() == '\\') line.insert(line.begin(), ' ');
+  std::string line = StoredSheetLine(sheet, kDataSheetMax);
+  line.resize(std::min(line.size(), kMaxDataLineLength - 1));
   return line;
+}
+
+bool DataSheetFitsItsLine(std::string_view sheet) {
+  return StoredSheetLine(sheet, sheet.size()) == EncodeDataSheet(sheet);
 }
 
 std::string DecodeDataSheet(std::string_view line) { return ShowBelAsLineBreaks(line, kDataSheetMax); }

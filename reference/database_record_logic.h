@@ -49,8 +49,11 @@ struct ChemWriteOptions {
 void PrepareRecordForWrite(ChemRecord& record, const ChemWriteOptions& options);
 
 // The data sheet as stored on its line: bytes of 32 and above and TAB kept, LF stored as BEL (so CR LF is
-// one BEL), at most 3997 bytes examined, a leading '\' given a blank in front. "a\r\nb|" -> "a\x07b|".
+// one BEL), at most 3997 bytes examined, a leading '\' given a blank in front, at most 3996 bytes kept (the
+// line with its line feed is read whole). "a\r\nb|" -> "a\x07b|".
 std::string EncodeDataSheet(std::string_view sheet);
+// False when EncodeDataSheet leaves part of the sheet out.
+bool DataSheetFitsItsLine(std::string_view sheet);
 // The stored line back: BEL becomes CR LF while the line's length plus the BELs turned so far stays below
 // 3997, later ones a lone LF.
 std::string DecodeDataSheet(std::string_view line);

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kRecordFileLines = 200;  // the separator, 197 field lines, the data sheet, an empty line
+
 // What follows a record in the open file: another record, the closing separator or the end of the file.
 enum class Follower { kRecord, kClosing, kEnd };
 Follower FollowerOf(int fd, const RecordSpan& span) {
@@ -11,6 +13,18 @@ Follower FollowerOf(int fd, const RecordSpan& span) {
   std::string_view line;
   if (!lines.Next(line)) return Follower::kEnd;
   return lines.Next(line) ? Follower::kRecord : Follower::kClosing;
+}
+
+// Where the record's lines past the 200 the program writes begin (its end when it has no more): the line
+// feeds counted, so that a line longer than the reader's pieces counts once.
+std::uint64_t AfterWrittenLines(int fd, const RecordSpan& span) {
+  DataFileLines lines(fd, span.begin);
+  std::string_view line;
+  int feeds = 0;
+  while (feeds < kRecordFileLines && lines.NextOffset() < span.end && lines.Next(line)) {
+    if (line.back() == '\n') ++feeds;
+  }
+  return std::min(lines.NextOffset(), span.end);
 }
 
 // The new file: the old one up to `headEnd`, the text, the old one from `tailBegin` to its end.
@@ -56,10 +70,9 @@ void PlanInsertIntoEmpty(int fd, const DataFileSummary& summary, std::uint64_t s
   PlanInsertAt(summary.closingOffset, size, 1, plan);
 }
 
-void PlanOverwrite(const NumberedRecord& record, std::uint64_t size, RewritePlan& plan) {
+void PlanOverwrite(int fd, const NumberedRecord& record, std::uint64_t size, RewritePlan& plan) {
   plan.place = record.number;
-  for (int extra = record.span.lineCount; extra > 199; --extra) plan.text += '\n';
-  CutPlan(plan, record.span.begin, record.span.end, size);
+  CutPlan(plan, record.span.begin, AfterWrittenLines(fd, record.span), size);
 }
 
 void PlanDelete(int fd, const NumberedRecord& record, std::uint64_t size, RewritePlan& plan) {

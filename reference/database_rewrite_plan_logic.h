@@ -31,7 +31,7 @@ struct RewritePlan {
 void PlanInsertBefore(const NumberedRecord& record, std::uint64_t size, RewritePlan& plan);
 void PlanInsertAfter(int fd, const NumberedRecord& record, std::uint64_t size, RewritePlan& plan);
 void PlanInsertIntoEmpty(int fd, const DataFileSummary& summary, std::uint64_t size, RewritePlan& plan);
-// `record` replaced by the new record, which keeps the record's line count when it had more lines.
-void PlanOverwrite(const NumberedRecord& record, std::uint64_t size, RewritePlan& plan);
+// `record` replaced by the new record; the lines the record holds after its 200th stay as they stand.
+void PlanOverwrite(int fd, const NumberedRecord& record, std::uint64_t size, RewritePlan& plan);
 // `record` removed; deleting a file's only record leaves one empty record.
 void PlanDelete(int fd, const NumberedRecord& record, std::uint64_t size, RewritePlan& plan);

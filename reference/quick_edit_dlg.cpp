@@ -20,7 +20,6 @@ constexpr int kPhraseList = 10091, kComposed = 10090, kNewPhrase = 10147, kCallD
 constexpr int kNewPhraseRead = 251;
 constexpr int kTransferRead = 3989;
 
-const char* const kTooMuchText = "TEKSTOVERSKRIDELSE\n\nOverskridelse av lovlig tekstmengde!";
 const char* const kTransferTooLong = "TEKSTFELTINNOLD FOR STORT\n\nReduser tekstmengden før overføring!"_cp;
 
 }  // namespace
@@ -114,7 +113,7 @@ void Cwm_PLAKATDlg::OnSelectionChanged() {
   for (int index : SelectedItems()) chosen.push_back(items[static_cast<std::size_t>(index)]);
   const ComposedPhrases composed = ComposePhrases(chosen);
   QuickEditText = composed.text;
-  if (composed.overflow) ShowTrebinMessage(*this, kTooMuchText);
+  if (composed.overflow) ShowTrebinMessage(*this, kSheetTooMuchText);
   SetFieldText(*this, kComposed, QuickEditText);
 }
 

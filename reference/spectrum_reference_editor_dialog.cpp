@@ -50,6 +50,11 @@ void CReferenceEditorDlg::ShowReferenceRecord() {
   if (!lines) return;
   for (std::size_t line = 0; line < layout_.lineFields.size(); ++line)
     if (layout_.lineFields[line] != 0) SetFieldText(*this, layout_.lineFields[line], (*lines)[line + 1]);
+  shown_ = LineTexts();
+}
+
+bool CReferenceEditorDlg::LineAsShown(std::size_t line) const {
+  return line < shown_.size() && FieldText(*this, layout_.lineFields[line]) == shown_[line];
 }
 
 void CReferenceEditorDlg::EraseFieldsById(UINT id) {

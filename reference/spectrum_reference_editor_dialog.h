@@ -33,6 +33,8 @@ class CReferenceEditorDlg : public CGeneratedDialog<CSimModalDlg> {
   // that is refused before the editor's own check.
   virtual std::string TextTooLong() const = 0;
   virtual const char* EnglishCaption() const = 0;
+  // True when the field of record line `line` (0 = line 1) holds what the record last shown holds there.
+  bool LineAsShown(std::size_t line) const;
 
  private:
   // The texts of record lines 1, 2, ... as the fields hold them (empty for a line without a field).
@@ -44,5 +46,6 @@ class CReferenceEditorDlg : public CGeneratedDialog<CSimModalDlg> {
   const ReferenceEditorLayout& layout_;
   RecordListEditor editor_;
   std::vector<std::size_t> limits_;  // per record line: what the field may hold, as stored
+  std::vector<std::string> shown_;   // the line texts of the record last shown
   DECLARE_MESSAGE_MAP()
 };

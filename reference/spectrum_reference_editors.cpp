@@ -27,6 +27,7 @@ constexpr EnglishText kListButtonTexts[] = {
 };
 
 // Record lines: assignment, empty, comment, then lower/upper fields 115 to 130.
+constexpr std::size_t kFirstRangeLine = 3;
 constexpr std::array<int, 19> kIrLineFields = {kAssignmentField, 0, kCommentField, 115, 116, 117, 118, 119, 120,
                                                121, 122, 123, 124, 125, 126, 127, 128, 129, 130};
 constexpr std::array<int, 18> kIrErased = {kCommentField, kAssignmentField, 115, 116, 117, 118, 119, 120, 121,
@@ -79,9 +80,11 @@ std::string Cwm_MASSIRDATDlg::CheckFields() {
   for (int i = 0; i < kIrRangeFields; ++i) ranges[static_cast<std::size_t>(i)] = FieldText(*this, 115 + i);
   const IrRangeCheck check = CheckIrRanges(ranges, LanguageCode);
   if (!check.message.empty()) return check.message;
-  for (int i = 0; i < kIrRangeFields; ++i)
-    if (check.ranges[static_cast<std::size_t>(i)] != ranges[static_cast<std::size_t>(i)])
-      SetFieldText(*this, 115 + i, check.ranges[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    const std::size_t pairLine = kFirstRangeLine + i - i % 2;  // a pair the record shows unchanged stays
+    if (check.ranges[i] != ranges[i] && !(LineAsShown(pairLine) && LineAsShown(pairLine + 1)))
+      SetFieldText(*this, 115 + static_cast<int>(i), check.ranges[i]);
+  }
   return {};
 }
 
@@ -91,6 +94,8 @@ Cwm_MASSMSDATDlg::Cwm_MASSMSDATDlg(const char* name, CWnd* parent)
     : CReferenceEditorDlg(kMassmsdatSetup, kMsLayout, MsFragmentEditorConfig(LanguageCode), name, parent) {}
 
 std::string Cwm_MASSMSDATDlg::CheckFields() {
+  // The shown record's formula keeps the mass text the record holds.
+  if (LineAsShown(0) && LineAsShown(1)) return {};
   const MsFormulaCheck check = CheckMsFormula(FieldText(*this, kFormulaField), LanguageCode);
   if (check.message.empty()) SetFieldText(*this, kMassField, check.massText);
   return check.message;

@@ -31,7 +31,7 @@ struct IrRangeCheck {
 };
 IrRangeCheck CheckIrRanges(const IrRanges& ranges, int languageCode);
 
-// The isotope formula's mass with "%f", or the formula-error message.
+// The isotope formula's mass (summed in double) with "%f", or the formula-error message.
 struct MsFormulaCheck {
   std::string message;
   std::string massText;

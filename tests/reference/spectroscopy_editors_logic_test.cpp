@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chemcore/language.h"
+#include "chemcore/record_files.h"
 #include "chemcore/record_list_editor.h"
 #include "reference/dictionary_entries_logic.h"
 #include "reference/spectral_experiments_logic.h"
@@ -71,6 +72,24 @@ TEST(SpectroscopyEditors, DictionaryTextsAreStoredOnOneLine) {
   const std::string shown = DictionaryShownText(many);
   EXPECT_EQ(shown.substr(0, 4), "\r\n\r\n");
   EXPECT_EQ(shown.substr(shown.size() - 2), "\n\n");
+}
+
+TEST(SpectroscopyEditors, FragmentMassesAreSummedInDouble) {
+  EXPECT_EQ(CheckMsFormula("H[1]2O[16]+", kLanguageNorwegian).massText, "18.010016");  // 18.0100164
+  // The shipped masses were summed from the isotope masses as written; the table holds them as floats, so a
+  // sum differs from them by up to two in the last place.
+  for (const char* file : {"nomsfrag.dat", "enmsfrag.dat"}) {
+    const auto lines = ReadListFileLines(SourceDir() / "dats/datfiles/atomdata" / file);
+    ASSERT_TRUE(lines) << file;
+    const RecordFileContent content = SplitRecords(*lines);
+    ASSERT_EQ(content.records.size(), 50u) << file;
+    for (const FileRecord& record : content.records) {
+      SCOPED_TRACE(RecordLine(record, 1));
+      const MsFormulaCheck check = CheckMsFormula(RecordLine(record, 1), kLanguageNorwegian);
+      ASSERT_EQ(check.message, "");
+      EXPECT_NEAR(std::stod(check.massText), std::stod(RecordLine(record, 2)), 2.5e-6);
+    }
+  }
 }
 
 }  // namespace

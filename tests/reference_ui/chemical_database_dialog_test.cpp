@@ -16,6 +16,8 @@
 #include "reference/chemical_database_state.h"
 #include "reference/database_dialog_logic.h"
 #include "reference/database_engine_logic.h"
+#include "reference/database_file_scan_logic.h"
+#include "reference/database_record_logic.h"
 #include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
 #include "tests/support/second_program.h"
@@ -106,8 +108,27 @@ class ChemicalDatabaseDialog : public ToolDialogTest {
     return RecordNames(context);
   }
 
+  // Every control of the database dialog once forward with Tab and back with Shift+Tab.
+  void WalkFields() {
+    for (const char* key : {"Tab", "Shift+Tab"}) {
+      HWND start = Driver().Focus();
+      int presses = 0;
+      do {
+        STEP(PressKey(key));
+      } while (Driver().Focus() != start && ++presses < 300);
+      ASSERT_EQ(Driver().Focus(), start) << key;
+    }
+  }
+
   HWND database_ = nullptr;
 };
+
+// A record as the program writes it: name, the data-sheet line, the empty line, then `after`.
+std::string HandMadeRecord(const std::string& name, const std::string& sheet, const std::string& after) {
+  std::string text = "\\\n";
+  for (int slot = 2; slot <= 198; ++slot) text += (slot == 3 ? name : std::string()) + "\n";
+  return text + sheet + "\n\n" + after;
+}
 
 TEST_F(ChemicalDatabaseDialog, StepsWalkRecordsAndDataFiles) {
   EXPECT_EQ(Shown(), "METANOL 1/1 a");
@@ -716,6 +737,82 @@ TEST_F(ChemicalDatabaseDialog, TheShownOneOfTwoRecordsOfTheSameBytesIsTheOneChan
     }
   }
   Driver().Call([kept] { return DbNoDeleteWarning = kept; });
+}
+
+TEST_F(ChemicalDatabaseDialog, AnUntouchedOverwriteKeepsEveryByteOfTheRecord) {
+  // A line after the record's last one, and a data-sheet line of 3996 bytes: with its line feed the longest
+  // line the reader takes whole.
+  const std::string sheet = std::string(3000, 'a') + "\x07" + std::string(986, 'b') + "|||||||||";
+  ASSERT_EQ(sheet.size() + 1, kMaxDataLineLength);
+  const std::string file =
+      HandMadeRecord("METANOL", "", "etter siste linje\n\n") + HandMadeRecord("ETANOL", sheet, "") + "\\\n";
+  WriteData(kFileA, file);
+  Click(kFirst);
+  for (const char* shown : {"METANOL 1/1 a", "ETANOL 2/2 a"}) {
+    ASSERT_EQ(Shown(), shown);
+    WalkFields();
+    Click(kOverwrite);
+    EXPECT_FALSE(Answer(IDYES));
+    EXPECT_EQ(ReadData(kFileA), file);
+    Click(kNext);
+  }
+}
+
+TEST_F(ChemicalDatabaseDialog, ARecordWithADataSheetLineTooLongToReadIsWrittenAsTwoHundredLines) {
+  WriteData(kFileA, HandMadeRecord("METANOL", std::string(4100, 'c') + "|||||||||", "") + "\\\n");
+  Click(kFirst);
+  Click(kOverwrite);
+  EXPECT_EQ(Answer(IDYES), "TEKSTOVERSKRIDELSE\n\nLagre, selv om tekst er blitt fjernet\nfra RISIKO/SIKKERHET?");
+  const std::string written = ReadData(kFileA);
+  const DataFileLayout layout = ScanDataFileLayout(Home().path() / kFileA);
+  ASSERT_EQ(layout.records.size(), 1u);
+  EXPECT_EQ(layout.records[0].lineCount, 199);
+  Click(kOverwrite);
+  EXPECT_FALSE(Answer(IDYES));
+  EXPECT_EQ(ReadData(kFileA), written);
+}
+
+TEST_F(ChemicalDatabaseDialog, TextTheDataSheetDroppedIsAskedAboutAfterTheWindowWasOpenedAgain) {
+  Click(kShowSheet);
+  HWND sheet = Window("RISIKO/SIKKERHET");
+  ASSERT_NE(sheet, nullptr);
+  MoveAside(sheet, 0);
+  for (const auto& [id, letter] : {std::pair{kRiskSection, 'a'}, std::pair{10062, 'b'}}) {
+    HWND section = Driver().Control(id, sheet);
+    ASSERT_TRUE(Driver().Do([section, text = std::string(2999, letter)] { SetWindowText(section, text.c_str()); }));
+    ClickIn(sheet, id);
+    ASSERT_TRUE(Driver().PressKey("Ctrl+End"));
+    ASSERT_TRUE(Driver().TypeText(std::string(1, letter)));
+  }
+  ClickIn(database_, kName);  // the sheet is stored: the second section does not fit
+  EXPECT_EQ(Driver().Text(Driver().Control(10062, sheet)), "");
+  Click(kShowSheet);
+  ClickIn(database_, kName);
+  Click(kOverwrite);
+  EXPECT_EQ(Answer(IDNO), "TEKSTOVERSKRIDELSE\n\nLagre, selv om tekst er blitt fjernet\nfra RISIKO/SIKKERHET?");
+  EXPECT_EQ(ReadData(kFileA).find(std::string(3000, 'a')), std::string::npos);
+}
+
+TEST_F(ChemicalDatabaseDialog, ASectionTooLongToStoreIsRefusedWhenTyped) {
+  Click(kShowSheet);
+  HWND sheet = Window("RISIKO/SIKKERHET");
+  ASSERT_NE(sheet, nullptr);
+  MoveAside(sheet, 0);
+  const std::string fits(3978, 'a');  // with a 'b' and the ten '|' the sheet's 3990 less one
+  HWND section = Driver().Control(kRiskSection, sheet);
+  ASSERT_TRUE(Driver().Do([section, fits] { SetWindowText(section, fits.c_str()); }));
+  ClickIn(sheet, kRiskSection);
+  ASSERT_TRUE(Driver().PressKey("Ctrl+End"));
+  ASSERT_TRUE(Driver().TypeText("b"));
+  EXPECT_EQ(Answer(IDOK), std::nullopt);
+  ASSERT_TRUE(Driver().TypeText("c"));
+  EXPECT_EQ(Answer(IDOK), "TEKSTOVERSKRIDELSE\n\nOverskridelse av lovlig tekstmengde!");
+  EXPECT_EQ(Driver().Text(section), fits + "b");
+  ClickIn(database_, kName);
+  EXPECT_EQ(Driver().Text(section), fits + "b");
+  Click(kOverwrite);
+  EXPECT_EQ(Answer(IDYES), std::nullopt);
+  EXPECT_NE(ReadData(kFileA).find("\n|" + fits + "b|||||||||\n"), std::string::npos);
 }
 
 }  // namespace

@@ -103,12 +103,12 @@ TEST_F(SpectrumEditors, MsStoresTheCalculatedMassAndRefusesUnknownSymbols) {
   Type(kFormula, "Xq");
   Click(kAfter);
   EXPECT_EQ(TakeMessageBox(), "FORMELFEIL\n\n");
-  Type(kFormula, "C[13]H4");
+  Type(kFormula, "C[13]H4");  // 13.003355 + 4 x 1.00794
   Type(kAssignment, "Metan-13C");
   Click(kAfter);
   EXPECT_EQ(TakeMessageBox(), std::nullopt);
-  EXPECT_EQ(Text(kMass), "17.035116");
-  EXPECT_EQ(ReadData(kMsFile), "\\\nC[13]H4\n17.035116\n\nMetan-13C\n\n\n\n\n\n\\\n");
+  EXPECT_EQ(Text(kMass), "17.035115");
+  EXPECT_EQ(ReadData(kMsFile), "\\\nC[13]H4\n17.035115\n\nMetan-13C\n\n\n\n\n\n\\\n");
   Type(kFormula, "c[13]h4");
   Click(kReplace);
   EXPECT_EQ(TakeMessageBox(), "FORMELFEIL\n\n");
