@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 
 #include "base/cp1252.h"
@@ -19,10 +20,16 @@ namespace {
 // More lines would push the box off the screen.
 constexpr std::size_t kListedReads = 12;
 
-// The reads refused since the box that tells them was posted.
+// The reads refused since the box that tells them was posted; a reader on another thread adds to them too.
+std::mutex g_pendingLock;
 std::vector<RefusedRead>& Pending() {
   static std::vector<RefusedRead> reads;
   return reads;
+}
+
+std::vector<RefusedRead> TakePending() {
+  const std::lock_guard<std::mutex> hold(g_pendingLock);
+  return std::exchange(Pending(), {});
 }
 
 std::string ShownName(const fs::path& path) {
@@ -37,6 +44,7 @@ std::string ShownName(const fs::path& path) {
 
 void Note(const fs::path& path, int reason) {
   RefusedRead read{ShownName(path), reason};
+  const std::lock_guard<std::mutex> hold(g_pendingLock);
   std::vector<RefusedRead>& pending = Pending();
   const bool known = std::any_of(pending.begin(), pending.end(), [&](const RefusedRead& r) {
     return r.name == read.name && r.reason == read.reason;
@@ -45,15 +53,15 @@ void Note(const fs::path& path, int reason) {
   pending.push_back(std::move(read));
   if (pending.size() > 1) return;
   PostUiTask([] {
-    const std::string text = RefusedReadsText(std::exchange(Pending(), {}));
-    MessageBox(GetActiveWindow(), text.c_str(), "TREBIN", MB_OK | MB_ICONEXCLAMATION);
+    const std::string text = RefusedReadsText(TakePending());
+    if (!text.empty()) MessageBox(GetActiveWindow(), text.c_str(), "TREBIN", MB_OK | MB_ICONEXCLAMATION);
   });
 }
 
 }  // namespace
 
 void TellRefusedReadsInBoxes() {
-  Pending().clear();
+  TakePending();
   SetRefusedReadListener(&Note);
 }
 
