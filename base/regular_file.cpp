@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "base/refused_read.h"
+#include "base/write_folder.h"
+#include "base/write_path.h"
+
 namespace {
 
 // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
@@ -30,6 +34,22 @@ int KeepRegularFile(int fd) {
 }  // namespace
 
 int OpenRegularFile(const std::filesystem::path& path, int flags) {
+  std::filesystem::path resolved;
+  int reason = 0;
+  int fd = -1;
+  if (ResolveWritePath(path, &resolved, &reason)) {
+    const WriteFolder folder(resolved.has_parent_path() ? resolved.parent_path() : ".");
+    fd = folder.Fd() < 0 ? -1 : OpenRegularFileAt(folder.Fd(), resolved.filename().c_str(), flags);
+    reason = folder.Fd() < 0 ? folder.Error() : errno;
+  }
+  if (fd < 0) {
+    NoteRefusedRead(path, reason);
+    errno = reason;
+  }
+  return fd;
+}
+
+int OpenChosenRegularFile(const std::filesystem::path& path, int flags) {
   return KeepRegularFile(::open(path.c_str(), flags | kOpenFlags));
 }
 

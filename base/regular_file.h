@@ -1,5 +1,7 @@
 // Opening data files safely: only regular files are opened, and never in a way that blocks on a FIFO or wakes
 // a device. A FIFO, device, socket or folder in place of a data file counts as a file that cannot be read.
+// A data file is reached as a save reaches it (ResolveWritePath, then its folder held open and the file opened
+// there without following a link), so a read never goes through a link another user left in a shared folder.
 #pragma once
 
 #include <sys/types.h>
@@ -12,9 +14,14 @@
 // What a data file may hold: far more than any data file the program ships or writes.
 inline constexpr std::size_t kDataFileByteLimit = std::size_t{16} << 20;
 
-// An open descriptor (close-on-exec) of the regular file at `path`, symbolic links followed, or -1 with errno
-// set: EISDIR for a folder, EINVAL for any other entry that is not a regular file. `flags` is O_RDONLY or O_RDWR.
+// An open descriptor (close-on-exec) of the regular file at `path`, the links on it followed as a save follows
+// them, or -1 with errno set: EISDIR for a folder, EINVAL for any other entry that is not a regular file,
+// kForeignLinkError or kReplacedByLinkError when the link rule refused it (then NoteRefusedRead has been told).
+// `flags` is O_RDONLY or O_RDWR.
 int OpenRegularFile(const std::filesystem::path& path, int flags);
+
+// The same for a file the user picked by name in an open dialog: every symbolic link followed.
+int OpenChosenRegularFile(const std::filesystem::path& path, int flags);
 
 // The same for the entry `name` of the open folder `folder`, a symbolic link there not followed (ELOOP).
 int OpenRegularFileAt(int folder, const char* name, int flags);

@@ -7,7 +7,7 @@
 class WriteFolder {
  public:
   // Opens `folder`, a path ResolveWritePath gave (it holds no links), following no link on the way: a link
-  // that stands on it now (put there since it was resolved) fails it with ENOTDIR.
+  // that stands on it now (put there since it was resolved) fails it with kReplacedByLinkError.
   explicit WriteFolder(const std::filesystem::path& folder);
   ~WriteFolder();
   WriteFolder(const WriteFolder&) = delete;
@@ -15,7 +15,7 @@ class WriteFolder {
 
   // An O_PATH descriptor of the folder for the *at calls, or -1.
   int Fd() const { return fd_; }
-  // Why it could not be opened (an errno value), else 0.
+  // Why it could not be opened (an errno value or kReplacedByLinkError), else 0.
   int Error() const { return error_; }
 
  private:

@@ -10,6 +10,9 @@
 
 // Why a save was refused: a symbolic link on its path belongs to another user. Not an errno value.
 inline constexpr int kForeignLinkError = 0x10000;
+// Why a save or read was refused: a folder on its path was replaced by a symbolic link after the path was
+// resolved. Not an errno value.
+inline constexpr int kReplacedByLinkError = 0x10002;
 
 // `path` with every symbolic link on it followed under that rule, so that the result holds none (it stays
 // relative when `path` is). False with the reason in *reason: kForeignLinkError, ELOOP, ENOENT for a link at

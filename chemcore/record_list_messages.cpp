@@ -34,6 +34,8 @@ const ReasonText kReasons[] = {
     {ENAMETOOLONG, "The name is too long.", "Navnet er for langt."},
     {kForeignLinkError, "A symbolic link on its path belongs to another user.",
      "En symbolsk lenke i stien tilh\xF8rer en annen bruker."},
+    {kReplacedByLinkError, "A folder on its path was replaced by a symbolic link.",
+     "En mappe i stien ble byttet ut med en symbolsk lenke."},
     {kReplacedFileError, "Another program put another file in its place meanwhile.",
      "Et annet program har satt en annen fil i stedet for den i mellomtiden."},
 };

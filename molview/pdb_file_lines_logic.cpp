@@ -18,7 +18,7 @@ bool EndsLine(char c) { return static_cast<unsigned char>(c) < 32; }
 }  // namespace
 
 PdbFileLines::PdbFileLines(const std::string& path, std::uint64_t byteLimit)
-    : fd_(OpenRegularFile(path, O_RDONLY)), remaining_(byteLimit) {
+    : fd_(OpenChosenRegularFile(path, O_RDONLY)), remaining_(byteLimit) {
   struct stat info;
   if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && static_cast<std::uint64_t>(info.st_size) > byteLimit) {
     tooLarge_ = true;  // refused by its size, before anything is read

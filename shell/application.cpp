@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "framework/refused_read_box.h"
 #include "framework/system_texts_language.h"
 #include "platform/driver/app_entry.h"
 #include "shell/main_frame.h"
@@ -13,6 +14,7 @@ BEGIN_MESSAGE_MAP(Cwm_BaseApplication, CWinApp)
 END_MESSAGE_MAP()
 
 BOOL Cwm_BaseApplication::InitInstance() {
+  TellRefusedReadsInBoxes();
   // Without its data folder the program would read and write another folder's data: it says so and stops.
   if (StartupMustStop()) {
     ShowStartupProblems(nullptr);

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kTemplate = "PRINTDIALOG";
 constexpr const char* kSaveAsPdf = "Save as PDF";
 constexpr const char* kDefaultPdfName = "trebin.pdf";
+constexpr const char* kFolderNotFile = "\nThis names a folder, not a file.\nType the name of the PDF file.";
 constexpr int kDestinationCombo = 1136;
 constexpr int kFileEdit = 1152;
 constexpr int kCopiesEdit = 1154;
@@ -98,7 +99,10 @@ bool ReadChoice(HWND dialog, PrintDialogRun& run) {
   if (typed.empty()) return Complain(dialog, kFileEdit, SystemText("Type the name of the PDF file."));
   const fs::path path = fs::absolute(Cp1252ToUtf8(typed)).lexically_normal();
   std::error_code error;
-  if (fs::is_directory(path, error) || !fs::is_directory(path.parent_path(), error)) {
+  if (!path.has_filename() || fs::is_directory(path, error)) {
+    return Complain(dialog, kFileEdit, typed + SystemText(kFolderNotFile));
+  }
+  if (!fs::is_directory(path.parent_path(), error)) {
     return Complain(dialog, kFileEdit, typed + SystemText("\nThis folder does not exist."));
   }
   if (fs::exists(path, error)) {

@@ -35,6 +35,8 @@ constexpr Translation kNorwegian[] = {
     {"The number of copies must be from 1 to 999.", "Antall kopier må være fra 1 til 999."_cp},
     {"Type the name of the PDF file.", "Skriv inn navnet på PDF-filen."_cp},
     {"\nThis folder does not exist.", "\nDenne mappen finnes ikke."_cp},
+    {"\nThis names a folder, not a file.\nType the name of the PDF file.",
+     "\nDette er navnet på en mappe, ikke på en fil.\nSkriv inn navnet på PDF-filen."_cp},
     {" already exists.\nDo you want to replace it?", " finnes allerede.\nVil du erstatte den?"_cp},
     {"The printer cannot be used.", "Skriveren kan ikke brukes."_cp},
 };

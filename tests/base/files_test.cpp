@@ -238,8 +238,11 @@ TEST(AtomicRewrite, AFolderSwappedForALinkDuringTheSaveIsNeverWrittenThrough) {
       ::rename(away.c_str(), dats.c_str());
     }
   });
+  std::vector<int> notDirReasons;  // a link in the folder's place is no file in it
   for (int i = 0; i < 1000; ++i) {
-    RewriteFileAtomically(dats / "trebpar.dat", "settings\n", nullptr);
+    int reason = 0;
+    RewriteFileAtomically(dats / "trebpar.dat", "settings\n", nullptr, &reason, nullptr);
+    if (reason == ENOTDIR) notDirReasons.push_back(reason);
     NewFileSet set;
     set.Add(dats / "new.dat", "new\n", "new");
     set.Commit();
@@ -248,6 +251,7 @@ TEST(AtomicRewrite, AFolderSwappedForALinkDuringTheSaveIsNeverWrittenThrough) {
   other.join();
   EXPECT_EQ(dir.Read("victim/trebpar.dat"), "mine\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1);
+  EXPECT_EQ(notDirReasons, std::vector<int>{});
 }
 
 // A rewrite under a lock writes in the folder it read in, over the file it read or nothing: what another user

@@ -256,8 +256,11 @@ TEST_F(BalanceDialog, EditsGoThroughTheUsersOwnLinkButNotThroughAnotherUsers) {
     std::filesystem::create_directories(Home().path() / "dats/datfiles/atomdata");
     ASSERT_TRUE(PlantLink("../../../other.dat", Home().path() / kListFile, owner));
     Open(&RunBalanceDialog);
-    EXPECT_EQ(ListItems(kList), (std::vector<std::string>{"A", "B"}));
-    ClickListItem(kList, 0);
+    // Another user's link is no more read through than written through.
+    const std::vector<std::string> shown =
+        owner == kOtherUser ? std::vector<std::string>{} : std::vector<std::string>{"A", "B"};
+    EXPECT_EQ(ListItems(kList), shown);
+    if (!shown.empty()) ClickListItem(kList, 0);
     Type(kEquation, "C");
     Click(kBefore);
     if (owner == kOtherUser) {
@@ -284,7 +287,7 @@ TEST_F(BalanceDialog, AListBehindAnotherUsersLinkNeverReachesTheDataFolder) {
   std::filesystem::rename(dats, held);
   ASSERT_TRUE(PlantLink(outside.path() / "dats", dats));
   Open(&RunBalanceDialog);
-  ClickListItem(kList, 0);
+  EXPECT_EQ(ListItems(kList), std::vector<std::string>{});  // the private list is not read
   Type(kEquation, "C");
   SetRewriteStartHookForTests([&] {
     std::filesystem::rename(dats, Home().path() / "link");

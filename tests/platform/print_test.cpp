@@ -8,7 +8,9 @@
 
 #include "platform/afx/print_dialog.h"
 #include "platform/dialogs/print_dialog.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/dialogs/print_dialog_printers.h"
+#include "platform/dialogs/system_texts.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/recording.h"
 #include "platform/resources/resource_store.h"
@@ -194,6 +196,68 @@ TEST_F(PrintTest, TheDialogSavesToTheFileNameShown) {
   DeleteDC(pd.hDC);
   EXPECT_EQ(PageCount(ReadFile(dir_.path() / "trebin.pdf")), 1);
   EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+}  // namespace
+
+namespace {
+
+// A name that is a folder, or ends in "/", is told as what it is; a missing folder as missing.
+TEST_F(PrintTest, AFileNameThatNamesAFolderIsToldSo) {
+  RegisterResource(ResourceType::Dialog, "PRINTDIALOG",
+                   ReadFile(SourceDir() / "resources" / "dialogs" / "PRINTDIALOG.dlg"));
+  lpstat_status_ = -1;  // no CUPS: only "Save as PDF"
+  const std::string folder = dir_.path().string();
+  const struct {
+    SystemLanguage language;
+    std::string typed;
+    std::string text;
+  } cases[] = {
+      {SystemLanguage::kEnglish, folder, folder + "\nThis names a folder, not a file.\nType the name of the PDF file."},
+      {SystemLanguage::kNorwegian, folder + "/new/",
+       folder + "/new/\nDette er navnet p\xE5 en mappe, ikke p\xE5 en fil.\nSkriv inn navnet p\xE5 PDF-filen."},
+      {SystemLanguage::kEnglish, folder + "/new/x.pdf", folder + "/new/x.pdf\nThis folder does not exist."},
+  };
+  static SystemLanguage language;
+  SetSystemLanguageSource([] { return language; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    language = c.language;
+    MessageLog log;
+    HWND owner = log.Create("owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, {0, 0, 600, 400});
+    static std::string typed, told;
+    typed = c.typed;
+    told.clear();
+    // Type the name and press Enter; read the box and close it; then cancel the dialog.
+    static int step;
+    step = 0;
+    SetIdleHook([] {
+      if (step == 0) {
+        SetDlgItemText(GetActiveWindow(), 1152, typed.c_str());
+        InjectKey(VK_RETURN, true, '\r');
+        InjectKey(VK_RETURN, false);
+      } else if (step == 1) {
+        const auto boxes = OpenMessageBoxes();
+        if (!boxes.empty()) {
+          told = boxes.front().text;
+          PressMessageBoxButton(boxes.front().window, IDOK);
+        }
+      } else {
+        InjectKey(VK_ESCAPE, true);
+        InjectKey(VK_ESCAPE, false);
+        SetIdleHook(nullptr);
+      }
+      ++step;
+    });
+    PRINTDLG pd = PlotRequest();
+    pd.hwndOwner = owner;
+    EXPECT_FALSE(PrintDlg(&pd));
+    EXPECT_EQ(told, c.text);
+    DestroyWindow(owner);
+  }
+  SetIdleHook(nullptr);
+  SetSystemLanguageSource(nullptr);
+  UnregisterResource(ResourceType::Dialog, "PRINTDIALOG");
 }
 
 }  // namespace

@@ -204,14 +204,19 @@ TEST_F(DatabaseRewrite, AFileThatMayOnlyBeReadShowsItsRecordsAndRefusesTheSave) 
   EXPECT_EQ(Read(kFileA), before);
 }
 
-// A shared data folder: a data file that another user replaced by a link is read, but never written through.
-TEST_F(DatabaseRewrite, AFileBehindAnotherUsersLinkShowsItsRecordsAndRefusesTheSave) {
+// A shared data folder: a data file that another user replaced by a link is neither read nor written through.
+TEST_F(DatabaseRewrite, AFileBehindAnotherUsersLinkIsNeitherReadNorWrittenThrough) {
   const std::string before = Read(kFileA);
   home_.Write("other.dat", before);
   fs::remove(home_.path() / kFileA);
   ASSERT_TRUE(PlantLink("../../other.dat", home_.path() / kFileA));
-  ASSERT_EQ(Find("sk na\\ETANOL"), "ETANOL");
-  const ChemDbWriteResult result = Overwrite("NY");
+  EXPECT_EQ(Find("sk na\\ETANOL"), "");
+  ChemDbCursor cursor;
+  cursor.dataFile = 1;
+  cursor.record = 100;
+  ChemRecord record;
+  record.slots[chem_slot::kName] = "NY";
+  const ChemDbWriteResult result = RunChemDbOperation(context_, cursor, ChemDbOperation::kInsertAfter, record);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.reason, kForeignLinkError);
   EXPECT_EQ(Read("other.dat"), before);

@@ -76,12 +76,12 @@ TEST_F(QualitativeAnalysis, APageEnteredAndLeftWithoutTypingIsSavedAsItStands) {
 }
 
 // A shared data folder: the pages are never saved through a link another user planted; the box says why.
-TEST_F(QualitativeAnalysis, PagesAreNotSavedThroughAnotherUsersLink) {
+TEST_F(QualitativeAnalysis, PagesAreNeitherReadNorSavedThroughAnotherUsersLink) {
   WriteData("other.dat", PageFile());
   std::filesystem::create_directories(Home().path() / "dats/datfiles/atomdata");
   ASSERT_TRUE(PlantLink("../../../other.dat", Home().path() / kPageFile));
   Open(&RunQualitativeAnalysisDialog);
-  EXPECT_EQ(Text(kPage), "side 0\r\nandre linje");
+  EXPECT_EQ(Text(kPage), "");  // nor read through it
   Type(kPage, "a");
   Click(kSave);
   EXPECT_EQ(TakeMessageBox(),

@@ -130,6 +130,7 @@ TEST_F(SetupDialogTest, SavesThroughTheUsersOwnLinkButNotThroughAnotherUsers) {
   const std::filesystem::path link = Home().path() / "dats/trebpar.dat";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language + std::string(c.text ? " planted" : " own"));
+    std::filesystem::remove(link);  // the last case's link: the settings are read from the file itself
     Start(SettingsWith({{3, c.language}}));
     Home().Write("other.txt", "another user's file\n");
     std::filesystem::remove(link);

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "base/data_folder.h"
@@ -21,12 +22,14 @@
 
 class ProgramTest : public ::testing::Test {
  protected:
-  // Prepares the data folder (the working folder and $TREBIN_HOME while the program runs) and starts it.
-  void StartProgram(AppEntry entry = GetAppEntry()) {
+  // Prepares the data folder (the working folder and $TREBIN_HOME while the program runs) and starts it;
+  // `beforeStart`, when given, runs in between.
+  void StartProgram(AppEntry entry = GetAppEntry(), const std::function<void()>& beforeStart = nullptr) {
     auto shipped = FindShippedDats();
     ASSERT_TRUE(shipped) << "no shipped dats folder";
     std::string error;
     ASSERT_TRUE(PrepareDataFolder(home_.path(), *shipped, &error)) << error;
+    if (beforeStart) beforeStart();
     setenv("TREBIN_HOME", home_.path().c_str(), 1);
     driver_ = std::make_unique<UiDriver>(entry);
   }

@@ -1,0 +1,17 @@
+// Data files the link rule kept from being read are told in a box over the window active when it shows, after
+// the message being handled (a box raised inside a read would run its loop there): which file and why.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RefusedRead {
+  std::string name;  // as the box shows it: relative to the working folder when inside it
+  int reason;        // kForeignLinkError or kReplacedByLinkError
+};
+
+// Makes every refused read of the run come to the user in such a box; the reads refused together in one box.
+void TellRefusedReadsInBoxes();
+
+// The box text in the program's language: the file and the reason, each file on a line of its own when several.
+std::string RefusedReadsText(const std::vector<RefusedRead>& reads);

@@ -1,0 +1,104 @@
+// Reads of data files reach them as saves do: through the user's own links and those of a folder's owner, never
+// through a link another user left in a shared folder; the refusal is told to whoever listens. A file the user
+// picks by name is read through any link.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/line_reader.h"
+#include "base/refused_read.h"
+#include "base/regular_file.h"
+#include "base/write_folder.h"
+#include "base/write_path.h"
+#include "tests/support/planted_link.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::pair<fs::path, int>>& Told() {
+  static std::vector<std::pair<fs::path, int>> told;
+  return told;
+}
+
+std::string ReadThrough(int fd) {
+  if (fd < 0) return {};
+  const auto content = ReadOpenFile(fd);
+  ::close(fd);
+  return content.value_or("");
+}
+
+TEST(DataFileReads, FollowOnlyTheLinksASaveFollows) {
+  const uid_t me = ::geteuid();
+  const struct {
+    const char* what;
+    const char* othersFolders;  // made by the other user in the shared folder, or none
+    const char* link;           // in the shared folder
+    const char* target;         // in the private folder
+    const char* read;           // in the shared folder
+    uid_t linkOwner;
+    bool followed;
+  } cases[] = {
+      {"another user's link to the file", "", "list.dat", "list.dat", "list.dat", kOtherUser, false},
+      {"another user's link to a folder", "", "dats", "", "dats/list.dat", kOtherUser, false},
+      {"a link in a folder another user made", "dats", "dats/datfiles", "datfiles", "dats/datfiles/list.dat",
+       kOtherUser, false},
+      {"the user's own link", "", "dats", "", "dats/list.dat", me, true},
+  };
+  SetRefusedReadListener([](const fs::path& path, int reason) { Told().emplace_back(path, reason); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.Write("private/list.dat", "secret\n");
+    dir.Write("private/datfiles/list.dat", "secret\n");
+    const fs::path shared = dir.path() / "shared", read = shared / c.read;
+    fs::create_directories(shared / c.othersFolders);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    if (*c.othersFolders) {
+      ASSERT_EQ(::chown((shared / c.othersFolders).c_str(), kOtherUser, static_cast<gid_t>(-1)), 0);
+    }
+    ASSERT_TRUE(PlantLink(dir.path() / "private" / c.target, shared / c.link, c.linkOwner));
+    Told().clear();
+    const int reason = c.followed ? 0 : kForeignLinkError;
+    const std::vector<std::pair<fs::path, int>> told =
+        c.followed ? std::vector<std::pair<fs::path, int>>{} : std::vector<std::pair<fs::path, int>>{{read, reason}};
+
+    EXPECT_EQ(ReadThrough(OpenRegularFile(read, O_RDONLY)), c.followed ? "secret\n" : "");
+    EXPECT_EQ(Told(), told);
+    errno = 0;
+    EXPECT_EQ(ReadWholeFile(read).value_or(""), c.followed ? "secret\n" : "");
+    if (!c.followed) {
+      EXPECT_EQ(errno, reason);
+    }
+    LineReader reader(read);
+    std::string line;
+    EXPECT_EQ(reader.ReadLine(line), c.followed);
+    EXPECT_EQ(line, c.followed ? "secret" : "");
+    EXPECT_EQ(reader.Error(), reason);
+    // A file the user picked in an open dialog is the user's choice.
+    EXPECT_EQ(ReadThrough(OpenChosenRegularFile(read, O_RDONLY)), "secret\n");
+  }
+  SetRefusedReadListener(nullptr);
+}
+
+// A link that stands where a folder was when the path was resolved is told apart from a file standing there.
+TEST(WriteFolder, ALinkPutWhereAFolderWasIsToldApartFromAFile) {
+  TempDir dir;
+  dir.Write("private/list.dat", "secret\n");
+  dir.Write("shared/file", "");
+  ASSERT_TRUE(PlantLink(dir.path() / "private", dir.path() / "shared/dats"));
+  EXPECT_EQ(WriteFolder(dir.path() / "shared/dats").Error(), kReplacedByLinkError);
+  EXPECT_EQ(WriteFolder(dir.path() / "shared/dats/deeper").Error(), kReplacedByLinkError);
+  EXPECT_EQ(WriteFolder(dir.path() / "shared/file").Error(), ENOTDIR);
+  EXPECT_EQ(WriteFolder(dir.path() / "shared").Error(), 0);
+}
+
+}  // namespace
