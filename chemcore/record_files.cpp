@@ -32,8 +32,9 @@ ListFilePieces ReadFirstPieces(const fs::path& path, std::size_t bufferSize, std
 ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferSize, std::size_t maxPieces) {
   ListFilePieces result;
   if (bufferSize < 2) return result;
+  const std::size_t limit = maxPieces == kAllPieces ? kListFilePieceLimit : maxPieces;
   std::size_t at = 0;
-  while (at < content.size() && result.pieces.size() < maxPieces) {
+  while (at < content.size() && result.pieces.size() < limit) {
     // At most bufferSize - 1 characters, up to and with the line end; CR LF counts as one line feed.
     const std::string_view rest = content.substr(at);
     const std::string_view window = rest.substr(0, bufferSize - 1);
@@ -54,6 +55,10 @@ ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferS
     result.openLastLine = end == std::string::npos && piece.text.size() + 1 < bufferSize;
     if (end != std::string::npos) piece.text.erase(end);
     result.pieces.push_back(std::move(piece));
+  }
+  if (at < content.size() && maxPieces == kAllPieces) {
+    result.pieces.clear();
+    result.error = kTooManyPiecesError;
   }
   return result;
 }

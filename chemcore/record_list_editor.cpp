@@ -50,8 +50,12 @@ ListFileShape RecordListEditor::Shape() const {
           config_.layout == ListFileLayout::LineList ? kListFileBufferSize : config_.bufferSize};
 }
 
-void RecordListEditor::Load(RecordListModel& list) const {
-  Show(ListedEntriesOf(ReadListFilePieces(FilePath(), Shape().bufferSize), Shape()), list, 0);
+std::string RecordListEditor::ShownFileName() const { return MapDataPath(config_.fileName, folder_).generic_string(); }
+
+int RecordListEditor::Load(RecordListModel& list) const {
+  const ListFilePieces file = ReadListFilePieces(FilePath(), Shape().bufferSize);
+  Show(ListedEntriesOf(file, Shape()), list, 0);
+  return file.error;
 }
 
 void RecordListEditor::Show(const ListedEntries& entries, RecordListModel& list, int selected) const {
@@ -126,7 +130,7 @@ ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
 }
 
 ListEditResult RecordListEditor::Rewrite(const ListFileEdit& edit, RecordListModel& list) const {
-  const std::string name = MapDataPath(config_.fileName, folder_).generic_string();
+  const std::string name = ShownFileName();
   const ListFileRewrite rewrite = RewriteListFile(FilePath(), Shape(), shown_, edit, config_.write);
   if (rewrite.error != 0) {
     Load(list);
