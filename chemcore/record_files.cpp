@@ -99,6 +99,21 @@ RecordFileContent SplitRecords(const std::vector<std::string>& lines) {
   return content;
 }
 
+std::vector<std::string> RecordKeysOf(const ListFilePieces& file, int keyLine) {
+  std::vector<std::string> keys;
+  int line = 0;  // of the record last opened
+  for (std::size_t i = 0; i < file.pieces.size(); ++i) {
+    const std::string& text = file.pieces[i].text;
+    if (IsSeparator(text)) {
+      if (i + 1 < file.pieces.size()) keys.emplace_back();
+      line = 0;
+    } else if (!keys.empty() && ++line == keyLine) {
+      keys.back() = text;
+    }
+  }
+  return keys;
+}
+
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + '\n';
@@ -122,11 +137,9 @@ std::vector<std::string> LoadListFile(const fs::path& path) {
 }
 
 std::vector<std::string> LoadRecordKeys(const fs::path& path, int keyLine, std::size_t bufferSize) {
-  std::vector<std::string> keys;
-  const auto lines = ReadListFileLines(path, bufferSize);
-  if (!lines) return keys;
-  for (const FileRecord& record : SplitRecords(*lines).records) keys.push_back(RecordLine(record, keyLine));
-  return keys;
+  const ListFilePieces file = ReadListFilePieces(path, bufferSize);
+  if (file.error) return {};
+  return RecordKeysOf(file, keyLine);
 }
 
 std::optional<std::vector<std::string>> FindRecordByKey(const fs::path& path, const std::string& key, int keyLine,

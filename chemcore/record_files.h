@@ -68,6 +68,8 @@ struct RecordFileContent {
 };
 
 RecordFileContent SplitRecords(const std::vector<std::string>& lines);
+// The key line of each record of the pieces (split as SplitRecords splits), empty for a record without it.
+std::vector<std::string> RecordKeysOf(const ListFilePieces& file, int keyLine);
 // The file text, LF line ends, always closed by a separator line.
 std::string JoinRecords(const RecordFileContent& content);
 std::string JoinLines(const std::vector<std::string>& lines);

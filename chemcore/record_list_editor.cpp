@@ -53,15 +53,18 @@ ListFileShape RecordListEditor::Shape() const {
 std::string RecordListEditor::ShownFileName() const { return MapDataPath(config_.fileName, folder_).generic_string(); }
 
 int RecordListEditor::Load(RecordListModel& list) const {
-  const ListFilePieces file = ReadListFilePieces(FilePath(), Shape().bufferSize);
-  Show(ListedEntriesOf(file, Shape()), list, 0);
-  return file.error;
+  ListFilePieces file = ReadListFilePieces(FilePath(), Shape().bufferSize);
+  const int error = file.error;
+  ListedEntries entries = ListedEntriesOf(file, Shape());
+  file = {};  // the pieces go before the list is filled: a file at the size cap is held twice at most
+  Show(std::move(entries), list, 0);
+  return error;
 }
 
-void RecordListEditor::Show(const ListedEntries& entries, RecordListModel& list, int selected) const {
-  shown_ = entries;
+void RecordListEditor::Show(ListedEntries entries, RecordListModel& list, int selected) const {
+  shown_ = std::move(entries);
   list.Clear();
-  for (const std::string& key : entries.keys) list.Insert(list.Count(), key);
+  for (const std::string& key : shown_.keys) list.Insert(list.Count(), key);
   if (list.Count() > 0) list.Select(std::min(selected, list.Count() - 1));
 }
 

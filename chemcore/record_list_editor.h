@@ -83,7 +83,7 @@ class RecordListEditor {
   ListEditResult Delete(RecordListModel& list) const;
   // The edit of the file, the list following it; the message when it was not made.
   ListEditResult Rewrite(const ListFileEdit& edit, RecordListModel& list) const;
-  void Show(const ListedEntries& entries, RecordListModel& list, int selected) const;
+  void Show(ListedEntries entries, RecordListModel& list, int selected) const;
   ListFileShape Shape() const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
   std::vector<int> LinesWithoutField() const;
