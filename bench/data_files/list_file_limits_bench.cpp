@@ -1,6 +1,8 @@
 // Data files at the readers' size cap that hold no real list: 16 MiB of line feeds, and one line of 16 MiB.
 // Each row opens the dialog that reads the file through the headless test driver, answers any box it shows and
-// closes it again, as a user meets the file. Run a row alone (--benchmark_filter) for its peak memory.
+// closes it again, as a user meets the file. Besides the time, each row gives the processor time of the whole
+// process per opening (the time on a loaded machine is mostly waiting) and its peak memory: run a row alone
+// (--benchmark_filter) for that.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -49,10 +51,19 @@ void WriteCapFile(const fs::path& path, Filling filling) {
   file << content;
 }
 
-double PeakResidentMegabytes() {
+rusage ProcessUsage() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+  return usage;
+}
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
+// Processor time of every thread of the process, the program's UI thread included: what the work costs
+// whatever else the machine runs.
+double ProcessorSeconds() {
+  const rusage usage = ProcessUsage();
+  return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
 }
 
 // Opens the dialog over the file filled as asked, answers each box it shows and closes it.
@@ -64,6 +75,7 @@ void OpenDialogOnCapFile(benchmark::State& state, const DialogFile& dialog, Fill
   UiDriver driver(&RunEmptyFrameApp);
   HWND frame = driver.ActiveWindow();
   std::int64_t boxes = 0;
+  const double processorBefore = ProcessorSeconds();
   {
     PaintCheck painted(state, [&driver] { return driver.Call([] { return PaintCallCount(); }); });
     for (auto _ : state) {
@@ -78,8 +90,10 @@ void OpenDialogOnCapFile(benchmark::State& state, const DialogFile& dialog, Fill
       if (!done || driver.ActiveWindow() != frame) return state.SkipWithError("the dialog did not open and close");
     }
   }
-  state.counters["boxes"] = static_cast<double>(boxes) / static_cast<double>(state.iterations());
-  state.counters["peak RSS MB"] = PeakResidentMegabytes();
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["boxes"] = static_cast<double>(boxes) / iterations;
+  state.counters["process CPU ms"] = (ProcessorSeconds() - processorBefore) * 1000 / iterations;
+  state.counters["peak RSS MB"] = static_cast<double>(ProcessUsage().ru_maxrss) / 1024.0;
 }
 
 void Register(const char* name, const DialogFile& dialog) {

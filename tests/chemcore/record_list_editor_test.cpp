@@ -504,7 +504,7 @@ TEST_F(RecordListEditorTest, AFileOfMoreLinesThanAListMayHoldIsRefusedByItsCount
   const ListEditResult result = editor.Apply(Op::Before, {"H2+O2>H2O"}, list);
   EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed);
   EXPECT_TRUE(result.message.ends_with("Filen har for mange linjer.")) << result.message;
-  EXPECT_EQ(dir_.Read(kListPath), tooMany);
+  EXPECT_TRUE(dir_.Read(kListPath) == tooMany);  // no diff of 100,001 lines
 
   dir_.Write(kListPath, std::string(kListFilePieceLimit - 1, '\n') + "H2+O2>H2O");
   EXPECT_EQ(editor.Load(list), 0);
