@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "base/paths.h"
 #include "base/regular_file.h"
@@ -97,13 +98,16 @@ void OpenDialogOnCapFile(benchmark::State& state, const DialogFile& dialog, Fill
 }
 
 void Register(const char* name, const DialogFile& dialog) {
-  for (const auto& [filling, suffix] : {std::pair{Filling::kLineFeeds, "/16MiBOfLineFeeds"},
-                                        std::pair{Filling::kOneLine, "/One16MiBLine"}})
-    benchmark::RegisterBenchmark((std::string(name) + suffix).c_str(),
-                                 [&dialog, filling](benchmark::State& state) {
-                                   OpenDialogOnCapFile(state, dialog, filling);
+  const std::pair<Filling, const char*> fillings[] = {{Filling::kLineFeeds, "/16MiBOfLineFeeds"},
+                                                     {Filling::kOneLine, "/One16MiBLine"}};
+  for (const auto& filling : fillings) {
+    const Filling content = filling.first;
+    benchmark::RegisterBenchmark((std::string(name) + filling.second).c_str(),
+                                 [&dialog, content](benchmark::State& state) {
+                                   OpenDialogOnCapFile(state, dialog, content);
                                  })
         ->Unit(benchmark::kMillisecond);
+  }
 }
 
 const bool kRegistered = [] {
