@@ -23,7 +23,8 @@ std::string ListReadLimitMessage(std::string_view name, int reason, std::size_t 
     if (english)
       return "FILE TOO LARGE\n\nThe file is too large to be read:\n" + file + "\n\nA data file may hold at most " +
              megabytes + " MB (" + Grouped(kDataFileByteLimit, ',') + " bytes).";
-    return "FOR STOR FIL\n\nFilen er for stor til \xE5 bli lest:\n" + file + "\n\nEn datafil kan v\xE6re p\xE5 h\xF8yst " +
+    return "FOR STOR FIL\n\nFilen er for stor til \xE5 bli lest:\n" + file +
+           "\n\nEn datafil kan v\xE6re p\xE5 h\xF8yst " +
            megabytes + " MB (" + Grouped(kDataFileByteLimit, ' ') + " byte).";
   }
   if (reason == kTooManyPiecesError) {

@@ -52,7 +52,8 @@ std::string NoRegularFiles(const std::vector<std::string>& paths, bool norwegian
            " er hoppet over,\n" + (one ? "fordi den ikke er en vanlig fil" : "fordi de ikke er vanlige filer") +
            "\n(en mappe, en FIFO eller en enhet):\n" + ListedLines(paths, norwegian);
   return std::string(one ? "This data file of " : "These data files of ") + kDatabaseIndexName +
-         (one ? " was skipped,\nbecause it is not a regular file" : " were skipped,\nbecause they are not regular files") +
+         (one ? " was skipped,\nbecause it is not a regular file"
+              : " were skipped,\nbecause they are not regular files") +
          "\n(a folder, a FIFO or a device):\n" + ListedLines(paths, norwegian);
 }
 
