@@ -7,6 +7,7 @@
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_load.h"
 #include "framework/spaced_text.h"
 #include "platform/afx/paint_dc.h"
 #include "platform/controls/control_messages.h"
@@ -58,7 +59,7 @@ Cwm_BalansereDlg::Cwm_BalansereDlg(const char* name, CWnd* parent)
 
 int Cwm_BalansereDlg::InitUserDialog() {
   ListBoxModel list(GetDlgItem(kEquationList)->m_hWnd);
-  editor_.Load(list);
+  ShowListReadLimit(*this, editor_.ShownFileName(), editor_.Load(list));
   SetEnglishTexts(*this, "BALANCE", kEnglishTexts);
   PlaceTableHeader();
   LimitFieldText(*this, {kEquationField}, static_cast<int>(kStoredEquationLength));

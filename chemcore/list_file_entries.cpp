@@ -27,9 +27,7 @@ ListedEntries ListedEntriesOf(const ListFilePieces& file, const ListFileShape& s
     for (FilePart& part : LineListParts(file)) entries.bytes.push_back(std::move(part.bytes));
     return entries;
   }
-  std::vector<std::string> lines;
-  for (const ListFilePiece& piece : file.pieces) lines.push_back(piece.text);
-  for (const FileRecord& record : SplitRecords(lines).records) entries.keys.push_back(RecordLine(record, shape.keyLine));
+  entries.keys = RecordKeysOf(file, shape.keyLine);
   for (FilePart& part : SplitRecordParts(file, FileLineEnd(file)).records) entries.bytes.push_back(std::move(part.bytes));
   return entries;
 }

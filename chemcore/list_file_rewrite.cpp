@@ -53,6 +53,10 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
     return result;
   }
   const ListFilePieces file = SplitListFilePieces(*content, shape.bufferSize);
+  if (file.error) {
+    result.error = file.error;
+    return result;
+  }
   result.entries = ListedEntriesOf(file, shape);
   result.changedElsewhere = !SameListedEntries(result.entries, shown);
 

@@ -29,7 +29,7 @@ struct ListFileEdit {
 };
 
 struct ListFileRewrite {
-  int error = 0;           // why nothing was written: an errno value
+  int error = 0;           // why nothing was written: an errno value or kTooManyPiecesError
   bool entryGone = false;  // an entry the edit names is no longer in the file: nothing was written
   bool changedElsewhere = false;  // the file no longer held what the list shows
   int duplicate = -1;  // the entry that already lists uniqueKey: nothing was written

@@ -32,8 +32,9 @@ ListFilePieces ReadFirstPieces(const fs::path& path, std::size_t bufferSize, std
 ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferSize, std::size_t maxPieces) {
   ListFilePieces result;
   if (bufferSize < 2) return result;
+  const std::size_t limit = maxPieces == kAllPieces ? kListFilePieceLimit : maxPieces;
   std::size_t at = 0;
-  while (at < content.size() && result.pieces.size() < maxPieces) {
+  while (at < content.size() && result.pieces.size() < limit) {
     // At most bufferSize - 1 characters, up to and with the line end; CR LF counts as one line feed.
     const std::string_view rest = content.substr(at);
     const std::string_view window = rest.substr(0, bufferSize - 1);
@@ -54,6 +55,10 @@ ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferS
     result.openLastLine = end == std::string::npos && piece.text.size() + 1 < bufferSize;
     if (end != std::string::npos) piece.text.erase(end);
     result.pieces.push_back(std::move(piece));
+  }
+  if (at < content.size() && maxPieces == kAllPieces) {
+    result.pieces.clear();
+    result.error = kTooManyPiecesError;
   }
   return result;
 }
@@ -94,6 +99,21 @@ RecordFileContent SplitRecords(const std::vector<std::string>& lines) {
   return content;
 }
 
+std::vector<std::string> RecordKeysOf(const ListFilePieces& file, int keyLine) {
+  std::vector<std::string> keys;
+  int line = 0;  // of the record last opened
+  for (std::size_t i = 0; i < file.pieces.size(); ++i) {
+    const std::string& text = file.pieces[i].text;
+    if (IsSeparator(text)) {
+      if (i + 1 < file.pieces.size()) keys.emplace_back();
+      line = 0;
+    } else if (!keys.empty() && ++line == keyLine) {
+      keys.back() = text;
+    }
+  }
+  return keys;
+}
+
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + '\n';
@@ -117,11 +137,9 @@ std::vector<std::string> LoadListFile(const fs::path& path) {
 }
 
 std::vector<std::string> LoadRecordKeys(const fs::path& path, int keyLine, std::size_t bufferSize) {
-  std::vector<std::string> keys;
-  const auto lines = ReadListFileLines(path, bufferSize);
-  if (!lines) return keys;
-  for (const FileRecord& record : SplitRecords(*lines).records) keys.push_back(RecordLine(record, keyLine));
-  return keys;
+  const ListFilePieces file = ReadListFilePieces(path, bufferSize);
+  if (file.error) return {};
+  return RecordKeysOf(file, keyLine);
 }
 
 std::optional<std::vector<std::string>> FindRecordByKey(const fs::path& path, const std::string& key, int keyLine,

@@ -17,6 +17,11 @@
 
 inline constexpr std::size_t kListFileBufferSize = 254;
 inline constexpr std::size_t kAllPieces = static_cast<std::size_t>(-1);
+// The most pieces a list or record file read whole may hold: far more than any real list. A file with more
+// counts as one that cannot be read (kTooManyPiecesError), so that a file of blank lines cannot fill memory.
+inline constexpr std::size_t kListFilePieceLimit = 100'000;
+// Why a list file was refused: it holds more than kListFilePieceLimit pieces. Not an errno value.
+inline constexpr int kTooManyPiecesError = 0x10001;
 
 // One piece of a file as read: its text without the line end, and the bytes it came from (line end included,
 // CR LF as in the file), so that a rewrite can keep it byte for byte.
@@ -29,14 +34,16 @@ struct ListFilePieces {
   std::vector<ListFilePiece> pieces;
   // 0 when the file was read (up to maxPieces); else why it counts as absent, an errno value: ENOENT when there
   // is no file, EACCES when it cannot be read, EINVAL or EISDIR when it is no regular file, EFBIG when it is
-  // larger than any data file (refused by its size, before it is read).
+  // larger than any data file (refused by its size, before it is read), kTooManyPiecesError when a whole read
+  // finds more than kListFilePieceLimit pieces.
   int error = 0;
   // The file ends in a line without a line end that is shorter than a piece: anything written after it needs
   // a line end first.
   bool openLastLine = false;
 };
 
-// `content` cut into pieces as the file reader cuts a file.
+// `content` cut into pieces as the file reader cuts a file; no pieces and kTooManyPiecesError when a whole read
+// (maxPieces == kAllPieces) finds more than kListFilePieceLimit.
 ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferSize = kListFileBufferSize,
                                    std::size_t maxPieces = kAllPieces);
 ListFilePieces ReadListFilePieces(const std::filesystem::path& path, std::size_t bufferSize = kListFileBufferSize,
@@ -61,6 +68,8 @@ struct RecordFileContent {
 };
 
 RecordFileContent SplitRecords(const std::vector<std::string>& lines);
+// The key line of each record of the pieces (split as SplitRecords splits), empty for a record without it.
+std::vector<std::string> RecordKeysOf(const ListFilePieces& file, int keyLine);
 // The file text, LF line ends, always closed by a separator line.
 std::string JoinRecords(const RecordFileContent& content);
 std::string JoinLines(const std::vector<std::string>& lines);

@@ -56,12 +56,19 @@ ListedEntries RecordListEditor::Read() const {
 
 std::string RecordListEditor::ShownFileName() const { return MapDataPath(config_.fileName, folder_).generic_string(); }
 
-void RecordListEditor::Load(RecordListModel& list) const { Show(Read(), list, 0); }
+int RecordListEditor::Load(RecordListModel& list) const {
+  ListFilePieces file = ReadListFilePieces(FilePath(), Shape().bufferSize);
+  const int error = file.error;
+  ListedEntries entries = ListedEntriesOf(file, Shape());
+  file = {};  // the pieces go before the list is filled: a file at the size cap is held twice at most
+  Show(std::move(entries), list, 0);
+  return error;
+}
 
-void RecordListEditor::Show(const ListedEntries& entries, RecordListModel& list, int selected) const {
-  shown_ = entries;
+void RecordListEditor::Show(ListedEntries entries, RecordListModel& list, int selected) const {
+  shown_ = std::move(entries);
   list.Clear();
-  for (const std::string& key : entries.keys) list.Insert(list.Count(), key);
+  for (const std::string& key : shown_.keys) list.Insert(list.Count(), key);
   if (selected >= 0 && list.Count() > 0) list.Select(std::min(selected, list.Count() - 1));
 }
 

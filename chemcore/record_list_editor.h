@@ -65,9 +65,12 @@ class RecordListEditor {
 
   std::filesystem::path FilePath() const;
 
+  // The file's path relative to the working folder, as messages name it.
+  std::string ShownFileName() const;
+
   // Fills the list from the file and selects the first entry when there is one. The edits that follow change
-  // the entries this read found.
-  void Load(RecordListModel& list) const;
+  // the entries this read found. Returns why the file could not be read (ListFilePieces::error), 0 when it was.
+  int Load(RecordListModel& list) const;
 
   // `fields`: the key for a line list; lines 1, 2, ... of the new record for a record file. Delete ignores them.
   ListEditResult Apply(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
@@ -92,9 +95,7 @@ class RecordListEditor {
   // The edit of the file, the list following it; the message when it was not made.
   ListEditResult Rewrite(const ListFileEdit& edit, RecordListModel& list) const;
   ListedEntries Read() const;
-  void Show(const ListedEntries& entries, RecordListModel& list, int selected) const;
-  // The file's path relative to the working folder, as messages name it.
-  std::string ShownFileName() const;
+  void Show(ListedEntries entries, RecordListModel& list, int selected) const;
   ListFileShape Shape() const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
   std::vector<int> LinesWithoutField() const;

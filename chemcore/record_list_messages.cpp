@@ -7,6 +7,7 @@
 #include "base/file_lock.h"
 #include "base/write_path.h"
 #include "chemcore/language.h"
+#include "chemcore/record_files.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ const ReasonText kReasons[] = {
     {ENOTDIR, "A file stands where a folder should be.", "En fil st\xE5r der en mappe skulle v\xE6re."},
     {EINVAL, "It is not a regular file.", "Det er ikke en vanlig fil."},
     {EFBIG, "The file is too large.", "Filen er for stor."},
+    {kTooManyPiecesError, "The file has too many lines.", "Filen har for mange linjer."},
     {EIO, "Input/output error.", "Inn/ut-feil."},
     {ELOOP, "Too many symbolic links.", "For mange symbolske lenker."},
     {ENAMETOOLONG, "The name is too long.", "Navnet er for langt."},

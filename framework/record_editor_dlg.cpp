@@ -5,6 +5,7 @@
 
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_load.h"
 #include "framework/list_record_pick.h"
 
 namespace {
@@ -32,7 +33,7 @@ CRecordEditorDlg::CRecordEditorDlg(const RecordEditorLayout& layout, RecordListE
 BOOL CRecordEditorDlg::OnInitDialog() {
   CSimModalDlg::OnInitDialog();
   ListBoxModel list(GetDlgItem(kList)->m_hWnd);
-  editor_.Load(list);
+  ShowListReadLimit(*this, editor_.ShownFileName(), editor_.Load(list));
   SetEnglishTexts(*this, layout_.englishCaption, kButtonTexts);
   SetEnglishTexts(*this, layout_.englishCaption, layout_.englishTexts);
   for (const FieldLimit& limit : layout_.fieldLimits) LimitFieldText(*this, {limit.id}, limit.bytes);

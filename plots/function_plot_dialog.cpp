@@ -1,9 +1,10 @@
 #include "plots/function_plot_dialog.h"
 
-#include "framework/list_box_model.h"
-#include "framework/list_edit_buttons.h"
 #include "chemcore/expression_error_words.h"
 #include "chemcore/language.h"
+#include "framework/list_box_model.h"
+#include "framework/list_edit_buttons.h"
+#include "framework/list_load.h"
 #include "platform/afx/paint_dc.h"
 #include "platform/controls/control_messages.h"
 #include "plots/curve_fit_logic.h"
@@ -59,7 +60,7 @@ END_MESSAGE_MAP()
 
 int Cwm_FUNCPLOTDlg::InitUserDialog() {
   ListBoxModel names(GetDlgItem(kNameList)->m_hWnd);
-  editor_.Load(names);
+  ShowListReadLimit(*this, editor_.ShownFileName(), editor_.Load(names));
   for (const char* text : FitListTexts(LanguageCode)) SendDlgItemMessage(kFitList, LB_ADDSTRING, 0, LPARAM(text));
   for (const char* text : InterpolationListTexts(LanguageCode))
     SendDlgItemMessage(kInterpolationList, LB_ADDSTRING, 0, LPARAM(text));

@@ -58,7 +58,9 @@ class TernaryExperimentFile {
   // The names of the records in file order.
   std::vector<std::string> Names() const;
   // Fills the list with the names, the first selected; the edits that follow change the records this read found.
-  void Load(RecordListModel& list) const { editor_.Load(list); }
+  // Why the file could not be read, 0 when it was (RecordListEditor::Load).
+  int Load(RecordListModel& list) const { return editor_.Load(list); }
+  std::string ShownFileName() const { return editor_.ShownFileName(); }
   // The first record whose name equals `name` exactly.
   std::optional<TernaryExperiment> Find(const std::string& name) const;
   // The experiment of the list's selected record, as the file holds it now; none when none is selected, or when

@@ -8,8 +8,9 @@
 #include "chemcore/language.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
-#include "framework/list_edit_buttons.h"
 #include "framework/list_button_ids.h"
+#include "framework/list_edit_buttons.h"
+#include "framework/list_load.h"
 #include "platform/afx/paint_dc.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
@@ -133,7 +134,7 @@ END_MESSAGE_MAP()
 
 int Cwm_TRIPLOTDlg::InitTernaryPlotDialog() {
   ListBoxModel experiments(GetDlgItem(kExperimentList)->m_hWnd);
-  experiments_.Load(experiments);
+  ShowListReadLimit(*this, experiments_.ShownFileName(), experiments_.Load(experiments));
 
   if (LanguageCode != kLanguageEnglish) SetWindowText("TERNÆRT PLOTT"_cp);
   SetEnglishTexts(*this, "TERNARY PLOT", kEnglishTexts);

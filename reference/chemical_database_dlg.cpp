@@ -7,6 +7,7 @@
 #include "calculators/run_functions.h"
 #include "chemcore/error_texts.h"
 #include "chemcore/formula_parser.h"
+#include "chemcore/list_read_limit_messages.h"
 #include "chemcore/number_parser.h"
 #include "chemcore/record_list_messages.h"
 #include "framework/click_dialog_button.h"
@@ -158,8 +159,14 @@ int Cwm_KjemikaliedatabaseDlg::InitUserDialog() {
 void Cwm_KjemikaliedatabaseDlg::ReportSkippedIndexLines() {
   const ChemDbContext context = CurrentChemDbContext();
   std::vector<std::string> skipped;
-  ReadDatabaseIndex(context.folder, context.languageCode, kIndexLineBufferEngine, &skipped);
-  if (!skipped.empty()) Message(SkippedIndexLinesMessage(skipped, context.languageCode));
+  int refused = 0;
+  const auto paths =
+      ReadDatabaseIndex(context.folder, context.languageCode, kIndexLineBufferEngine, &skipped, &refused);
+  const std::string limit = ListReadLimitMessage(kDatabaseIndexName, refused, kIndexLineLimit, context.languageCode);
+  if (!limit.empty()) Message(limit);
+  const auto noRegularFiles = IndexPathsOfNoRegularFile(context.folder, paths);
+  if (!skipped.empty() || !noRegularFiles.empty())
+    Message(SkippedIndexLinesMessage(skipped, noRegularFiles, context.languageCode));
 }
 
 void Cwm_KjemikaliedatabaseDlg::FillNameCombo() {

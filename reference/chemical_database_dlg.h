@@ -40,7 +40,8 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   void OnFieldKillFocus(UINT id);
 
   void FillNameCombo();
-  // Names the index lines the database does not use, in a message box; nothing when every line is usable.
+  // Names the index lines the database does not use (an index refused whole by its size or line count, unusable
+  // paths, paths of no regular file) in message boxes; nothing when every line is usable.
   void ReportSkippedIndexLines();
   void FillNumericSearchCombos();
   SearchTexts ReadSearchTexts() const;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "base/line_reader.h"
 #include "base/paths.h"
+#include "chemcore/record_files.h"
 
 std::string LanguageDigits(int languageCode) {
   std::string digits = std::to_string(languageCode);
@@ -45,15 +48,21 @@ bool IsUsableDataFilePath(std::string_view path) {
 }
 
 std::vector<std::string> ReadDatabaseIndex(const std::filesystem::path& folder, int languageCode,
-                                           std::size_t bufferSize, std::vector<std::string>* skipped) {
+                                           std::size_t bufferSize, std::vector<std::string>* skipped, int* refused) {
   std::vector<std::string> paths;
   const auto index = MapDataPath(kDatabaseIndexName, folder);
   const auto full = folder.empty() ? index : folder / index;
   LineReader reader(full);
+  if (refused) *refused = reader.Error();
   if (!reader.IsOpen()) return paths;
   const std::string digits = LanguageDigits(languageCode);
   std::string line;
-  while (reader.Gets(line, bufferSize)) {
+  for (std::size_t pieces = 1; reader.Gets(line, bufferSize); ++pieces) {
+    if (pieces > kIndexLineLimit) {
+      if (refused) *refused = kTooManyPiecesError;
+      if (skipped) skipped->clear();
+      return {};
+    }
     std::string asRead = line;
     if (!ExpandDataFileTemplate(line, digits)) continue;
     if (IsUsableDataFilePath(line)) {
@@ -63,5 +72,19 @@ std::vector<std::string> ReadDatabaseIndex(const std::filesystem::path& folder, 
       skipped->push_back(asRead);
     }
   }
+  if (refused) *refused = reader.Error();
   return paths;
+}
+
+std::vector<std::string> IndexPathsOfNoRegularFile(const std::filesystem::path& folder,
+                                                   const std::vector<std::string>& paths) {
+  std::vector<std::string> found;
+  for (const std::string& path : paths) {
+    const auto mapped = MapDataPath(path, folder);
+    struct stat entry {};
+    // stat() follows links and opens nothing: a FIFO or device is neither waited for nor woken.
+    if (::stat((folder.empty() ? mapped : folder / mapped).c_str(), &entry) == 0 && !S_ISREG(entry.st_mode))
+      found.push_back(path);
+  }
+  return found;
 }

@@ -4,6 +4,7 @@
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_load.h"
 #include "framework/list_record_pick.h"
 #include "reference/dictionary_entries_logic.h"
 #include "reference/spectroscopy_list_buttons.h"
@@ -51,7 +52,7 @@ Cwm_ORDLISTEDlg::Cwm_ORDLISTEDlg(const char* name, CWnd* parent)
 
 int Cwm_ORDLISTEDlg::InitUserDialog() {
   ListBoxModel list(GetDlgItem(kWordList)->m_hWnd);
-  editor_.Load(list);
+  ShowListReadLimit(*this, editor_.ShownFileName(), editor_.Load(list));
   SetEnglishTexts(*this, "DICTIONARY", kEnglishTexts);
   LimitFieldText(*this, {kWordField}, static_cast<int>(kDictionaryWordLength));
   LimitFieldText(*this, {kTextField}, static_cast<int>(kDictionaryTextLength));

@@ -5,6 +5,7 @@
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_load.h"
 #include "platform/controls/control_messages.h"
 #include "settings/settings.h"
 #include "solution/electro_thermo_numbers_logic.h"
@@ -55,7 +56,7 @@ Cwm_TERMODYNAMIKKDlg::Cwm_TERMODYNAMIKKDlg(const char* name, CWnd* parent)
 int Cwm_TERMODYNAMIKKDlg::InitUserDialog() {
   ThermoRecalcPending = 0;
   ListBoxModel list(GetDlgItem(kEquationList)->m_hWnd);
-  editor_.Load(list);
+  ShowListReadLimit(*this, editor_.ShownFileName(), editor_.Load(list));
   SetEnglishTexts(*this, "THERMOCHEMISTRY", kEnglishTexts);
   LimitFieldText(*this, {kEquationField}, static_cast<int>(kThermoEquationReadLength));
   if (ThermoPropertyIndex >= kThermoColumnCount) ThermoPropertyIndex = 0;

@@ -491,3 +491,23 @@ TEST_F(RecordListEditorTest, AnOverLargeFileIsRefusedBeforeItIsRead) {
   EXPECT_EQ(list.Count(), 0);
   EXPECT_TRUE(result.message.ends_with("Filen er for stor.")) << result.message;
 }
+
+// A file of more lines than a list may hold (a file of line feeds) is not listed and never rewritten; a file of
+// as many is listed whole.
+TEST_F(RecordListEditorTest, AFileOfMoreLinesThanAListMayHoldIsRefusedByItsCount) {
+  const RecordListEditor editor(LineListConfig(), dir_.path());
+  const std::string tooMany(kListFilePieceLimit + 1, '\n');
+  dir_.Write(kListPath, tooMany);
+  StringListModel list;
+  EXPECT_EQ(editor.Load(list), kTooManyPiecesError);
+  EXPECT_EQ(list.Count(), 0);
+  const ListEditResult result = editor.Apply(Op::Before, {"H2+O2>H2O"}, list);
+  EXPECT_EQ(result.outcome, ListEditOutcome::WriteFailed);
+  EXPECT_TRUE(result.message.ends_with("Filen har for mange linjer.")) << result.message;
+  EXPECT_TRUE(dir_.Read(kListPath) == tooMany);  // no diff of 100,001 lines
+
+  dir_.Write(kListPath, std::string(kListFilePieceLimit - 1, '\n') + "H2+O2>H2O");
+  EXPECT_EQ(editor.Load(list), 0);
+  EXPECT_EQ(static_cast<std::size_t>(list.Count()), kListFilePieceLimit);
+  EXPECT_EQ(list.Text(list.Count() - 1), "H2+O2>H2O");
+}

@@ -9,6 +9,7 @@
 
 #include "base/atomic_file.h"
 #include "base/cp1252_literal.h"
+#include "base/regular_file.h"
 #include "chemcore/language.h"
 #include "platform/controls/control_messages.h"
 #include "platform/dialogs/message_box.h"
@@ -18,6 +19,7 @@
 #include "reference/database_engine_logic.h"
 #include "reference/database_file_scan_logic.h"
 #include "reference/database_record_logic.h"
+#include "reference/database_index_logic.h"
 #include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
 #include "tests/support/second_program.h"
@@ -638,6 +640,57 @@ TEST_F(ChemicalDatabaseDialog, IndexLinesThatLeaveTheDataFolderAreSkippedAndName
     std::filesystem::remove_all(home.parent_path() / outside);
     std::filesystem::remove_all(home.parent_path() / (outside + "-abs"));
   }
+}
+
+// An index past what an index may hold (more lines than any index, or more bytes than a data file) is refused
+// whole with a box naming it and the limit; the dialog opens on no data file.
+TEST_F(ChemicalDatabaseDialog, AnIndexPastItsLimitsIsRefusedWithABoxNamingIt) {
+  const struct {
+    const char* what;
+    std::string index;
+    std::string message;
+  } cases[] = {
+      {"line feeds", std::string(kIndexLineLimit, '\n') + "dats\\db\\a.dat\n",
+       "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\ndats\\opendats.dat\n\n"
+       "En liste kan ha h\xF8yst 1 000 linjer."},
+      {"one line of pieces", std::string(kIndexLineLimit * kIndexLineBufferDialog, 'x') + "\ndats\\db\\a.dat\n",
+       "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\ndats\\opendats.dat\n\n"
+       "En liste kan ha h\xF8yst 1 000 linjer."},
+      {"over the size cap", "dats\\db\\a.dat\n" + std::string(kDataFileByteLimit, '\n'),
+       "FOR STOR FIL\n\nFilen er for stor til \xE5 bli lest:\ndats\\opendats.dat\n\n"
+       "En datafil kan v\xE6re p\xE5 h\xF8yst 16 MB (16 777 216 byte)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Driver().PressKey("Escape"));
+    WriteData("dats/opendats.dat", c.index);
+    Open(&RunChemicalDatabaseDialog);
+    EXPECT_EQ(Answer(IDOK), c.message);
+    EXPECT_EQ(Answer(IDOK), std::nullopt);
+    database_ = Dialog();
+    EXPECT_EQ(Field(kName), "");
+  }
+}
+
+// Index paths that name a folder, a FIFO or a device are named in the box of skipped lines; the dialog opens
+// without waiting on them and shows the data file that is one.
+TEST_F(ChemicalDatabaseDialog, IndexPathsOfNoRegularFileAreNamedAsSkipped) {
+  ASSERT_TRUE(Driver().PressKey("Escape"));
+  std::filesystem::create_directories(Home().path() / "dats/db/mappe.dat");
+  ASSERT_EQ(::mkfifo((Home().path() / "dats/db/fifo.dat").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", Home().path() / "dats/db/null.dat");
+  WriteData("dats/opendats.dat",
+            "dats\\db\\mappe.dat\ndats\\db\\fifo.dat\n..\\ut.dat\ndats\\db\\null.dat\ndats\\db\\a.dat\n"
+            "dats\\db\\mangler.dat\navslutt.dat\n*\n");
+  Open(&RunChemicalDatabaseDialog);
+  EXPECT_EQ(Answer(IDOK),
+            "UGYLDIG LINJE I REGISTERET\n\nDenne linjen i dats\\opendats.dat er hoppet over,\nfordi den peker ut av "
+            "datamappen\neller inneholder kontrolltegn:\n\n..\\ut.dat\n\nDisse datafilene i dats\\opendats.dat er "
+            "hoppet over,\nfordi de ikke er vanlige filer\n(en mappe, en FIFO eller en enhet):\n\ndats\\db\\mappe.dat\n"
+            "dats\\db\\fifo.dat\ndats\\db\\null.dat");
+  EXPECT_EQ(Answer(IDOK), std::nullopt);
+  database_ = Dialog();
+  EXPECT_EQ(Shown(), "METANOL 1/1 a");
 }
 
 // Whichever folder on the way is missing, the message says so.

@@ -1,0 +1,14 @@
+// What a list dialog says about a file its reader refused by the readers' limits: larger than a data file may
+// be, or more lines than a list may hold. The list opens empty.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "chemcore/language.h"
+#include "chemcore/record_files.h"
+
+// The box naming the file (`name`, its path relative to the working folder) and the limit it passes, for a
+// read refused with EFBIG or kTooManyPiecesError (past `lineLimit` lines); empty for any other reason.
+std::string ListReadLimitMessage(std::string_view name, int reason, std::size_t lineLimit = kListFilePieceLimit,
+                                 int languageCode = LanguageCode);

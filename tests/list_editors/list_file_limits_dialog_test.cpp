@@ -1,0 +1,93 @@
+// A list file past what a list may hold opens its dialog with an empty list and a box naming the file and the
+// limit: more lines than a list may hold, or more bytes than a data file may hold. A file just under both
+// limits is listed.
+#include <string>
+
+#include "base/regular_file.h"
+#include "calculators/run_functions.h"
+#include "chemcore/language.h"
+#include "chemcore/record_files.h"
+#include "plots/function_plot_first_start.h"
+#include "plots/function_plot_run.h"
+#include "plots/ternary_run_function.h"
+#include "reference/spectroscopy_run_functions.h"
+#include "solution/electrochemistry_run_functions.h"
+#include "solution/thermochemistry_run_functions.h"
+#include "tests/support/dialog_fixture.h"
+
+namespace {
+
+constexpr int kList = 10120;
+
+class ListFileLimits : public ToolDialogTest {
+ protected:
+  void SetUp() override {
+    ToolDialogTest::SetUp();
+    Driver().Call([] { FirstStartFlag = 0; });
+  }
+  void TearDown() override {
+    Driver().Call([] { FirstStartFlag = 1; });
+    ToolDialogTest::TearDown();
+  }
+};
+
+struct ListDialog {
+  const char* what;
+  RunFunction run;
+  const char* file;
+  const char* englishFile;  // the file it reads in English, when another
+};
+
+const ListDialog kDialogs[] = {
+    {"redox data", &RunRedoxDataDialog, "dats/datfiles/atomdata/redox.dat", nullptr},
+    {"balance", &RunBalanceDialog, "dats/datfiles/atomdata/balequ.dat", nullptr},
+    {"thermochemistry", &RunThermochemistryDialog, "dats/datfiles/atomdata/thermequ.dat", nullptr},
+    {"dictionary", &RunDictionaryDialog, "dats/datfiles/atomdata/nooliste.dat", "dats/datfiles/atomdata/enoliste.dat"},
+    {"function plot", &RunFuncPlotDialog, "dats/datfiles/atomdata/noplot.dat", "dats/datfiles/atomdata/enplot.dat"},
+    {"ternary plot", &RunTernaryPlotDialog, "dats/datfiles/atomdata/notrplot.dat",
+     "dats/datfiles/atomdata/entrplot.dat"},
+};
+
+TEST_F(ListFileLimits, AFilePastThemOpensAnEmptyListWithABoxNamingIt) {
+  struct Content {
+    const char* what;
+    std::string bytes;
+    int language;
+    std::string message;  // the file's name follows it, then the limit
+    std::string limit;
+  };
+  const Content contents[] = {
+      {"one line feed more than a list may hold", std::string(kListFilePieceLimit + 1, '\n'), kLanguageNorwegian,
+       "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\n",
+       "\n\nEn liste kan ha h\xF8yst 100 000 linjer."},
+      {"one byte more than a data file may hold", std::string(kDataFileByteLimit + 1, 'x'), kLanguageEnglish,
+       "FILE TOO LARGE\n\nThe file is too large to be read:\n",
+       "\n\nA data file may hold at most 16 MB (16,777,216 bytes)."},
+  };
+  for (const ListDialog& dialog : kDialogs) {
+    for (const Content& content : contents) {
+      SCOPED_TRACE(std::string(dialog.what) + ", " + content.what);
+      const bool english = content.language == kLanguageEnglish && dialog.englishFile;
+      const std::string file = english ? dialog.englishFile : dialog.file;
+      WriteData(file, content.bytes);
+      SetLanguage(content.language);
+      Open(dialog.run);
+      EXPECT_EQ(TakeMessageBox(), content.message + file + content.limit);
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      EXPECT_TRUE(ListItems(kList).empty());
+      EXPECT_TRUE(Driver().PressKey("Escape"));
+    }
+  }
+}
+
+TEST_F(ListFileLimits, AListOfAsManyLinesAsAListMayHoldIsListed) {
+  WriteData("dats/datfiles/atomdata/balequ.dat", std::string(kListFilePieceLimit - 1, '\n') + "H2+O2>H2O\n");
+  Open(&RunBalanceDialog);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  const auto items = ListItems(kList);
+  ASSERT_EQ(items.size(), kListFilePieceLimit);
+  EXPECT_EQ(items.back(), "H2+O2>H2O");
+  EXPECT_TRUE(Driver().PressKey("Escape"));
+}
+
+}  // namespace
