@@ -6,6 +6,7 @@
 #include "chemcore/list_changed_flag.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
+#include "framework/list_load.h"
 #include "framework/list_record_pick.h"
 
 namespace {
@@ -37,7 +38,8 @@ END_MESSAGE_MAP()
 int Cwm_MolekylkalkulatorDlg::InitUserDialog() {
   ListChangedFlag = 0;
   ListBoxModel list(GetDlgItem(kNameList)->m_hWnd);
-  RecordListEditor(NamedFormulaEditorConfig()).Load(list);
+  const RecordListEditor names(NamedFormulaEditorConfig());
+  ShowListReadLimit(*this, names.ShownFileName(), names.Load(list));
   SetEnglishTexts(*this, "MOLECULAR CALCULATOR", kEnglishTexts);
   LimitFieldText(*this, {kFormulaField}, static_cast<int>(kMolecularFormulaLength));
   return 1;

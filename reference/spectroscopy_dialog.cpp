@@ -7,6 +7,7 @@
 #include "chemcore/language.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
+#include "framework/list_load.h"
 #include "framework/list_edit_buttons.h"
 #include "framework/list_record_pick.h"
 #include "platform/controls/button_state.h"
@@ -95,7 +96,7 @@ Cwm_MASSSPDlg::Cwm_MASSSPDlg(const char* name, CWnd* parent)
 
 int Cwm_MASSSPDlg::InitUserDialog() {
   ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
-  editor_.Load(list);
+  ShowListReadLimit(*this, editor_.ShownFileName(), editor_.Load(list));
   SetEnglishTexts(*this, "SPECTROSCOPY", kEnglishTexts);
   LimitFieldText(*this, {kToleranceField}, static_cast<int>(kToleranceLength));
   LimitFieldText(*this, {kFormulaField}, static_cast<int>(kFormulaLength));

@@ -4,6 +4,7 @@
 
 #include "chemcore/stored_lengths.h"
 #include "framework/list_box_model.h"
+#include "framework/list_load.h"
 #include "framework/list_edit_buttons.h"
 #include "framework/list_record_pick.h"
 #include "reference/spectroscopy_list_buttons.h"
@@ -35,7 +36,7 @@ CReferenceEditorDlg::CReferenceEditorDlg(const DialogSetup& setup, const Referen
 
 int CReferenceEditorDlg::InitUserDialog() {
   ListBoxModel list(GetDlgItem(kKeyList)->m_hWnd);
-  editor_.Load(list);
+  ShowListReadLimit(*this, editor_.ShownFileName(), editor_.Load(list));
   SetEnglishTexts(*this, EnglishCaption(), layout_.englishTexts);
   for (std::size_t line = 0; line < layout_.lineFields.size(); ++line) {
     if (layout_.lineFields[line] != 0)

@@ -5,6 +5,7 @@
 #include "chemcore/list_changed_flag.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
+#include "framework/list_load.h"
 #include "framework/list_record_pick.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
@@ -70,7 +71,7 @@ Cwm_REDOKSDlg::Cwm_REDOKSDlg(const char* name, CWnd* parent)
 
 int Cwm_REDOKSDlg::InitUserDialog() {
   ListChangedFlag = 0;
-  LoadHalfCellLists();
+  ShowListReadLimit(*this, redox_.ShownFileName(), LoadHalfCellLists());
   SetEnglishTexts(*this, "ELECTROCHEMISTRY", kEnglishTexts);
   HalfCellReverseFlags = ValidOptionFlags(HalfCellReverseFlags);
   RedoxBalanceFlags = ValidOptionFlags(RedoxBalanceFlags);
@@ -99,11 +100,13 @@ void Cwm_REDOKSDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {
   Cwm_REDOKSBaseDlg::OnActivate(state, other, minimized);
 }
 
-void Cwm_REDOKSDlg::LoadHalfCellLists() {
+int Cwm_REDOKSDlg::LoadHalfCellLists() {
+  int reason = 0;
   for (const int id : {kLeftList, kRightList}) {
     ListBoxModel list(GetDlgItem(id)->m_hWnd);
-    redox_.Load(list);
+    reason = redox_.Load(list);
   }
+  return reason;
 }
 
 void Cwm_REDOKSDlg::OnCalculate() {

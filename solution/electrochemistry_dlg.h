@@ -28,7 +28,8 @@ class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
   void SetExample(UINT id);
   void EraseFields();
   void OpenRedoxData();
-  void LoadHalfCellLists();
+  // Both lists from the file; why it could not be read (0 when it was).
+  int LoadHalfCellLists();
 
   RecordListEditor redox_;
   // The cell potential Calculate wrote last and the sum it shows: the Gibbs row computes from the sum while its

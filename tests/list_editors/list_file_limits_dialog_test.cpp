@@ -46,6 +46,12 @@ const ListDialog kDialogs[] = {
     {"function plot", &RunFuncPlotDialog, "dats/datfiles/atomdata/noplot.dat", "dats/datfiles/atomdata/enplot.dat"},
     {"ternary plot", &RunTernaryPlotDialog, "dats/datfiles/atomdata/notrplot.dat",
      "dats/datfiles/atomdata/entrplot.dat"},
+    {"electrochemistry", &RunElectrochemistryDialog, "dats/datfiles/atomdata/redox.dat", nullptr},
+    {"molecular calculator", &RunMolecularCalculatorDialog, "dats/datfiles/atomdata/nomolclc.dat",
+     "dats/datfiles/atomdata/enmolclc.dat"},
+    {"spectroscopy", &RunSpectroscopyDialog, "dats/datfiles/atomdata/spectral.dat", nullptr},
+    {"IR reference data", &RunIrDataDialog, "dats/datfiles/atomdata/noirdata.dat",
+     "dats/datfiles/atomdata/enirdata.dat"},
 };
 
 TEST_F(ListFileLimits, AFilePastThemOpensAnEmptyListWithABoxNamingIt) {
