@@ -56,6 +56,20 @@ Lines StoredKeys(const RecordListEditor& editor, const RecordListEditorConfig& c
 
 class ListEditorsTwoPrograms : public ::testing::Test {
  protected:
+  // Five entries in the file and in `mine`'s list, k2 chosen there; then another program deletes entry `index`.
+  void OtherDeletesWhileMineChoosesK2(const RecordListEditorConfig& config, const RecordListEditor& mine,
+                                      StringListModel& myList, int index) {
+    const RecordListEditor other(config, home_.path());
+    fs::create_directories(mine.FilePath().parent_path());
+    std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << FiveEntries(config);
+    StringListModel otherList;
+    mine.Load(myList);
+    myList.Select(2);
+    other.Load(otherList);
+    otherList.Select(index);
+    ASSERT_EQ(other.Apply(Op::Delete, {}, otherList).outcome, ListEditOutcome::Done);
+  }
+
   TempDir home_;
 };
 
@@ -72,15 +86,9 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorDeletesTheChosenEntryOrNothing) {
   for (const NamedListEditor& editor : EveryListEditor()) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(editor.name) + ": " + c.what);
-      const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
-      fs::create_directories(mine.FilePath().parent_path());
-      std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << FiveEntries(editor.config);
-      StringListModel myList, otherList;
-      mine.Load(myList);
-      myList.Select(2);
-      other.Load(otherList);
-      otherList.Select(c.otherDeletes);
-      ASSERT_EQ(other.Apply(Op::Delete, {}, otherList).outcome, ListEditOutcome::Done);
+      const RecordListEditor mine(editor.config, home_.path());
+      StringListModel myList;
+      ASSERT_NO_FATAL_FAILURE(OtherDeletesWhileMineChoosesK2(editor.config, mine, myList, c.otherDeletes));
       EXPECT_EQ(mine.Apply(Op::Delete, {}, myList).outcome, c.outcome);
       EXPECT_EQ(StoredKeys(mine, editor.config), c.keys);
       EXPECT_EQ(myList.Entries(), c.keys);
@@ -199,15 +207,9 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorReportsAPickedEntryTheOtherProgramDele
     if (editor.config.layout != ListFileLayout::RecordFile) continue;
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(editor.name) + ": " + c.what);
-      const RecordListEditor mine(editor.config, home_.path()), other(editor.config, home_.path());
-      fs::create_directories(mine.FilePath().parent_path());
-      std::ofstream(mine.FilePath(), std::ios::binary | std::ios::trunc) << FiveEntries(editor.config);
-      StringListModel myList, otherList;
-      mine.Load(myList);
-      myList.Select(2);
-      other.Load(otherList);
-      otherList.Select(c.otherDeletes);
-      ASSERT_EQ(other.Apply(Op::Delete, {}, otherList).outcome, ListEditOutcome::Done);
+      const RecordListEditor mine(editor.config, home_.path());
+      StringListModel myList;
+      ASSERT_NO_FATAL_FAILURE(OtherDeletesWhileMineChoosesK2(editor.config, mine, myList, c.otherDeletes));
       const RecordListEditor::Picked picked = mine.Pick(myList, editor.config.recordLines, c.shownKey);
       ASSERT_EQ(picked.lines.has_value(), c.found);
       if (c.found) {
