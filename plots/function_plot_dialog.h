@@ -3,7 +3,9 @@
 #pragma once
 
 #include "chemcore/record_list_editor.h"
+#include "chemcore/shown_record.h"
 #include "framework/service.h"
+#include "plots/function_plot_data_set_logic.h"
 #include "plots/function_plot_drawing.h"
 #include "plots/function_plot_run.h"
 
@@ -37,6 +39,8 @@ class Cwm_FUNCPLOTDlg : public Cwm_FUNCPLOTBaseDlg {
   void OnPrintOptions();
   void EditPlotDataSets(UINT id);
   void LoadPlotDataSet();
+  // The plot as a data set: the fields and options the window shows.
+  PlotDataSet ShownPlotDataSet() const;
   void OnLButtonDown(UINT flags, CPoint point);
   void OnMouseMove(UINT flags, CPoint point);
   void OnLButtonUp(UINT flags, CPoint point);
@@ -55,6 +59,7 @@ class Cwm_FUNCPLOTDlg : public Cwm_FUNCPLOTBaseDlg {
   PlotDrawOptions DrawOptions() const;
 
   RecordListEditor editor_;
+  ShownRecord shownSet_;  // the data set last picked: a line the plot still holds as built then keeps its text
   bool warningArmed_ = true;  // a data change shows its warning once, after the next full drawing
   int pendingWarning_ = 0;
   bool bandDrawn_ = false;  // the zoom rectangle stands inverted on the screen

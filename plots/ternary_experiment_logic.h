@@ -11,6 +11,7 @@
 
 #include "chemcore/record_list_editor.h"
 #include "chemcore/record_list_model.h"
+#include "chemcore/shown_record.h"
 #include "plots/ternary_state_logic.h"
 
 inline constexpr int kExperimentRecordLines = 29;
@@ -59,7 +60,8 @@ class TernaryExperimentFile {
   std::vector<std::string> Names() const;
   // Fills the list with the names, the first selected; the edits that follow change the records this read found.
   void Load(RecordListModel& list) const { editor_.Load(list); }
-  // The first record whose name equals `name` exactly.
+  // The first record whose name equals `name` exactly. The lines the experiment still holds as found are stored
+  // again as the file held them.
   std::optional<TernaryExperiment> Find(const std::string& name) const;
   // Before, After and Replace store `experiment` next to or in place of the list's selected record, Delete
   // removes the selected one; the list follows the file.
@@ -67,4 +69,5 @@ class TernaryExperimentFile {
 
  private:
   RecordListEditor editor_;
+  mutable ShownRecord found_;
 };
