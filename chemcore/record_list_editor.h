@@ -75,6 +75,9 @@ class RecordListEditor {
   // Lines 0..lastLine of the first record whose key line equals `key` exactly.
   std::optional<std::vector<std::string>> FindRecord(const std::string& key, int lastLine) const;
 
+  // Record files: the lines (1 = the first) the dialog has no field for.
+  std::vector<int> LinesWithoutField() const;
+
  private:
   ListEditResult Insert(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
   ListEditResult Delete(RecordListModel& list) const;
@@ -83,7 +86,6 @@ class RecordListEditor {
   void Show(const ListedEntries& entries, RecordListModel& list, int selected) const;
   ListFileShape Shape() const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
-  std::vector<int> LinesWithoutField() const;
 
   RecordListEditorConfig config_;
   std::filesystem::path folder_;

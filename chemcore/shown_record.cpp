@@ -10,7 +10,12 @@ void KeepUnchangedLines(std::vector<std::string>& lines, const std::vector<std::
     if (heldNow[i] && heldNow[i] == shown.held[i]) lines[i] = shown.stored[i];
 }
 
-ShownRecord ShownBuiltRecord(std::vector<std::string> stored, const std::vector<std::string>& built) {
+ShownRecord ShownBuiltRecord(std::vector<std::string> stored, const std::vector<std::string>& built,
+                             const std::vector<int>& notHeld) {
   stored.resize(std::max(stored.size(), built.size()));
-  return {std::move(stored), {built.begin(), built.end()}};
+  ShownRecord shown{std::move(stored), {built.begin(), built.end()}};
+  for (const int line : notHeld)
+    if (line >= 1 && static_cast<std::size_t>(line) <= shown.held.size())
+      shown.held[static_cast<std::size_t>(line) - 1].reset();
+  return shown;
 }

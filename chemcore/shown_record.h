@@ -17,5 +17,7 @@ struct ShownRecord {
 void KeepUnchangedLines(std::vector<std::string>& lines, const std::vector<std::optional<std::string>>& heldNow,
                         const ShownRecord& shown);
 
-// A record shown from `stored` whose every line the dialog holds as `built` (the lines it would store).
-ShownRecord ShownBuiltRecord(std::vector<std::string> stored, const std::vector<std::string>& built);
+// A record shown from `stored` whose lines the dialog holds as `built` (the lines it would store), all but the
+// lines `notHeld` (1 = the first).
+ShownRecord ShownBuiltRecord(std::vector<std::string> stored, const std::vector<std::string>& built,
+                             const std::vector<int>& notHeld);

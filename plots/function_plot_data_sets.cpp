@@ -78,9 +78,11 @@ void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
   SetFieldText(*this, kDataField, set.dataText);
   SetFieldText(*this, kFunctionField, set.function);
   SetFieldText(*this, kManipulationField, set.manipulation);
-  shownSet_ = ShownBuiltRecord({record->begin() + 1, record->end()}, PlotDataSetRecordLines(ShownPlotDataSet()));
+  shownSet_ = ShownBuiltRecord({record->begin() + 1, record->end()}, PlotDataSetRecordLines(ShownPlotDataSet()),
+                               editor_.LinesWithoutField());
 
   FunctionPlot.plotRangeState = kPlotRangeKeep;
+  FunctionPlot.rangeAsStored = true;
   warningArmed_ = true;
   if (PlotFitModel != 1000) SelectFitModelInLists();
   RedrawPlot();

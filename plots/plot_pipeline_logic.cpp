@@ -75,7 +75,7 @@ void PreparePlotData(const PlotPipelineInput& input, PlotRange& range, PlotPipel
   FitCoefficients coefficients;
   const bool fitted = IsModel(code) && FitModel(data.x, data.y, statistics, coefficients, data.n, code) == 0;
 
-  const WorkingRange working = ScalePlotRange(data, input.rangeState, range);
+  const WorkingRange working = ScalePlotRange(data, input.rangeState, range, input.rangeAsStored);
   StorePoints(data, working, input.frame, result.points);
   result.xTicks = XAxisTicks(working, input.frame);
   result.yTicks = YAxisTicks(working, input.frame);

@@ -162,7 +162,11 @@ std::optional<TernaryExperiment> TernaryExperimentFile::Find(const std::string& 
   const auto lines = editor_.FindRecord(name, kExperimentRecordLines);
   if (!lines) return std::nullopt;
   TernaryExperiment experiment = ParseExperimentRecord({lines->begin() + 1, lines->end()});
-  found_ = ShownBuiltRecord({lines->begin() + 1, lines->end()}, ExperimentRecordLines(experiment));
+  // A text longer than its field takes is held cut, as the field shows it.
+  std::vector<int> notHeld = editor_.LinesWithoutField();
+  for (const int line : {1, 13, 14, 15, 16, 17, 18, 24, 25, 26, 27})
+    if ((*lines)[static_cast<std::size_t>(line)].size() > kExperimentFieldMax) notHeld.push_back(line);
+  found_ = ShownBuiltRecord({lines->begin() + 1, lines->end()}, ExperimentRecordLines(experiment), notHeld);
   return experiment;
 }
 
