@@ -124,12 +124,13 @@ class UntouchedSave : public ToolDialogTest {
     ToolDialogTest::TearDown();
   }
 
-  // Opens the first record, walks the fields forth and back, presses Replace: the file is as it was.
-  void ExpectUntouchedReplaceKeepsTheFile(const Editor& editor, const std::string& content) {
+  // Opens entry `entry` (the first record unless told), walks the fields forth and back, presses Replace: the
+  // file is as it was.
+  void ExpectUntouchedReplaceKeepsTheFile(const Editor& editor, const std::string& content, int entry = 0) {
     WriteData(editor.file, content);
     SetLanguage(kLanguageNorwegian);
     Open(editor.run);
-    DoubleClickListItem(kList, 0);
+    DoubleClickListItem(kList, entry);
     EXPECT_EQ(TakeMessageBox(), std::nullopt);
     for (int i = 0; i < kTabWalk; ++i) ASSERT_TRUE(Driver().PressKey("Tab")) << Driver().error();
     for (int i = 0; i < kTabWalk; ++i) ASSERT_TRUE(Driver().PressKey("Shift+Tab")) << Driver().error();
@@ -184,6 +185,45 @@ TEST_F(UntouchedSave, ReplaceWithoutTypingKeepsEveryByte) {
       if (variant.numbers && !editor.keepsNumberText) continue;
       SCOPED_TRACE(std::string("row: ") + editor.what + ", " + variant.what);
       ExpectUntouchedReplaceKeepsTheFile(editor, variant.content(editor));
+    }
+  }
+}
+
+// The line lists: each entry a line, shown in the equation field when picked (the second: the first is
+// selected when the list is filled).
+TEST_F(UntouchedSave, ReplaceWithoutTypingKeepsEveryByteOfALineList) {
+  const struct {
+    const char* what;
+    RunFunction run;
+    const char* file;
+    Lines entries;
+    std::size_t longest;  // the longest equation the list stores
+  } lists[] = {
+      {"stored equations", &RunBalanceDialog, "dats/datfiles/atomdata/balequ.dat", {"2H2+O2>2H2O", "C+O2>CO2"}, 251},
+      {"thermochemistry equations", &RunThermochemistryDialog, "dats/datfiles/atomdata/thermequ.dat",
+       {"C(s)+O2(g)>CO2(g)", "2H2(g)+O2(g)>2H2O(l)"}, 251},
+  };
+  const auto joined = [](const Lines& entries, const std::string& end) {
+    std::string text;
+    for (const std::string& entry : entries) text += entry + end;
+    return text;
+  };
+  for (const auto& list : lists) {
+    Lines blanks = list.entries, longLine = list.entries;
+    blanks[1] += "  ";
+    longLine[1] += std::string(list.longest - longLine[1].size(), ' ');
+    const std::pair<const char*, std::string> variants[] = {
+        {"shipped data", ReadWholeFile(SourceDir() / list.file).value_or("")},
+        {"hand-made", joined(list.entries, "\n")},
+        {"CR LF", joined(list.entries, "\r\n")},
+        {"trailing blanks", joined(blanks, "\n")},
+        {"no line end after the last", joined(list.entries, "\n") + "last"},
+        {"long lines", joined(longLine, "\n")},
+    };
+    for (const auto& [what, content] : variants) {
+      SCOPED_TRACE(std::string("row: ") + list.what + ", " + what);
+      const Editor editor{list.what, list.run, list.file, 1, {}, {}, {}, 0, 0};
+      ExpectUntouchedReplaceKeepsTheFile(editor, content, 1);
     }
   }
 }
