@@ -7,14 +7,13 @@
 
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
-#include "plots/function_plot_first_start.h"
 #include "plots/function_plot_run.h"
 #include "plots/ternary_run_function.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "solution/electrochemistry_run_functions.h"
 #include "solution/equilibria_run_functions.h"
 #include "solution/thermochemistry_run_functions.h"
-#include "tests/support/dialog_fixture.h"
+#include "tests/list_editors/every_editor_dialog_fixture.h"
 
 namespace {
 
@@ -31,23 +30,7 @@ std::string Record(std::vector<std::string> fields, std::size_t count, const std
   return text + "\\\n";
 }
 
-class LinesWithoutField : public ToolDialogTest {
- protected:
-  void SetUp() override {
-    ToolDialogTest::SetUp();
-    Driver().Call([] {
-      SpectrumKind = 4;
-      FirstStartFlag = 0;
-    });
-  }
-  void TearDown() override {
-    Driver().Call([] {
-      SpectrumKind = 0;
-      FirstStartFlag = 1;
-    });
-    ToolDialogTest::TearDown();
-  }
-};
+using LinesWithoutField = EveryEditorDialogTest;
 
 TEST_F(LinesWithoutField, KeepWhatTheRecordHoldsOnReplace) {
   struct Case {

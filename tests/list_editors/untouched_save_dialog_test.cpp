@@ -9,7 +9,6 @@
 #include "base/regular_file.h"
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
-#include "plots/function_plot_first_start.h"
 #include "plots/function_plot_run.h"
 #include "plots/function_plot_state_logic.h"
 #include "plots/ternary_run_function.h"
@@ -17,7 +16,7 @@
 #include "solution/electrochemistry_run_functions.h"
 #include "solution/equilibria_run_functions.h"
 #include "solution/thermochemistry_run_functions.h"
-#include "tests/support/dialog_fixture.h"
+#include "tests/list_editors/every_editor_dialog_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -107,23 +106,8 @@ const Variant kVariants[] = {
      }},
 };
 
-class UntouchedSave : public ToolDialogTest {
+class UntouchedSave : public EveryEditorDialogTest {
  protected:
-  void SetUp() override {
-    ToolDialogTest::SetUp();
-    Driver().Call([] {
-      SpectrumKind = 4;
-      FirstStartFlag = 0;
-    });
-  }
-  void TearDown() override {
-    Driver().Call([] {
-      SpectrumKind = 0;
-      FirstStartFlag = 1;
-    });
-    ToolDialogTest::TearDown();
-  }
-
   // Opens entry `entry` (the first record unless told), walks the fields forth and back, presses Replace: the
   // file is as it was.
   void ExpectUntouchedReplaceKeepsTheFile(const Editor& editor, const std::string& content, int entry = 0) {
@@ -226,6 +210,24 @@ TEST_F(UntouchedSave, ReplaceWithoutTypingKeepsEveryByteOfALineList) {
       ExpectUntouchedReplaceKeepsTheFile(editor, content, 1);
     }
   }
+}
+
+// The acid-constants editor puts a water ion first: an ion typed as the conjugate moves both lines, the one
+// the user left untouched included.
+TEST_F(UntouchedSave, SwappedIonsAreStoredAsTheFieldsShowThem) {
+  const Editor& acids = kEditors[3];
+  const Lines ammonia = {"NH3", "Ammonia", "Ammoniakk", "", "", "NH4+", "NH2-", "1.8E-05", "  25"};
+  WriteData(acids.file, Join({ammonia}));
+  SetLanguage(kLanguageNorwegian);
+  Open(acids.run);
+  DoubleClickListItem(kList, 0);
+  Type(10190, "OH-");
+  Click(kReplace);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  Lines stored = ammonia;
+  stored[5] = "OH-";
+  stored[6] = "NH4+";
+  EXPECT_EQ(ReadData(acids.file), Join({stored}));
 }
 
 TEST_F(UntouchedSave, PickedFunctionPlotSetShowsAndDrawsItsRangeAsStored) {
