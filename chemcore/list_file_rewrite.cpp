@@ -114,7 +114,11 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
   if (shape.layout == ListFileLayout::RecordFile) {
     parts.push_back(std::move(split.leading));
     for (FilePart& part : edited) parts.push_back(std::move(part));
-    parts.push_back(std::move(split.closing));
+    // Lines after the file's last separator stay as they are while they still end the file.
+    const bool closed = !file.pieces.empty() && file.pieces.back().text.starts_with('\\');
+    const bool lastStays = count > 0 && std::ranges::count(removed, count - 1) == 0 &&
+                           (edit.added.empty() || insertAt < count);
+    if (closed || !lastStays) parts.push_back(std::move(split.closing));
   } else {
     parts = std::move(edited);
   }

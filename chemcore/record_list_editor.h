@@ -89,6 +89,9 @@ class RecordListEditor {
   };
   Picked Pick(RecordListModel& list, int lastLine, const std::string& shownKey) const;
 
+  // Record files: the lines (1 = the first) the dialog has no field for.
+  std::vector<int> LinesWithoutField() const;
+
  private:
   ListEditResult Insert(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
   ListEditResult Delete(RecordListModel& list) const;
@@ -98,7 +101,6 @@ class RecordListEditor {
   void Show(ListedEntries entries, RecordListModel& list, int selected) const;
   ListFileShape Shape() const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
-  std::vector<int> LinesWithoutField() const;
 
   RecordListEditorConfig config_;
   std::filesystem::path folder_;

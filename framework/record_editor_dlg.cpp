@@ -45,6 +45,31 @@ void CRecordEditorDlg::ShowRecord(const std::vector<std::string>& lines) {
     SetFieldText(*this, field.field, lines[static_cast<std::size_t>(field.line)]);
 }
 
+std::vector<std::optional<std::string>> CRecordEditorDlg::HeldLines() const {
+  std::vector<std::optional<std::string>> held;
+  for (const RecordLineField& field : layout_.recordFields) {
+    held.resize(std::max(held.size(), static_cast<std::size_t>(field.line)));
+    held[static_cast<std::size_t>(field.line) - 1] = FieldText(*this, field.field);
+  }
+  return held;
+}
+
+std::optional<std::size_t> CRecordEditorDlg::LineIndexOf(int field) const {
+  for (const RecordLineField& shown : layout_.recordFields)
+    if (shown.field == field) return static_cast<std::size_t>(shown.line) - 1;
+  return std::nullopt;
+}
+
+bool CRecordEditorDlg::FieldUnchanged(int field) const {
+  const auto line = LineIndexOf(field);
+  return line && *line < heldAtStore_.size() && *line < shown_.held.size() && heldAtStore_[*line] &&
+         shown_.held[*line] == heldAtStore_[*line];
+}
+
+void CRecordEditorDlg::TreatAsChanged(int field) {
+  if (const auto line = LineIndexOf(field); line && *line < heldAtStore_.size()) heldAtStore_[*line].reset();
+}
+
 void CRecordEditorDlg::BlankKeyBackslash() const {
   std::string key = FieldText(*this, layout_.keyField);
   if (key.empty() || key[0] != '\\') return;
@@ -58,10 +83,12 @@ bool CRecordEditorDlg::ShowRefusals(const std::vector<std::string>& messages) co
 }
 
 ListEditResult CRecordEditorDlg::ApplyEdit(ListEditorOperation operation, std::vector<std::string> lines) const {
+  KeepUnchangedLines(lines, heldAtStore_, shown_);
   return EditList(*this, editor_, operation, std::move(lines), kList, layout_.keyField);
 }
 
 void CRecordEditorDlg::ApplyEditShowingMessage(ListEditorOperation operation, std::vector<std::string> lines) const {
+  KeepUnchangedLines(lines, heldAtStore_, shown_);
   ApplyListEdit(*this, editor_, operation, std::move(lines), kList, layout_.keyField);
 }
 
@@ -73,7 +100,10 @@ bool CRecordEditorDlg::RewriteTried(const ListEditResult& result) {
 void CRecordEditorDlg::ShowSelectedRecord() {
   int lastLine = 0;
   for (const RecordLineField& field : layout_.recordFields) lastLine = std::max(lastLine, field.line);
-  if (const auto lines = PickListedRecord(*this, editor_, kList, layout_.keyField, lastLine)) ShowRecord(*lines);
+  const auto lines = PickListedRecord(*this, editor_, kList, layout_.keyField, lastLine);
+  if (!lines) return;
+  ShowRecord(*lines);
+  shown_ = {{lines->begin() + 1, lines->end()}, HeldLines()};
 }
 
 void CRecordEditorDlg::EraseFields() {
@@ -82,8 +112,16 @@ void CRecordEditorDlg::EraseFields() {
 
 void CRecordEditorDlg::EditRecords(UINT id) {
   const ListEditorOperation operation = kListButtons.OperationOf(id);
-  if (operation == ListEditorOperation::Delete)
-    ApplyEditShowingMessage(operation, {});
-  else
-    StoreRecord(operation);
+  if (operation == ListEditorOperation::Delete) return ApplyEditShowingMessage(operation, {});
+  heldAtStore_ = HeldLines();
+  std::vector<bool> unchanged;
+  for (const RecordLineField& field : layout_.recordFields) unchanged.push_back(FieldUnchanged(field.field));
+  StoreRecord(operation);
+  // A field the store only reformatted still stands for the line as stored.
+  for (std::size_t i = 0; i < unchanged.size(); ++i) {
+    const RecordLineField& field = layout_.recordFields[i];
+    if (unchanged[i] && FieldUnchanged(field.field))
+      shown_.held[static_cast<std::size_t>(field.line) - 1] = FieldText(*this, field.field);
+  }
+  heldAtStore_.clear();
 }

@@ -9,11 +9,13 @@
 //   class Cwm_REDOXDATBaseDlg : public CGeneratedDialog<CRecordEditorDlg> { ... };
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "chemcore/record_list_editor.h"
+#include "chemcore/shown_record.h"
 #include "framework/dialog_fields.h"
 #include "framework/sim_modal_dlg.h"
 
@@ -48,12 +50,17 @@ class CRecordEditorDlg : public CSimModalDlg {
   // Before, After or Replace: the fields checked and stored through ApplyEdit.
   virtual void StoreRecord(ListEditorOperation operation) = 0;
 
+  // True when the field still shows what it showed of the record last double-clicked, as the store began.
+  bool FieldUnchanged(int field) const;
+  // The field's line is stored from the field's text even when the field is unchanged.
+  void TreatAsChanged(int field);
   // A key typed with a leading '\' (which would end a record) gets a blank there, in its field.
   void BlankKeyBackslash() const;
   // Each message in a box, in order; true when there was one, so that nothing is stored.
   bool ShowRefusals(const std::vector<std::string>& messages) const;
-  // The operation on the list and the file, a key the editor changed written back into the key field. The
-  // caller shows result.message.
+  // The operation on the list and the file, a key the editor changed written back into the key field; each
+  // line whose field the user left as the record showed it is stored as the file held it. The caller shows
+  // result.message.
   ListEditResult ApplyEdit(ListEditorOperation operation, std::vector<std::string> lines) const;
   // ApplyEdit, then the editor's message.
   void ApplyEditShowingMessage(ListEditorOperation operation, std::vector<std::string> lines) const;
@@ -64,8 +71,13 @@ class CRecordEditorDlg : public CSimModalDlg {
   void ShowSelectedRecord();
   void EraseFields();
   void EditRecords(UINT id);
+  // What the record fields hold, by record line.
+  std::vector<std::optional<std::string>> HeldLines() const;
+  std::optional<std::size_t> LineIndexOf(int field) const;  // where HeldLines() has the field
 
   RecordEditorLayout layout_;
   RecordListEditor editor_;
+  ShownRecord shown_;
+  std::vector<std::optional<std::string>> heldAtStore_;
   DECLARE_MESSAGE_MAP()
 };

@@ -18,7 +18,7 @@ constexpr int kLastLoadedLine = 17;
 
 }  // namespace
 
-void Cwm_FUNCPLOTDlg::EditPlotDataSets(UINT id) {
+PlotDataSet Cwm_FUNCPLOTDlg::ShownPlotDataSet() const {
   PlotDataSet set;
   set.name = FieldText(*this, kNameField);
   set.title = FieldText(*this, kTitleField);
@@ -34,7 +34,13 @@ void Cwm_FUNCPLOTDlg::EditPlotDataSets(UINT id) {
   set.dataText = FieldText(*this, kDataField);
   set.function = FieldText(*this, kFunctionField);
   set.manipulation = FieldText(*this, kManipulationField);
-  ApplyListEdit(*this, editor_, kListButtons.OperationOf(id), PlotDataSetRecordLines(set), kNameList, kNameField);
+  return set;
+}
+
+void Cwm_FUNCPLOTDlg::EditPlotDataSets(UINT id) {
+  std::vector<std::string> lines = PlotDataSetRecordLines(ShownPlotDataSet());
+  KeepUnchangedLines(lines, {lines.begin(), lines.end()}, shownSet_);
+  ApplyListEdit(*this, editor_, kListButtons.OperationOf(id), std::move(lines), kNameList, kNameField);
 }
 
 void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
@@ -69,8 +75,11 @@ void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
   SetFieldText(*this, kDataField, set.dataText);
   SetFieldText(*this, kFunctionField, set.function);
   SetFieldText(*this, kManipulationField, set.manipulation);
+  shownSet_ = ShownBuiltRecord({record->begin() + 1, record->end()}, PlotDataSetRecordLines(ShownPlotDataSet()),
+                               editor_.LinesWithoutField());
 
   FunctionPlot.plotRangeState = kPlotRangeKeep;
+  FunctionPlot.rangeAsStored = true;
   warningArmed_ = true;
   if (PlotFitModel != 1000) SelectFitModelInLists();
   RedrawPlot();

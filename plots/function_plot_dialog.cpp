@@ -232,8 +232,10 @@ void Cwm_FUNCPLOTDlg::WriteRangeFields(const std::array<bool, 4>& which) {
   const float values[4] = {r.xMin, r.xMax, r.yMin, r.yMax};
   float drawn[4] = {};
   for (int i = 0; i < 4; ++i) {
-    const std::string text = RangeFieldText(values[i]);
-    if (which[i]) SetFieldText(*this, kXMinField + i, text);
+    // A field that already says the value keeps its own text ("2460100.25" is no "2.4601E+06").
+    const std::string shown = FieldText(*this, kXMinField + i);
+    const std::string text = RangeFieldValue(shown) == values[i] ? shown : RangeFieldText(values[i]);
+    if (which[i] && text != shown) SetFieldText(*this, kXMinField + i, text);
     drawn[i] = RangeFieldValue(text);
   }
   if (FunctionPlot.drawing.HasBody()) FunctionPlot.drawnPlotRange = {drawn[0], drawn[1], drawn[2], drawn[3]};

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "chemcore/record_list_editor.h"
+#include "chemcore/shown_record.h"
 #include "framework/service.h"
+#include "plots/function_plot_data_set_logic.h"
 #include "plots/function_plot_drawing.h"
 #include "plots/function_plot_run.h"
 
@@ -40,6 +42,8 @@ class Cwm_FUNCPLOTDlg : public Cwm_FUNCPLOTBaseDlg {
   void OnPrintOptions();
   void EditPlotDataSets(UINT id);
   void LoadPlotDataSet();
+  // The plot as a data set: the fields and options the window shows.
+  PlotDataSet ShownPlotDataSet() const;
   void OnLButtonDown(UINT flags, CPoint point);
   void OnMouseMove(UINT flags, CPoint point);
   void OnLButtonUp(UINT flags, CPoint point);
@@ -58,6 +62,7 @@ class Cwm_FUNCPLOTDlg : public Cwm_FUNCPLOTBaseDlg {
   PlotDrawOptions DrawOptions() const;
 
   RecordListEditor editor_;
+  ShownRecord shownSet_;  // the data set last picked: a line the plot still holds as built then keeps its text
   bool warningArmed_ = true;  // a data change shows its warnings once, after the next full drawing
   bool fitModelChosen_ = false;  // the next full drawing tells why the model chosen gives no fit
   std::vector<std::string> pendingWarnings_;

@@ -47,6 +47,7 @@ RangeFieldsToWrite ComputeFunctionPlot(const FunctionPlotInput& input, FunctionP
   // An axis without width (fields that were no number read as 0) draws on the automatic range, which the
   // fields then show.
   if (range.xMin == range.xMax || range.yMin == range.yMax) state.plotRangeState = kPlotRangeAutoscale;
+  if (state.plotRangeState != kPlotRangeKeep) state.rangeAsStored = false;
 
   FunctionPlotDrawing& drawing = state.drawing;
   drawing = FunctionPlotDrawing{};
@@ -78,6 +79,7 @@ RangeFieldsToWrite ComputeFunctionPlot(const FunctionPlotInput& input, FunctionP
   pipeline.derivativeMode = input.derivativeMode;
   pipeline.radians = input.radians;
   pipeline.rangeState = state.plotRangeState;
+  pipeline.rangeAsStored = state.rangeAsStored;
   PreparePlotData(pipeline, range, drawing.pipeline);
   // On the range drawn, which the data may have set.
   if (drawing.functionPresent) drawing.functionError = SampleFunction(input, range, suggested, drawing.functionCurve);

@@ -24,4 +24,5 @@ void CheckRangeFields(const std::array<std::string, 4>& fields, FunctionPlotStat
   if (r.xMin != d.xMin || r.xMax != d.xMax || r.yMin != d.yMin || r.yMax != d.yMax) {
     state.plotRangeState = kPlotRangeEdited;
   }
+  if (state.plotRangeState == kPlotRangeEdited) state.rangeAsStored = false;
 }

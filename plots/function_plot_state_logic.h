@@ -59,6 +59,7 @@ struct FunctionPlotState {
   PlotRange plotRange;
   PlotRange drawnPlotRange;  // as the range fields show it after the last drawing
   int plotRangeState = kPlotRangeAutoscale;
+  bool rangeAsStored = false;  // the window is a picked data set's, drawn and shown as the set stores it
   PlotRedrawPart redrawPart = PlotRedrawPart::Whole;
   PlotFigureTexts figureTexts;
   PlotTextLayout textLayout;

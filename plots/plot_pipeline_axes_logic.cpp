@@ -16,9 +16,9 @@ float ToFloat(double value) { return static_cast<float>(std::clamp(value, -doubl
 // Both bounds move outwards when the span is below 0.00005 of the bound of larger magnitude. A kept window at
 // least half as wide as the widening makes it was drawn so before (its fields show it): it stays as it is, so
 // that drawing it again does not widen it again.
-void GuardRelativeWidth(double& low, double& high, bool kept) {
+void GuardRelativeWidth(double& low, double& high, bool kept, bool asStored) {
   const double m = std::abs(high) > std::abs(low) ? high : low;
-  if (m == 0 || std::abs((high - low) / m) >= kRelativeWidthGuard) return;
+  if (m == 0 || std::abs((high - low) / m) >= kRelativeWidthGuard || (kept && asStored)) return;
   const double shift = kRelativeWidthGuard * std::pow(10.0, std::floor(std::log10(std::abs(m))));
   if (kept && high - low >= shift) return;
   low -= shift;
@@ -64,7 +64,7 @@ int Pixel(double value) { return static_cast<int>(std::clamp(value, -1e6, 1e6));
 
 }  // namespace
 
-WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& range) {
+WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& range, bool asStored) {
   WorkingRange w;
   if (rangeState == kRangeKeep) {
     w = {range.xMin, range.xMax, range.yMin, range.yMax};
@@ -84,8 +84,9 @@ WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& ran
     w.yMax += 1;
   }
   const bool kept = rangeState == kRangeKeep;
-  GuardRelativeWidth(w.xMin, w.xMax, kept);
-  GuardRelativeWidth(w.yMin, w.yMax, kept);
+  const WorkingRange given = w;
+  GuardRelativeWidth(w.xMin, w.xMax, kept, asStored);
+  GuardRelativeWidth(w.yMin, w.yMax, kept, asStored);
   if (w.xMax == w.xMin) {
     const double shift = w.yMax != w.yMin ? (w.yMax - w.yMin) / 2 : 1;
     w.xMin -= shift;
@@ -103,7 +104,9 @@ WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& ran
     range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
   } else {
     // A kept window widened above is the one drawn, and so the one the fields show.
-    if (kept) {
+    const bool widened =
+        w.xMin != given.xMin || w.xMax != given.xMax || w.yMin != given.yMin || w.yMax != given.yMax;
+    if (kept && (widened || !asStored)) {
       ShowInFields(w);
       range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
     }

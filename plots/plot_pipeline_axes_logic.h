@@ -21,8 +21,9 @@ inline constexpr int kRangeKeep = 1;
 // empty and hair-thin spans; adds margins of 1/8 (and 9/64 on the high side) and writes them back into
 // `range` in autoscale with points, otherwise only a 0.0001 hair for the drawing. A kept window is written
 // back as widened (without the hair), so that the fields show the window drawn. A window written back is first
-// rounded to the six digits its fields show, and drawn so.
-WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& range);
+// rounded to the six digits its fields show, and drawn so. A kept window `asStored` (a stored data set's) is
+// drawn as it is, unless it has no width.
+WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& range, bool asStored = false);
 
 // The tick step of a span: 0.2, 0.25, 0.5 or 1 times a power of ten (7 -> 1, 250 -> 25, 0.03 -> 0.02).
 double TickStep(double span);

@@ -107,7 +107,7 @@ void PreparePlotData(const PlotPipelineInput& input, PlotRange& range, PlotPipel
     result.refusal.fitModel = input.fitModel;
   }
 
-  const WorkingRange working = ScalePlotRange(data, input.rangeState, range);
+  const WorkingRange working = ScalePlotRange(data, input.rangeState, range, input.rangeAsStored);
   StorePoints(data, working, input.frame, result.points);
   result.xTicks = XAxisTicks(working, input.frame);
   result.yTicks = YAxisTicks(working, input.frame);

@@ -19,6 +19,7 @@ struct PlotPipelineInput {
   int derivativeMode = 0;         // 0 y, 1 y', 2 y''
   int radians = 0;                // angles of the manipulation
   int rangeState = kRangeAutoscale;
+  bool rangeAsStored = false;  // a kept window of a stored data set, drawn as it is
   PlotFrame frame = kFunctionPlotFrame;
 };
 

@@ -5,12 +5,13 @@
 #include "base/numbers.h"
 #include "chemcore/bel_line_breaks.h"
 #include "chemcore/record_list_messages.h"
+#include "chemcore/stored_lengths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kPieceChars = 7677;       // a longer line is read as several
+constexpr std::size_t kPieceChars = 7677;       // a line as long is read as several
 constexpr std::size_t kSplineLineLimit = 7580;  // points are appended while the line is shorter
 constexpr std::size_t kDataLineTaken = 2558;
 constexpr char kBell = 7;
@@ -136,10 +137,13 @@ RecordListEditorConfig ExperimentEditorConfig(int languageCode, WriteFunction wr
       InPlaceRecordFileConfig(ExperimentFileName(languageCode), kExperimentRecordLines, kExperimentFieldMax,
                               kExperimentListMessages);
   config.bufferSize = kPieceChars + 1;
-  config.storedLengths.assign(kExperimentRecordLines, kPieceChars);
+  config.storedLengths.assign(kExperimentRecordLines, kPieceChars - 1);
   config.storedLengths[0] = kExperimentFieldMax;
   for (const int line : {23, 28, 29}) config.storedLengths[static_cast<std::size_t>(line) - 1] = 0;
   config.write = write;
+  config.check = [lengths = config.storedLengths](const std::vector<std::string>& lines) {
+    return FitsStoredLengths(lines, lengths) ? std::string() : FieldTooLongMessage(kPieceChars - 1);
+  };
   return config;
 }
 
@@ -157,18 +161,29 @@ std::vector<std::string> TernaryExperimentFile::Names() const {
 std::optional<TernaryExperiment> TernaryExperimentFile::Find(const std::string& name) const {
   const auto lines = editor_.FindRecord(name, kExperimentRecordLines);
   if (!lines) return std::nullopt;
-  return ParseExperimentRecord({lines->begin() + 1, lines->end()});
+  return Found(*lines);
 }
 
 TernaryExperimentFile::Picked TernaryExperimentFile::Pick(RecordListModel& list, const std::string& shownName) const {
   RecordListEditor::Picked picked = editor_.Pick(list, kExperimentRecordLines, shownName);
   if (!picked.lines) return {std::nullopt, std::move(picked.message)};
-  return {ParseExperimentRecord({picked.lines->begin() + 1, picked.lines->end()}), {}};
+  return {Found(*picked.lines), {}};
+}
+
+TernaryExperiment TernaryExperimentFile::Found(const std::vector<std::string>& lines) const {
+  TernaryExperiment experiment = ParseExperimentRecord({lines.begin() + 1, lines.end()});
+  // A text longer than its field takes is held cut, as the field shows it.
+  std::vector<int> notHeld = editor_.LinesWithoutField();
+  for (const int line : {1, 13, 14, 15, 16, 17, 18, 24, 25, 26, 27})
+    if (lines[static_cast<std::size_t>(line)].size() > kExperimentFieldMax) notHeld.push_back(line);
+  found_ = ShownBuiltRecord({lines.begin() + 1, lines.end()}, ExperimentRecordLines(experiment), notHeld);
+  return experiment;
 }
 
 ListEditResult TernaryExperimentFile::Apply(ListEditorOperation operation, const TernaryExperiment& experiment,
                                             RecordListModel& list) const {
   std::vector<std::string> lines = ExperimentRecordLines(experiment);
+  KeepUnchangedLines(lines, {lines.begin(), lines.end()}, found_);
   lines[0] = experiment.name;  // the editor blanks a leading backslash and shows the name it stored
   return editor_.Apply(operation, std::move(lines), list);
 }

@@ -11,6 +11,7 @@
 
 #include "chemcore/record_list_editor.h"
 #include "chemcore/record_list_model.h"
+#include "chemcore/shown_record.h"
 #include "plots/ternary_state_logic.h"
 
 inline constexpr int kExperimentRecordLines = 29;
@@ -61,7 +62,8 @@ class TernaryExperimentFile {
   // Why the file could not be read, 0 when it was (RecordListEditor::Load).
   int Load(RecordListModel& list) const { return editor_.Load(list); }
   std::string ShownFileName() const { return editor_.ShownFileName(); }
-  // The first record whose name equals `name` exactly.
+  // The first record whose name equals `name` exactly. The lines the experiment still holds as found are stored
+  // again as the file held them.
   std::optional<TernaryExperiment> Find(const std::string& name) const;
   // The experiment of the list's selected record, as the file holds it now; none when none is selected, or when
   // another program removed it, and then `message` says so and the list shows the file again (RecordListEditor::
@@ -76,5 +78,9 @@ class TernaryExperimentFile {
   ListEditResult Apply(ListEditorOperation operation, const TernaryExperiment& experiment, RecordListModel& list) const;
 
  private:
+  // The experiment of a record found (its lines from the key line on), noted as found for Apply.
+  TernaryExperiment Found(const std::vector<std::string>& lines) const;
+
   RecordListEditor editor_;
+  mutable ShownRecord found_;
 };

@@ -76,7 +76,13 @@ void Cwm_SYREKONSTDlg::ClearK() {
 void Cwm_SYREKONSTDlg::StoreRecord(ListEditorOperation operation) {
   BlankKeyBackslash();
   AcidConstantsFields fields = ReadFields();
+  const std::string ion = fields.ion;
   PutWaterIonFirst(fields);
+  // Swapped ions are stored as the fields now show them, unless neither changed (the record then stays).
+  if (fields.ion != ion && !(FieldUnchanged(kIon) && FieldUnchanged(kConjugate))) {
+    TreatAsChanged(kIon);
+    TreatAsChanged(kConjugate);
+  }
   SetFieldText(*this, kIon, fields.ion);
   SetFieldText(*this, kConjugate, fields.conjugate);
   if (ShowRefusals(CheckAcidConstantsRecord(fields, CurrentBalanceLimits()))) return;

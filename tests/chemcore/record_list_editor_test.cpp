@@ -315,6 +315,10 @@ TEST_F(RecordListEditorTest, EntriesTheEditDidNotChangeKeepTheirBytes) {
        "\\\n\n" + l300 + "\n\\ end\n"},
       {"record added after an open last line", true, "\\\n\nA", Op::After, 0, "B",
        "\\\n\nA\n\\\n\nB\n\n\n\nB\n\n\n\n\\\n"},
+      {"lines after the last separator stay last", true, "\\\n\nA\n\\\nleft over\n", Op::After, 0, "B",
+       "\\\n\nA\n\\\n\nB\n\n\n\nB\n\n\n\n\\\nleft over\n"},
+      {"lines after the last separator, the record before them replaced", true, "\\\n\nA\n\\\nleft over",
+       Op::Replace, 0, "B", "\\\n\nB\n\n\n\nB\n\n\n\n\\\nleft over"},
   };
   for (const auto& c : cases) {
     const RecordListEditor editor(c.records ? NamedFormulaConfig() : LineListConfig(), dir_.path());

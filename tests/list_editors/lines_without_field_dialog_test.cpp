@@ -13,7 +13,7 @@
 #include "solution/electrochemistry_run_functions.h"
 #include "solution/equilibria_run_functions.h"
 #include "solution/thermochemistry_run_functions.h"
-#include "tests/list_editors/editor_dialog_test.h"
+#include "tests/list_editors/every_editor_dialog_fixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string Record(std::vector<std::string> fields, std::size_t count, const std
   return text + "\\\n";
 }
 
-using LinesWithoutField = EditorDialogTest;
+using LinesWithoutField = EveryEditorDialogTest;
 
 TEST_F(LinesWithoutField, KeepWhatTheRecordHoldsOnReplace) {
   struct Case {

@@ -7,29 +7,18 @@
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
 #include "chemcore/record_files.h"
-#include "plots/function_plot_first_start.h"
 #include "plots/function_plot_run.h"
 #include "plots/ternary_run_function.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "solution/electrochemistry_run_functions.h"
 #include "solution/thermochemistry_run_functions.h"
-#include "tests/support/dialog_fixture.h"
+#include "tests/list_editors/every_editor_dialog_fixture.h"
 
 namespace {
 
 constexpr int kList = 10120;
 
-class ListFileLimits : public ToolDialogTest {
- protected:
-  void SetUp() override {
-    ToolDialogTest::SetUp();
-    Driver().Call([] { FirstStartFlag = 0; });
-  }
-  void TearDown() override {
-    Driver().Call([] { FirstStartFlag = 1; });
-    ToolDialogTest::TearDown();
-  }
-};
+using ListFileLimits = EveryEditorDialogTest;
 
 struct ListDialog {
   const char* what;

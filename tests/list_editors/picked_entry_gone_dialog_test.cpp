@@ -15,7 +15,7 @@
 #include "solution/electrochemistry_run_functions.h"
 #include "solution/equilibria_run_functions.h"
 #include "solution/thermochemistry_run_functions.h"
-#include "tests/list_editors/editor_dialog_test.h"
+#include "tests/list_editors/every_editor_dialog_fixture.h"
 #include "tests/support/second_program.h"
 
 namespace {
@@ -43,7 +43,7 @@ std::string EntryGoneMessage(const std::string& file, int language) {
          "\n\nOppf\xF8ringen finnes ikke lenger;\nlisten er lest p\xE5 nytt.";
 }
 
-using PickedEntryGone = EditorDialogTest;
+using PickedEntryGone = EveryEditorDialogTest;
 
 TEST_F(PickedEntryGone, IsReportedAndTheListReadAgainInEveryEditor) {
   enum class Pick { DoubleClick, Click };

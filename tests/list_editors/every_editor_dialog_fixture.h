@@ -1,12 +1,12 @@
-// The dialogs of every list and record editor under the test driver: the NMR editor opens on the 13C shifts and
-// the function plot without its first-start press.
+// A dialog test that can open every list and record editor: the NMR editor on the 13C file, and the function
+// plot past its first-start press.
 #pragma once
 
 #include "plots/function_plot_first_start.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "tests/support/dialog_fixture.h"
 
-class EditorDialogTest : public ToolDialogTest {
+class EveryEditorDialogTest : public ToolDialogTest {
  protected:
   void SetUp() override {
     ToolDialogTest::SetUp();
