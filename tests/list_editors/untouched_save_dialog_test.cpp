@@ -36,7 +36,6 @@ struct Editor {
   std::vector<int> numberLines;  // lines with a number field
   int longLine;                  // a text line and the longest text the editor stores there
   std::size_t longLength;
-  bool keepsNumberText = true;  // false: the editor computes a number line anew (its variants are left out)
 };
 
 std::string Join(const std::vector<Lines>& records, const std::string& after = {}) {
@@ -158,7 +157,7 @@ const Editor kEditors[] = {
     {"IR bands", &RunIrDataDialog, "dats/datfiles/atomdata/noirdata.dat", 1,
      Padded({"Keton", "", "sterk", "1700", "1750"}, 19), {1, 3}, {4, 5}, 1, 251},
     {"MS fragments", &RunMsDataDialog, "dats/datfiles/atomdata/nomsfrag.dat", 1,
-     Padded({"CH3", "15.034821", "", "Metyl"}, 9), {1, 4}, {2}, 4, 251, false},
+     Padded({"CH3", "15.034821", "", "Metyl"}, 9), {1, 4}, {2}, 4, 251},
     {"13C shifts", &RunNmrDataDialog, "dats/datfiles/atomdata/nocnmr.dat", 1,
      Padded({"C=O", "keton", "5", "205"}, 49), {1, 2}, {3, 4}, 2, 251},
 };
@@ -166,7 +165,6 @@ const Editor kEditors[] = {
 TEST_F(UntouchedSave, ReplaceWithoutTypingKeepsEveryByte) {
   for (const Editor& editor : kEditors) {
     for (const Variant& variant : kVariants) {
-      if (variant.numbers && !editor.keepsNumberText) continue;
       SCOPED_TRACE(std::string("row: ") + editor.what + ", " + variant.what);
       ExpectUntouchedReplaceKeepsTheFile(editor, variant.content(editor));
     }
