@@ -27,9 +27,18 @@ void CleanFieldText(std::string& text) {
 
 // A kept line as it stands, with a line feed when it has none (a last line of the file, or no line); a piece
 // of a longer line stays as it is, so that the line goes on after it.
-std::string KeptLine(const std::string& line) {
-  if (line.empty() || (line.back() != '\n' && line.size() < kMaxDataLineLength)) return line + '\n';
+std::string KeptLine(const std::string& line, std::string_view lineEnd) {
+  if (line.empty() || (line.back() != '\n' && line.size() < kMaxDataLineLength)) return line + std::string(lineEnd);
   return line;
+}
+
+// The line end of the record a write replaces, as its first whole line has it: CR LF or LF.
+std::string_view LineEndOf(const KeptFieldLines* kept) {
+  if (kept) {
+    for (const std::string& line : kept->lines)
+      if (!line.empty() && line.back() == '\n') return line.size() > 1 && line[line.size() - 2] == '\r' ? "\r\n" : "\n";
+  }
+  return "\n";
 }
 
 // The first `examined` bytes of the sheet as stored, whatever their length.
@@ -124,16 +133,19 @@ bool DataSheetFitsItsLine(std::string_view sheet) {
 std::string DecodeDataSheet(std::string_view line) { return ShowBelAsLineBreaks(line, kDataSheetMax); }
 
 std::string RecordText(const ChemRecord& record, const KeptFieldLines* kept) {
-  std::string text = "\\\n";
+  const std::string_view lineEnd = LineEndOf(kept);
+  std::string text = "\\";
+  text += lineEnd;
   for (int slot = kFirstFieldSlot; slot <= kLastFieldSlot; ++slot) {
     if (kept && kept->slots[slot]) {
-      text += KeptLine(kept->lines[slot]);
+      text += KeptLine(kept->lines[slot], lineEnd);
       continue;
     }
     if (record.slots[slot] != " ") text += record.slots[slot];
-    text += '\n';
+    text += lineEnd;
   }
   text += EncodeDataSheet(record.dataSheet);
-  text += "\n\n";
+  text += lineEnd;
+  text += lineEnd;
   return text;
 }

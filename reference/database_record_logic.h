@@ -64,8 +64,9 @@ struct KeptFieldLines {
   std::array<std::string, kChemSlotCount> lines;  // lines[n] is field line n - 1; empty when the record had none
 };
 
-// The 200 lines of a record: "\", slots 2-198, the data sheet line, one empty line; each ends in LF.
-// A slot holding a single blank is written empty. The slots `kept` names are written as its lines instead.
+// The 200 lines of a record: "\", slots 2-198, the data sheet line, one empty line; each ends in LF, or in
+// CR LF where the record `kept` comes from did. A slot holding a single blank is written empty. The slots
+// `kept` names are written as its lines instead.
 std::string RecordText(const ChemRecord& record, const KeptFieldLines* kept = nullptr);
 
 // The normalised formula of the parser ("CH3CH2OH" -> "H6C2O"), or nullopt-like empty text when the

@@ -797,17 +797,22 @@ TEST_F(ChemicalDatabaseDialog, AnUntouchedOverwriteKeepsEveryByteOfTheRecord) {
   // line the reader takes whole.
   const std::string sheet = std::string(3000, 'a') + "\x07" + std::string(986, 'b') + "|||||||||";
   ASSERT_EQ(sheet.size() + 1, kMaxDataLineLength);
-  const std::string file =
+  const std::string lf =
       HandMadeRecord("METANOL", "", "etter siste linje\n\n") + HandMadeRecord("ETANOL", sheet, "") + "\\\n";
-  WriteData(kFileA, file);
-  Click(kFirst);
-  for (const char* shown : {"METANOL 1/1 a", "ETANOL 2/2 a"}) {
-    ASSERT_EQ(Shown(), shown);
-    WalkFields();
-    Click(kOverwrite);
-    EXPECT_FALSE(Answer(IDYES));
-    EXPECT_EQ(ReadData(kFileA), file);
-    Click(kNext);
+  std::string crLf;
+  for (const char c : lf) crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& file : {lf, crLf}) {
+    SCOPED_TRACE(file == lf ? "LF" : "CR LF");
+    WriteData(kFileA, file);
+    Click(kFirst);
+    for (const char* shown : {"METANOL 1/1 a", "ETANOL 2/2 a"}) {
+      ASSERT_EQ(Shown(), shown);
+      WalkFields();
+      Click(kOverwrite);
+      EXPECT_FALSE(Answer(IDYES));
+      EXPECT_EQ(ReadData(kFileA), file);
+      Click(kNext);
+    }
   }
 }
 
