@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "chemcore/element_tables.h"
+#include "chemcore/formula_mass.h"
 #include "chemcore/language.h"
 
 namespace {
@@ -65,18 +66,6 @@ void ForEachRow(const FormulaCounts& counts, const IsotopeFlags& isotopeFlags, V
   }
 }
 
-// Summed in double, as the rows' shares are, so a one-element formula is exactly 100 %.
-double TotalMass(const FormulaCounts& counts, const IsotopeFlags& isotopeFlags) {
-  double total = 0.0;
-  for (int column = 0; column < kElementCount; ++column) {
-    total += static_cast<double>(ElementTable[column].atomicWeight) * counts[kPlainAtomRow][column];
-    if (isotopeFlags[column] != 1) continue;
-    for (int slot = 0; slot < kIsotopeSlotCount; ++slot)
-      total += static_cast<double>(IsotopeTable[column].mass[slot]) * counts[slot][column];
-  }
-  return total;
-}
-
 }  // namespace
 
 int FormatAmountLine(FormulaResultKind kind, float value, float result, std::string& text) {
@@ -104,7 +93,7 @@ std::string& FormatComposition(const FormulaCounts& counts, std::string& text, c
                [&text](const CompositionRow& row) { text += row.name + CompactCount(row.count); });
     return text;
   }
-  const double total = TotalMass(counts, isotopeFlags);
+  const double total = AtomMassSum(counts);  // in double, so a one-element formula is exactly 100 %
   ForEachRow(counts, isotopeFlags, [&text, total](const CompositionRow& row) {
     text += row.name;
     text += '\t';

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <utility>
 
-#include "base/cp1252.h"
 #include "base/refused_read.h"
 #include "base/shown_path.h"
 #include "chemcore/language.h"
@@ -39,7 +38,7 @@ std::string ShownName(const fs::path& path) {
     const fs::path inside = path.lexically_relative(fs::current_path(code));
     if (!code && !inside.empty() && *inside.begin() != "..") shown = inside;
   }
-  return ShownPath(Utf8ToCp1252(shown.generic_string()));
+  return ShownFileSystemPath(shown.generic_string());
 }
 
 void Note(const fs::path& path, int reason) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "chemcore/curve_sampling.h"
+#include "plots/plot_pipeline_data_logic.h"
 #include "plots/plot_pipeline_logic.h"
 
 namespace {
@@ -12,10 +13,6 @@ namespace {
 constexpr double kFunctionOnlyMargin = 0.025;
 
 float ClampToFloat(double value) { return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX})); }
-
-bool HasDigit(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 int SampleFunction(const FunctionPlotInput& input, const PlotRange& range, std::array<float, 2>& suggested,
                    PlotCurve& curve) {
@@ -58,7 +55,7 @@ RangeFieldsToWrite ComputeFunctionPlot(const FunctionPlotInput& input, FunctionP
   drawing.functionError = 1;
 
   std::array<float, 2> suggested{};
-  if (drawing.functionPresent && !HasDigit(data) && state.plotRangeState == kPlotRangeAutoscale) {
+  if (drawing.functionPresent && !PlotDataTextHasDigit(data) && state.plotRangeState == kPlotRangeAutoscale) {
     // f(x) alone: -10..10 unless a width is given, the height from its values with 2.5 % to spare.
     if (range.xMin == range.xMax) {
       range.xMin = -10;

@@ -1,5 +1,6 @@
 #include "plots/plot_pipeline_data_logic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -56,6 +57,10 @@ std::string CleanPlotDataText(std::string_view text) {
     if (!IsDataCharacter(cleaned[i]) && !IsExponentSign(kept, i)) cleaned[i] = ' ';
   }
   return cleaned;
+}
+
+bool PlotDataTextHasDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<PlotData> ParsePlotPairs(std::string_view cleaned, RefusedPlotToken* refused) {

@@ -23,6 +23,9 @@ struct PlotData {
 // of an exponent ("1E+30", as the plot itself shows numbers): "1,5 (2;6)" becomes "1 5  2 6 ", "+1E+30" " 1E+30".
 std::string CleanPlotDataText(std::string_view text);
 
+// False for a data text without a digit: it holds no readings, and asks for f(x) alone.
+bool PlotDataTextHasDigit(std::string_view text);
+
 // A token of the data text that gives no reading: where it stands in the text, and whether it is a number
 // outside float range rather than no number.
 struct RefusedPlotToken {

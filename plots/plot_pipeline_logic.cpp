@@ -16,10 +16,6 @@ namespace {
 
 bool IsModel(int code) { return code >= kFitLine && code <= kFitCubic; }
 
-bool HasDigit(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The refused token with its line of the data text.
 PlotRefusal RefusalOfToken(std::string_view text, const RefusedPlotToken& refused) {
   PlotRefusal refusal;
@@ -101,7 +97,7 @@ void PreparePlotData(const PlotPipelineInput& input, PlotRange& range, PlotPipel
                                          bestFit && code == 0 ? kFitLine : code);
   const bool fitted = IsModel(code) && failure == FitFailure::None;
   // A data text without a digit asks for f(x) alone.
-  if (!fitted && read && (bestFit || IsModel(input.fitModel)) && HasDigit(input.dataText)) {
+  if (!fitted && read && (bestFit || IsModel(input.fitModel)) && PlotDataTextHasDigit(input.dataText)) {
     result.refusal.kind = PlotRefusalKind::Fit;
     result.refusal.fitFailure = failure;
     result.refusal.fitModel = input.fitModel;

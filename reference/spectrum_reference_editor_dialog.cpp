@@ -4,8 +4,8 @@
 
 #include "chemcore/stored_lengths.h"
 #include "framework/list_box_model.h"
-#include "framework/list_load.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_load.h"
 #include "framework/list_record_pick.h"
 #include "reference/spectroscopy_list_buttons.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/cp1252_literal.h"
 #include "base/numbers.h"
-#include "chemcore/element_tables.h"
+#include "chemcore/formula_mass.h"
 #include "chemcore/formula_parser.h"
 #include "chemcore/language.h"
 #include "chemcore/number_parser.h"
@@ -62,17 +62,10 @@ std::optional<double> NumberOf(const std::string& text) {
   return value;
 }
 
-// The mass of the counted atoms less `charge` electrons, summed in double: a sum in float is off in the sixth
-// decimal ("18.010015" for H2O+, 18.0100164).
-double AtomMassSum(const FormulaCounts& counts, float charge) {
-  double mass = 0;
-  for (int column = 0; column < kElementCount; ++column) {
-    mass += static_cast<double>(counts[kPlainAtomRow][column]) * ElementTable[column].atomicWeight;
-    for (int slot = 0; slot < kIsotopeSlotCount; ++slot)
-      mass += static_cast<double>(counts[slot][column]) * IsotopeTable[column].mass[slot];
-  }
+// The mass of the counted atoms less `charge` electrons, in double.
+double IonMass(const FormulaCounts& counts, float charge) {
   const double electronMolarMass = static_cast<double>(kAvogadroNumber) * kElectronMass * 1000.0;
-  return mass - static_cast<double>(charge) * electronMolarMass;
+  return AtomMassSum(counts) - static_cast<double>(charge) * electronMolarMass;
 }
 
 RecordListEditorConfig ReferenceEditorConfig(SpectrumReferenceKind kind, int languageCode, int lines) {
@@ -152,7 +145,7 @@ MsFormulaCheck CheckMsFormula(const std::string& formula, int languageCode) {
   const float mass = ParseFormula(counts, kParseNormal, text, flags, 0, 3, kind, charge, value);
   if (mass <= -1.0f) return {kFormulaError.In(languageCode), {}};
   const bool massOfAtoms = kind == kKindPlain || kind == kKindAmountInMol;
-  return {{}, FormatPrintf("%f", massOfAtoms ? AtomMassSum(counts, charge) : static_cast<double>(mass))};
+  return {{}, FormatPrintf("%f", massOfAtoms ? IonMass(counts, charge) : static_cast<double>(mass))};
 }
 
 std::string CheckNmrFields(const std::string& tolerance, const std::vector<std::string>& shifts, int languageCode) {

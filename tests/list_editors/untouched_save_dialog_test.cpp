@@ -18,6 +18,7 @@
 #include "solution/thermochemistry_run_functions.h"
 #include "tests/list_editors/every_editor_dialog_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -45,12 +46,6 @@ std::string Join(const std::vector<Lines>& records, const std::string& after = {
     for (const std::string& line : record) text += line + "\n";
   }
   return text + "\\\n" + after;
-}
-
-std::string WithCrLf(const std::string& text) {
-  std::string result;
-  for (const char c : text) result += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return result;
 }
 
 Lines Changed(Lines lines, const std::vector<int>& numbers, const std::function<std::string(const std::string&)>& how) {

@@ -24,6 +24,7 @@
 #include "tests/support/dialog_fixture.h"
 #include "tests/support/second_program.h"
 #include "tests/reference/record_names.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -799,9 +800,7 @@ TEST_F(ChemicalDatabaseDialog, AnUntouchedOverwriteKeepsEveryByteOfTheRecord) {
   ASSERT_EQ(sheet.size() + 1, kMaxDataLineLength);
   const std::string lf =
       HandMadeRecord("METANOL", "", "etter siste linje\n\n") + HandMadeRecord("ETANOL", sheet, "") + "\\\n";
-  std::string crLf;
-  for (const char c : lf) crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  for (const std::string& file : {lf, crLf}) {
+  for (const std::string& file : {lf, WithCrLf(lf)}) {
     SCOPED_TRACE(file == lf ? "LF" : "CR LF");
     WriteData(kFileA, file);
     Click(kFirst);

@@ -7,6 +7,7 @@
 #include "reference/spectroscopy_run_functions.h"
 #include "tests/support/dialog_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -29,15 +30,6 @@ const Editor kEditors[] = {
 std::string ShippedFile(const std::string& name) {
   std::ifstream in(SourceDir() / "dats/datfiles/atomdata" / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string WithCrLf(const std::string& text) {
-  std::string result;
-  for (const char c : text) {
-    if (c == '\n') result += '\r';
-    result += c;
-  }
-  return result;
 }
 
 class SpectrumEditorsUntouched : public ToolDialogTest {

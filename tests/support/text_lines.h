@@ -1,4 +1,4 @@
-// A file's text cut at its line feeds, the last line kept even without one.
+// A file's text cut at its line feeds, the last line kept even without one; a text given CR LF line ends.
 #pragma once
 
 #include <string>
@@ -12,4 +12,11 @@ inline std::vector<std::string> TextLines(const std::string& text) {
     start = end == std::string::npos ? text.size() : end + 1;
   }
   return lines;
+}
+
+// "a\nb\n" -> "a\r\nb\r\n".
+inline std::string WithCrLf(const std::string& text) {
+  std::string result;
+  for (const char c : text) result += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return result;
 }
