@@ -102,7 +102,7 @@ class ListFileSaveLimits : public ListFileLimits {
     }
     return text;
   }
-  // `count` empty lines before the records' first separator, then `records` redox records.
+  // `leading` empty lines before the first separator, then `records` redox records.
   static std::string RedoxRecords(std::size_t leading, std::size_t records) {
     std::string text = std::string(leading, '\n') + "\\\n";
     for (std::size_t i = 0; i < records; ++i) text += "Cu+2 + 2e- > Cu " + std::to_string(i) + "\n\n\n\n\n\n\n0.34\n25\n\\\n";
@@ -124,10 +124,13 @@ class ListFileSaveLimits : public ListFileLimits {
     Click(afterButton);
   }
 
+  void ExpectCases(bool byteLimit);
+
   static constexpr int kBalanceAfter = 10149, kRedoxAfter = 10174;
 };
 
-TEST_F(ListFileSaveLimits, AnAddPastTheLimitsIsRefusedAndOneToThemIsMade) {
+// The cases of the line limit, then those of the byte limit.
+void ListFileSaveLimits::ExpectCases(bool byteLimit) {
   constexpr char kBalance[] = "dats/datfiles/atomdata/balequ.dat";
   constexpr char kRedox[] = "dats/datfiles/atomdata/redox.dat";
   const std::string tooManyLines = "FOR MANGE LINJER\n\nLagringen ville gi filen for mange linjer til \xE5 bli lest:\n";
@@ -145,16 +148,17 @@ TEST_F(ListFileSaveLimits, AnAddPastTheLimitsIsRefusedAndOneToThemIsMade) {
     std::string content;
     std::optional<std::string> message;  // none: the save is made
     std::size_t entries;                 // the list afterwards
+    bool byteLimit = false;              // a case of the byte limit, else of the line limit
   } cases[] = {
       {"balance, as many lines as a list holds", &RunBalanceDialog, kBalance, kBalanceAfter,
        std::string(kListFilePieceLimit, '\n'), tooManyLines + kBalance + linesLimit, kListFilePieceLimit},
       {"balance, one line less", &RunBalanceDialog, kBalance, kBalanceAfter,
        std::string(kListFilePieceLimit - 1, '\n'), std::nullopt, kListFilePieceLimit},
       {"balance, as many bytes as a data file holds", &RunBalanceDialog, kBalance, kBalanceAfter,
-       LinesOfBytes(kDataFileByteLimit), tooLarge + kBalance + bytesLimit, (kDataFileByteLimit + 200) / 201},
+       LinesOfBytes(kDataFileByteLimit), tooLarge + kBalance + bytesLimit, (kDataFileByteLimit + 200) / 201, true},
       {"balance, the new line less", &RunBalanceDialog, kBalance, kBalanceAfter,
        LinesOfBytes(kDataFileByteLimit - newLine.size()), std::nullopt,
-       (kDataFileByteLimit - newLine.size() + 200) / 201 + 1},
+       (kDataFileByteLimit - newLine.size() + 200) / 201 + 1, true},
       {"redox data, as many lines as a list holds", &RunRedoxDataDialog, kRedox, kRedoxAfter,
        RedoxRecords(9, (kListFilePieceLimit - 10) / 10), tooManyLines + kRedox + linesLimit,
        (kListFilePieceLimit - 10) / 10},
@@ -162,12 +166,13 @@ TEST_F(ListFileSaveLimits, AnAddPastTheLimitsIsRefusedAndOneToThemIsMade) {
        RedoxRecords(9, (kListFilePieceLimit - 10) / 10 - 1), std::nullopt, (kListFilePieceLimit - 10) / 10},
       {"redox data, as many bytes as a data file holds", &RunRedoxDataDialog, kRedox, kRedoxAfter,
        LinesOfBytes(kDataFileByteLimit - RedoxRecords(0, 1).size()) + RedoxRecords(0, 1),
-       tooLarge + kRedox + bytesLimit, 1},
+       tooLarge + kRedox + bytesLimit, 1, true},
       {"redox data, the new record less", &RunRedoxDataDialog, kRedox, kRedoxAfter,
        LinesOfBytes(kDataFileByteLimit - RedoxRecords(0, 1).size() - newRecord.size()) + RedoxRecords(0, 1),
-       std::nullopt, 2},
+       std::nullopt, 2, true},
   };
   for (const auto& c : cases) {
+    if (c.byteLimit != byteLimit) continue;
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(AddTo(c.run, c.file, c.content, c.after));
     EXPECT_EQ(TakeMessageBox(), c.message);
@@ -183,4 +188,8 @@ TEST_F(ListFileSaveLimits, AnAddPastTheLimitsIsRefusedAndOneToThemIsMade) {
     EXPECT_TRUE(Driver().PressKey("Escape"));
   }
 }
+TEST_F(ListFileSaveLimits, AnAddPastTheLineLimitIsRefusedAndOneToItIsMade) { ExpectCases(false); }
+
+TEST_F(ListFileSaveLimits, AnAddPastTheByteLimitIsRefusedAndOneToItIsMade) { ExpectCases(true); }
+
 }  // namespace
