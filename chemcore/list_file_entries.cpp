@@ -51,6 +51,14 @@ int FindListedEntry(const ListedEntries& now, const ListedEntries& shown, int in
   return found;
 }
 
+int FindListedKey(const ListedEntries& now, const std::string& key, int near) {
+  int found = -1;
+  for (int at = 0; at < static_cast<int>(now.keys.size()); ++at)
+    if (now.keys[static_cast<std::size_t>(at)] == key && (found < 0 || std::abs(at - near) < std::abs(found - near)))
+      found = at;
+  return found;
+}
+
 bool SameListedEntries(const ListedEntries& now, const ListedEntries& shown) {
   if (now.bytes.size() != shown.bytes.size()) return false;
   for (int i = 0; i < static_cast<int>(now.bytes.size()); ++i)

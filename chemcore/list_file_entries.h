@@ -30,5 +30,8 @@ ListedEntries ListedEntriesOf(const ListFilePieces& file, const ListFileShape& s
 // last line does not count as a change.
 int FindListedEntry(const ListedEntries& now, const ListedEntries& shown, int index);
 
+// Of the entries of `now` whose key is `key` exactly, the one nearest to index `near`; -1 when there is none.
+int FindListedKey(const ListedEntries& now, const std::string& key, int near);
+
 // True when `now` lists the same entries, with the same bytes, as `shown`.
 bool SameListedEntries(const ListedEntries& now, const ListedEntries& shown);

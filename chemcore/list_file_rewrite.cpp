@@ -41,6 +41,13 @@ std::vector<std::string> WithKeptLines(std::vector<std::string> lines, const std
   return lines;
 }
 
+// Where shown entry `index` stands in `now`: by its bytes, else by its key.
+int FindListedEntryOrKey(const ListedEntries& now, const ListedEntries& shown, int index) {
+  const int found = FindListedEntry(now, shown, index);
+  if (found >= 0 || index < 0 || index >= static_cast<int>(shown.keys.size())) return found;
+  return FindListedKey(now, shown.keys[static_cast<std::size_t>(index)], index);
+}
+
 }  // namespace
 
 ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape, const ListedEntries& shown,
@@ -62,9 +69,22 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
 
   std::vector<int> removed;
   for (const int index : edit.removed) removed.push_back(FindListedEntry(result.entries, shown, index));
-  const int anchor = edit.anchor < 0 ? -1 : FindListedEntry(result.entries, shown, edit.anchor);
-  if (std::ranges::count(removed, -1) > 0 || (edit.anchor >= 0 && anchor < 0)) {
+  const int anchor = edit.anchor < 0 ? -1 : FindListedEntryOrKey(result.entries, shown, edit.anchor);
+  if (edit.anchor >= 0 && anchor < 0) {
     result.entryGone = true;
+    return result;
+  }
+  for (std::size_t i = 0; i < removed.size(); ++i) {
+    if (removed[i] >= 0) continue;
+    // Still listed under its key: another program changed it.
+    if (FindListedEntryOrKey(result.entries, shown, edit.removed[i]) >= 0) {
+      result.entryChanged = true;
+    } else {
+      result.entryGone = true;
+    }
+  }
+  if (result.entryGone || result.entryChanged) {
+    result.entryChanged = !result.entryGone;
     return result;
   }
   if (edit.uniqueKey) {
@@ -123,11 +143,18 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
     parts = std::move(edited);
   }
   const std::string text = JoinParts(parts, lineEnd);
+  // The reader's limits: the size first, as it refuses a file by its size before reading it.
+  const ListFilePieces written = SplitListFilePieces(text, shape.bufferSize);
+  if (text.size() > kDataFileByteLimit || written.error) {
+    result.error = text.size() > kDataFileByteLimit ? EFBIG : written.error;
+    result.limitPassed = true;
+    return result;
+  }
   if (!RewriteLockedFile(lock, {RewritePiece{0, 0, text}}, nullptr, &result.error, write)) {
     if (result.error == 0) result.error = EIO;
     return result;
   }
-  result.entries = ListedEntriesOf(SplitListFilePieces(text, shape.bufferSize), shape);
+  result.entries = ListedEntriesOf(written, shape);
   result.position = std::max(result.position, 0);
   return result;
 }

@@ -1,7 +1,8 @@
 // One edit of a list file by the entries a list shows of it: under an advisory lock held from the read of the
-// file to the rename of the new content over it, the entries the edit names are found by their bytes as the
+// file to the rename of the new content over it, the entries the edit removes are found by their bytes as the
 // list read them, so that an edit made while another program changed the file changes the entry the user
-// chose or nothing. Every entry the edit does not change keeps its bytes.
+// chose or nothing; the entry a new one goes next to is found by its bytes, else by its key. Every entry the
+// edit does not change keeps its bytes. An edit that would make a file its reader refuses is not made.
 #pragma once
 
 #include <filesystem>
@@ -30,7 +31,11 @@ struct ListFileEdit {
 
 struct ListFileRewrite {
   int error = 0;           // why nothing was written: an errno value or kTooManyPiecesError
+  // The edited file would be more than its reader takes (error EFBIG or kTooManyPiecesError): nothing was written.
+  bool limitPassed = false;
   bool entryGone = false;  // an entry the edit names is no longer in the file: nothing was written
+  // An entry the edit removes is still listed under its key, but another program changed it: nothing was written.
+  bool entryChanged = false;
   bool changedElsewhere = false;  // the file no longer held what the list shows
   int duplicate = -1;  // the entry that already lists uniqueKey: nothing was written
   ListedEntries entries;  // the file's entries after the edit (as they stand when nothing was written)

@@ -12,3 +12,8 @@
 // read refused with EFBIG or kTooManyPiecesError (past `lineLimit` lines); empty for any other reason.
 std::string ListReadLimitMessage(std::string_view name, int reason, std::size_t lineLimit = kListFilePieceLimit,
                                  int languageCode = LanguageCode);
+
+// The box for a save refused because the file would be more than its reader takes: `reason` EFBIG (larger than
+// a data file may be) or kTooManyPiecesError (more lines than a list may hold); nothing was written. Empty for
+// another reason.
+std::string ListWriteLimitMessage(std::string_view name, int reason, int languageCode = LanguageCode);

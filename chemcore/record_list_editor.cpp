@@ -6,6 +6,7 @@
 
 #include "base/paths.h"
 #include "chemcore/list_changed_flag.h"
+#include "chemcore/list_read_limit_messages.h"
 #include "chemcore/record_file_bytes.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_steps.h"
@@ -21,6 +22,17 @@ std::string CutField(const std::string& text, std::size_t length) {
 
 void BlankLeadingBackslash(std::string& text) {
   if (!text.empty() && text[0] == '\\') text[0] = ' ';
+}
+
+// Why the rewrite was not made, with the box to show; Done when it was made.
+ListEditResult RefusalOf(const ListFileRewrite& rewrite, const std::string& name, const ListEditorMessages& messages) {
+  if (rewrite.limitPassed) return {ListEditOutcome::WriteFailed, ListWriteLimitMessage(name, rewrite.error), {}};
+  if (rewrite.error != 0) return {ListEditOutcome::WriteFailed, WriteErrorMessage(name, rewrite.error), {}};
+  if (rewrite.entryGone) return {ListEditOutcome::ChangedElsewhere, ChangedElsewhereMessage(name), {}};
+  if (rewrite.entryChanged) return {ListEditOutcome::EntryChanged, EntryChangedElsewhereMessage(name), {}};
+  // Another program stored the key since the list was read.
+  if (rewrite.duplicate >= 0) return {ListEditOutcome::Duplicate, DuplicateMessage(messages), {}};
+  return {};
 }
 
 }  // namespace
@@ -70,6 +82,12 @@ void RecordListEditor::Show(ListedEntries entries, RecordListModel& list, int se
   list.Clear();
   for (const std::string& key : shown_.keys) list.Insert(list.Count(), key);
   if (selected >= 0 && list.Count() > 0) list.Select(std::min(selected, list.Count() - 1));
+}
+
+void RecordListEditor::ShowRefused(ListedEntries entries, RecordListModel& list, int chosen) const {
+  const bool listed = chosen >= 0 && chosen < static_cast<int>(shown_.keys.size());
+  const int selected = listed ? FindListedKey(entries, shown_.keys[static_cast<std::size_t>(chosen)], chosen) : -1;
+  Show(std::move(entries), list, selected);
 }
 
 std::optional<std::vector<std::string>> RecordListEditor::FindRecord(const std::string& key, int lastLine) const {
@@ -143,7 +161,8 @@ ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vect
 ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
   if (config_.setsListChangedFlag) ListChangedFlag = 1;
   const int selected = list.SelectedIndex();
-  if (list.Count() == 0 || selected < 0) return {};
+  if (list.Count() == 0) return {};
+  if (selected < 0) return {ListEditOutcome::SelectionMissing, SelectionMessage(*config_.messages), std::nullopt};
   ListFileEdit edit;
   edit.removed.push_back(selected);
   return Rewrite(edit, list);
@@ -152,18 +171,10 @@ ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
 ListEditResult RecordListEditor::Rewrite(const ListFileEdit& edit, RecordListModel& list) const {
   const std::string name = ShownFileName();
   const ListFileRewrite rewrite = RewriteListFile(FilePath(), Shape(), shown_, edit, config_.write);
-  if (rewrite.error != 0) {
-    Load(list);
-    return {ListEditOutcome::WriteFailed, WriteErrorMessage(name, rewrite.error), std::nullopt};
-  }
-  if (rewrite.entryGone) {
-    Show(rewrite.entries, list, 0);
-    return {ListEditOutcome::ChangedElsewhere, ChangedElsewhereMessage(name), std::nullopt};
-  }
-  if (rewrite.duplicate >= 0) {
-    // Another program stored the key since the list was read: the list shows the file, the key's entry chosen.
-    Show(rewrite.entries, list, rewrite.duplicate);
-    return {ListEditOutcome::Duplicate, DuplicateMessage(*config_.messages), std::nullopt};
+  if (ListEditResult refused = RefusalOf(rewrite, name, *config_.messages); refused.outcome != ListEditOutcome::Done) {
+    // The entry the user chose: the one replaced or deleted, or the one the new entry goes next to.
+    ShowRefused(rewrite.entries, list, edit.removed.empty() ? edit.anchor : edit.removed.front());
+    return refused;
   }
   if (rewrite.changedElsewhere) {
     Show(rewrite.entries, list, rewrite.position);

@@ -2,8 +2,10 @@
 // the dialog's fields next to or in place of the selected one, Delete removes the selected one. The file is
 // rewritten whole, in one atomic step, every entry the operation did not change written back byte for byte as
 // it stands in the file, and the list follows it. The selected entry is the one whose bytes the list read:
-// when another program changed the file meanwhile it is found by them, and when it is gone nothing is written
-// and the list is read again. Each editor configures the one mechanism.
+// when another program changed the file meanwhile it is found by them, and when it is gone or changed nothing
+// is written and the list is read again. After any edit that was not made the list shows the file with the
+// entry chosen selected when the file still lists its key, and none selected otherwise, so that the next
+// press changes the entry the user chose or is refused. Each editor configures the one mechanism.
 #pragma once
 
 #include <cstddef>
@@ -50,7 +52,9 @@ struct RecordListEditorConfig {
 RecordListEditorConfig InPlaceRecordFileConfig(std::string fileName, int recordLines, std::size_t keyLength,
                                                const ListEditorMessages& messages);
 
-enum class ListEditOutcome { Done, CheckFailed, SelectionMissing, Duplicate, WriteFailed, ChangedElsewhere };
+// ChangedElsewhere: the entry the edit was to change is gone; EntryChanged: another program changed it, and the
+// dialog shows it afresh (its list has it selected).
+enum class ListEditOutcome { Done, CheckFailed, SelectionMissing, Duplicate, WriteFailed, ChangedElsewhere, EntryChanged };
 
 struct ListEditResult {
   ListEditOutcome outcome = ListEditOutcome::Done;
@@ -99,6 +103,8 @@ class RecordListEditor {
   ListEditResult Rewrite(const ListFileEdit& edit, RecordListModel& list) const;
   ListedEntries Read() const;
   void Show(ListedEntries entries, RecordListModel& list, int selected) const;
+  // After an edit that was not made: the entries with shown entry `chosen` selected when they list its key.
+  void ShowRefused(ListedEntries entries, RecordListModel& list, int chosen) const;
   ListFileShape Shape() const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
 

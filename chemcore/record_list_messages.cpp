@@ -42,13 +42,18 @@ const ReasonText kReasons[] = {
      "Et annet program har satt en annen fil i stedet for den i mellomtiden."},
 };
 
+// "FILE CHANGED ... name", then `english` or `norwegian`.
+std::string FileChangedMessage(std::string_view name, int languageCode, std::string_view english,
+                               std::string_view norwegian) {
+  if (languageCode == kLanguageEnglish)
+    return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + std::string(name) + "\n\n" + std::string(english);
+  return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + std::string(name) + "\n\n" + std::string(norwegian);
+}
+
 // "FILE CHANGED ... The entry is no longer there", then `english` or `norwegian`.
 std::string EntryGoneMessage(std::string_view name, int languageCode, const char* english, const char* norwegian) {
-  if (languageCode == kLanguageEnglish)
-    return "FILE CHANGED\n\nThe file was changed elsewhere:\n" + std::string(name) +
-           "\n\nThe entry is no longer there" + english;
-  return "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\n" + std::string(name) +
-         "\n\nOppf\xF8ringen finnes ikke lenger" + norwegian;
+  return FileChangedMessage(name, languageCode, "The entry is no longer there" + std::string(english),
+                            "Oppf\xF8ringen finnes ikke lenger" + std::string(norwegian));
 }
 
 }  // namespace
@@ -88,6 +93,14 @@ std::string WriteErrorMessage(std::string_view name, int reason) {
 std::string ChangedElsewhereMessage(std::string_view name, int languageCode) {
   return EntryGoneMessage(name, languageCode, ". Nothing was written;\nthe list has been read again.",
                           ". Ingenting ble skrevet;\nlisten er lest p\xE5 nytt.");
+}
+
+std::string EntryChangedElsewhereMessage(std::string_view name, int languageCode) {
+  return FileChangedMessage(
+      name, languageCode,
+      "Another program changed the entry. Nothing was written;\nthe list and the entry have been read again.",
+      "Et annet program har endret oppf\xF8ringen. Ingenting ble skrevet;\nlisten og oppf\xF8ringen er lest "
+      "p\xE5 nytt.");
 }
 
 std::string PickedEntryGoneMessage(std::string_view name, int languageCode) {

@@ -37,6 +37,9 @@ std::string WithFileErrorReason(std::string text, int reason, int languageCode =
 // The entry an edit was to change is no longer in the file, which another program changed: nothing was
 // written and the list has been read again.
 std::string ChangedElsewhereMessage(std::string_view name, int languageCode = LanguageCode);
+// The entry an edit was to change is still in the file, but another program changed it: nothing was written,
+// the list has been read again and the dialog shows the entry as it is now.
+std::string EntryChangedElsewhereMessage(std::string_view name, int languageCode = LanguageCode);
 // The entry the user picked to show is no longer in the file, which another program changed: the list has been
 // read again.
 std::string PickedEntryGoneMessage(std::string_view name, int languageCode = LanguageCode);

@@ -18,7 +18,13 @@ ListEditResult EditList(const CWnd& dialog, const RecordListEditor& editor, List
   ListBoxModel list(GetDlgItem(dialog.m_hWnd, listId));
   ListEditResult result = editor.Apply(operation, std::move(fields), list);
   if (result.keyFieldText) SetFieldText(dialog, keyFieldId, *result.keyFieldText);
+  if (result.outcome == ListEditOutcome::EntryChanged) PickSelectedEntryAgain(dialog, listId);
   return result;
+}
+
+void PickSelectedEntryAgain(const CWnd& dialog, int listId) {
+  SendMessage(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(listId), LBN_DBLCLK),
+              reinterpret_cast<LPARAM>(GetDlgItem(dialog.m_hWnd, listId)));
 }
 
 void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,

@@ -27,11 +27,14 @@ inline constexpr ListEditButtons kListButtons{kListBeforeButton, kListAfterButto
   ON_CONTROL_RANGE(BN_CLICKED, (buttons).remove, (buttons).remove, member)
 
 // Applies the operation to the dialog's list box `listId` and the file and writes a key the editor changed
-// back into `keyFieldId`. The caller shows result.message.
+// back into `keyFieldId`; an entry another program changed meanwhile is shown afresh (PickSelectedEntryAgain).
+// The caller shows result.message.
 ListEditResult EditList(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
                         std::vector<std::string> fields, int listId, int keyFieldId);
 // EditList, then the editor's message.
 void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEditorOperation operation,
                    std::vector<std::string> fields, int listId, int keyFieldId);
+// The entry selected in list box `listId` picked again, as a double click on it picks it: the dialog shows it.
+void PickSelectedEntryAgain(const CWnd& dialog, int listId);
 // Writes the selected line of the list box `listId` into the field `fieldId`; nothing when no line is selected.
 void ShowSelectedListLine(const CWnd& dialog, int listId, int fieldId);

@@ -336,6 +336,7 @@ void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
   const ListEditResult result =
       experiments_.Apply(kListButtons.OperationOf(id), experiment, list);
   if (result.keyFieldText) SetDlgItemText(kNameField, result.keyFieldText->c_str());
+  if (result.outcome == ListEditOutcome::EntryChanged) PickSelectedEntryAgain(*this, kExperimentList);
   if (!result.message.empty()) MessageBox(m_hWnd, result.message.c_str(), "TREBIN", MB_OK);
 }
 

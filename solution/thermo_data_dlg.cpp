@@ -51,7 +51,8 @@ void Cwm_TERMODATADlg::StoreRecord(ListEditorOperation operation) {
 
   const std::vector<std::string> lines = ThermoDataRecordLines(fields, check.key);
   const ListEditResult result = ApplyEdit(operation, lines);
-  if (result.outcome != ListEditOutcome::SelectionMissing) SetFieldText(*this, kFormulaField, check.key);
+  if (result.outcome != ListEditOutcome::SelectionMissing && result.outcome != ListEditOutcome::EntryChanged)
+    SetFieldText(*this, kFormulaField, check.key);
   if (RewriteTried(result))
     for (int i = 0; i < 4; ++i) SetFieldText(*this, kNumberFields[i], lines[static_cast<std::size_t>(5 + i)]);
   ShowTrebinMessage(*this, result.message);

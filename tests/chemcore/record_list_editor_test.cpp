@@ -226,12 +226,17 @@ TEST_F(RecordListEditorTest, ChecksStopWithTheirMessageAndChangeNothing) {
   EXPECT_EQ(editor.Apply(Op::After, RecordFields("\\x", "bad"), list).keyFieldText, " x");
 }
 
+// Delete on an empty list does nothing; with entries but none selected it says a selection is missing.
 TEST_F(RecordListEditorTest, DeleteWithoutEntryOrSelectionOnlySetsTheFlag) {
   const RecordListEditor editor(LineListConfig(), dir_.path());
   for (const auto& [content, selected] : {std::pair<std::string, int>{"", -1}, {"a\nb\n", -1}}) {
     StringListModel list = Start(editor, content, selected);
     ListChangedFlag = 0;
-    EXPECT_EQ(editor.Apply(Op::Delete, {}, list).outcome, ListEditOutcome::Done);
+    const ListEditResult result = editor.Apply(Op::Delete, {}, list);
+    EXPECT_EQ(result.outcome, content.empty() ? ListEditOutcome::Done : ListEditOutcome::SelectionMissing);
+    EXPECT_EQ(result.message, content.empty() ? ""
+                                              : "LISTETILF\xD8RINGSFEIL\n\nEtt listeelement m\xE5 v\xE6re merket\n"
+                                                "ved listetilf\xF8yning!");
     EXPECT_EQ(ListChangedFlag, 1);
     EXPECT_EQ(dir_.Read(kListPath), content);
     EXPECT_EQ(list.Count(), content.empty() ? 0 : 2);
@@ -278,7 +283,7 @@ TEST_F(RecordListEditorTest, FailedRewriteKeepsTheOldFileReloadsTheListAndSaysWh
                                                        std::string(reason.norwegian));
         EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
         EXPECT_EQ(list.Entries(), (Lines{"a", "b"}));
-        EXPECT_EQ(list.SelectedIndex(), 0);
+        EXPECT_EQ(list.SelectedIndex(), 1);  // the entry chosen: the next press changes it
       }
     }
   }
@@ -428,11 +433,11 @@ TEST_F(RecordListEditorTest, AnEditAfterAnotherProgramsSaveChangesTheChosenEntry
       {"both add at one place", 0, Op::After, 0, Op::After, {"a", "k", "x", "b", "c"}, ListEditOutcome::Done, 1},
       {"B deletes in front, A deletes", 2, Op::Delete, 0, Op::Delete, {"b"}, ListEditOutcome::Done, 0},
       {"B deletes A's entry, A deletes", 1, Op::Delete, 1, Op::Delete, {"a", "c"},
-       ListEditOutcome::ChangedElsewhere, 0},
+       ListEditOutcome::ChangedElsewhere,-1},
       {"B deletes A's entry, A replaces", 1, Op::Delete, 1, Op::Replace, {"a", "c"},
-       ListEditOutcome::ChangedElsewhere, 0},
+       ListEditOutcome::ChangedElsewhere,-1},
       {"B replaces A's entry, A adds before", 1, Op::Replace, 1, Op::Before, {"a", "x", "c"},
-       ListEditOutcome::ChangedElsewhere, 0},
+       ListEditOutcome::ChangedElsewhere,-1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -464,7 +469,8 @@ TEST_F(RecordListEditorTest, RecordsAreFoundByTheirBytesNotTheirKeys) {
   b.Load(bList);
   bList.Select(1);
   ASSERT_EQ(b.Apply(Op::Replace, RecordFields("Metan", "CH3"), bList).outcome, ListEditOutcome::Done);
-  EXPECT_EQ(a.Apply(Op::Delete, {}, aList).outcome, ListEditOutcome::ChangedElsewhere);
+  EXPECT_EQ(a.Apply(Op::Delete, {}, aList).outcome, ListEditOutcome::EntryChanged);
+  EXPECT_EQ(aList.SelectedIndex(), 1);  // the changed record, shown afresh by the dialog
   EXPECT_EQ(dir_.Read(kListPath), vann + "\\" + Record("Metan", "CH3") + "\\\n");
   aList.Select(0);
   ASSERT_EQ(b.Apply(Op::Before, RecordFields("Is", "H2O"), bList).outcome, ListEditOutcome::Done);

@@ -1,6 +1,8 @@
 // A list file past what a list may hold opens its dialog with an empty list and a box naming the file and the
 // limit: more lines than a list may hold, or more bytes than a data file may hold. A file just under both
 // limits is listed.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/regular_file.h"
@@ -84,5 +86,110 @@ TEST_F(ListFileLimits, AListOfAsManyLinesAsAListMayHoldIsListed) {
   EXPECT_EQ(items.back(), "H2+O2>H2O");
   EXPECT_TRUE(Driver().PressKey("Escape"));
 }
+
+
+
+// A save that would take its file past what its reader takes is refused with a box saying so, the file as it
+// was and the list still showing it; a save that takes it just to the limits is made.
+class ListFileSaveLimits : public ListFileLimits {
+ protected:
+  // Lines of at most 200 characters, each with its line feed, `bytes` bytes in all.
+  static std::string LinesOfBytes(std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) {
+      const std::size_t length = std::min<std::size_t>(201, bytes - text.size());
+      text += std::string(length - 1, 'x') + "\n";
+    }
+    return text;
+  }
+  // `leading` empty lines before the first separator, then `records` redox records.
+  static std::string RedoxRecords(std::size_t leading, std::size_t records) {
+    std::string text = std::string(leading, '\n') + "\\\n";
+    for (std::size_t i = 0; i < records; ++i) text += "Cu+2 + 2e- > Cu " + std::to_string(i) + "\n\n\n\n\n\n\n0.34\n25\n\\\n";
+    return text;
+  }
+
+  // Opens the dialog on `content`, types the equation (and the redox record's numbers) and presses After.
+  void AddTo(RunFunction run, const char* file, const std::string& content, int afterButton) {
+    WriteData(file, content);
+    Open(run);
+    ASSERT_EQ(TakeMessageBox(), std::nullopt);
+    if (afterButton == kRedoxAfter) {
+      Type(10165, "Zn+2 + 2e- > Zn");
+      Type(10192, "-0.76");
+      Type(10191, "25");
+    } else {
+      Type(10006, "N2+H2>NH3");
+    }
+    Click(afterButton);
+  }
+
+  void ExpectCases(bool byteLimit);
+
+  static constexpr int kBalanceAfter = 10149, kRedoxAfter = 10174;
+};
+
+// The cases of the line limit, then those of the byte limit.
+void ListFileSaveLimits::ExpectCases(bool byteLimit) {
+  constexpr char kBalance[] = "dats/datfiles/atomdata/balequ.dat";
+  constexpr char kRedox[] = "dats/datfiles/atomdata/redox.dat";
+  const std::string tooManyLines = "FOR MANGE LINJER\n\nLagringen ville gi filen for mange linjer til \xE5 bli lest:\n";
+  const std::string linesLimit = "\n\nEn liste kan ha h\xF8yst 100 000 linjer. Ingenting ble skrevet.";
+  const std::string tooLarge = "FOR STOR FIL\n\nLagringen ville gj\xF8re filen for stor til \xE5 bli lest:\n";
+  const std::string bytesLimit =
+      "\n\nEn datafil kan v\xE6re p\xE5 h\xF8yst 16 MB (16 777 216 byte). Ingenting ble skrevet.";
+  const std::string newLine = "N2+H2>NH3\n";
+  const std::string newRecord = "Zn+2 + 2e- > Zn\n\n\n\n\n\n\n-0.76\n25\n\\\n";
+  const struct {
+    const char* what;
+    RunFunction run;
+    const char* file;
+    int after;
+    std::string content;
+    std::optional<std::string> message;  // none: the save is made
+    std::size_t entries;                 // the list afterwards
+    bool byteLimit = false;              // a case of the byte limit, else of the line limit
+  } cases[] = {
+      {"balance, as many lines as a list holds", &RunBalanceDialog, kBalance, kBalanceAfter,
+       std::string(kListFilePieceLimit, '\n'), tooManyLines + kBalance + linesLimit, kListFilePieceLimit},
+      {"balance, one line less", &RunBalanceDialog, kBalance, kBalanceAfter,
+       std::string(kListFilePieceLimit - 1, '\n'), std::nullopt, kListFilePieceLimit},
+      {"balance, as many bytes as a data file holds", &RunBalanceDialog, kBalance, kBalanceAfter,
+       LinesOfBytes(kDataFileByteLimit), tooLarge + kBalance + bytesLimit, (kDataFileByteLimit + 200) / 201, true},
+      {"balance, the new line less", &RunBalanceDialog, kBalance, kBalanceAfter,
+       LinesOfBytes(kDataFileByteLimit - newLine.size()), std::nullopt,
+       (kDataFileByteLimit - newLine.size() + 200) / 201 + 1, true},
+      {"redox data, as many lines as a list holds", &RunRedoxDataDialog, kRedox, kRedoxAfter,
+       RedoxRecords(9, (kListFilePieceLimit - 10) / 10), tooManyLines + kRedox + linesLimit,
+       (kListFilePieceLimit - 10) / 10},
+      {"redox data, one record less", &RunRedoxDataDialog, kRedox, kRedoxAfter,
+       RedoxRecords(9, (kListFilePieceLimit - 10) / 10 - 1), std::nullopt, (kListFilePieceLimit - 10) / 10},
+      {"redox data, as many bytes as a data file holds", &RunRedoxDataDialog, kRedox, kRedoxAfter,
+       LinesOfBytes(kDataFileByteLimit - RedoxRecords(0, 1).size()) + RedoxRecords(0, 1),
+       tooLarge + kRedox + bytesLimit, 1, true},
+      {"redox data, the new record less", &RunRedoxDataDialog, kRedox, kRedoxAfter,
+       LinesOfBytes(kDataFileByteLimit - RedoxRecords(0, 1).size() - newRecord.size()) + RedoxRecords(0, 1),
+       std::nullopt, 2, true},
+  };
+  for (const auto& c : cases) {
+    if (c.byteLimit != byteLimit) continue;
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(AddTo(c.run, c.file, c.content, c.after));
+    EXPECT_EQ(TakeMessageBox(), c.message);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    const std::string stored = ReadData(c.file);
+    if (c.message) {
+      EXPECT_TRUE(stored == c.content);
+    } else {
+      EXPECT_LE(stored.size(), kDataFileByteLimit);
+      EXPECT_EQ(stored.size(), c.content.size() + (c.after == kRedoxAfter ? newRecord.size() : newLine.size()));
+    }
+    EXPECT_EQ(ListItems(kList).size(), c.entries);
+    EXPECT_TRUE(Driver().PressKey("Escape"));
+  }
+}
+TEST_F(ListFileSaveLimits, AnAddPastTheLineLimitIsRefusedAndOneToItIsMade) { ExpectCases(false); }
+
+TEST_F(ListFileSaveLimits, AnAddPastTheByteLimitIsRefusedAndOneToItIsMade) { ExpectCases(true); }
 
 }  // namespace

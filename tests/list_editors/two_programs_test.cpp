@@ -184,7 +184,7 @@ TEST_F(ListEditorsTwoPrograms, EveryEditorRefusesAKeyTheOtherProgramStoredMeanwh
     const Lines keys = StoredKeys(mine, editor.config);
     EXPECT_EQ(keys, (Lines{"k0", "nytt", "k1", "k2", "k3", "k4"}));
     EXPECT_EQ(myList.Entries(), keys);
-    EXPECT_EQ(myList.SelectedIndex(), 1);
+    EXPECT_EQ(myList.SelectedIndex(), 3);  // k2, the entry chosen, not the other program's
   }
 }
 

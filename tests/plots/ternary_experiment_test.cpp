@@ -168,7 +168,7 @@ TEST_F(ExperimentFileTest, DeleteAndTheChecks) {
   EXPECT_EQ(missing.outcome, ListEditOutcome::SelectionMissing);
   EXPECT_EQ(missing.message,
             "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!");
-  EXPECT_EQ(file_.Apply(ListEditorOperation::Delete, {}, list_).outcome, ListEditOutcome::Done);  // nothing selected
+  EXPECT_EQ(file_.Apply(ListEditorOperation::Delete, {}, list_).outcome, ListEditOutcome::SelectionMissing);
   list_.Select(0);
   LanguageCode = kLanguageNorwegian;
   const ListEditResult duplicate = file_.Apply(ListEditorOperation::Before, Sample("A"), list_);
