@@ -71,6 +71,8 @@ Cwm_REDOKSDlg::Cwm_REDOKSDlg(const char* name, CWnd* parent)
 
 int Cwm_REDOKSDlg::InitUserDialog() {
   ListChangedFlag = 0;
+  halfCellLists_[0].SubclassDlgItem(kLeftList, this);
+  halfCellLists_[1].SubclassDlgItem(kRightList, this);
   ShowListReadLimit(*this, redox_.ShownFileName(), LoadHalfCellLists());
   SetEnglishTexts(*this, "ELECTROCHEMISTRY", kEnglishTexts);
   HalfCellReverseFlags = ValidOptionFlags(HalfCellReverseFlags);

@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "solution/electrochemistry_run_functions.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/support/second_program.h"
 
 namespace {
 
@@ -335,6 +336,33 @@ TEST_F(ElectrochemistryDialog, ListsFollowTheRedoxDataEditor) {
   EXPECT_EQ(ListItems(kLeftList), expected);
   EXPECT_EQ(ListItems(kRightList), expected);
   EXPECT_EQ(Driver().Call([] { return ListChangedFlag; }), 0);
+}
+
+// Two programs: while this one shows a half cell picked from a list, the other changes its E0, then deletes it;
+// each click on the entry still selected reads it again.
+TEST_F(ElectrochemistryDialog, AClickOnTheSelectedHalfCellReadsItAgain) {
+  const std::string openRedoxData =
+      "expect-window \"TREBIN\"\nmenu 4006\nexpect-window REDOKS\nclick 10293\nexpect-window REDOXDAT\n";
+  for (const auto& [list, potential] : {std::pair{kLeftList, kPotential1}, std::pair{kRightList, kPotential2}}) {
+    SCOPED_TRACE(list);
+    OpenWithHalfCells();
+    ClickListItem(list, 1);
+    ASSERT_EQ(Text(potential), "0.34");
+    SecondProgramRun other =
+        RunSecondProgram(Home().path(), openRedoxData + "select 10120 1\ntype 10165 \"Cu+2 + 2e- > Cu\"\n"
+                                      "type 10192 \"1.234\"\ntype 10191 \"25\"\nclick 10179\nquit\n");
+    ASSERT_EQ(other.status, 0) << other.output;
+    ClickListItem(list, 1);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(Text(potential), "1.234");
+    other = RunSecondProgram(Home().path(), openRedoxData + "select 10120 1\nclick 10144\nquit\n");
+    ASSERT_EQ(other.status, 0) << other.output;
+    ClickListItem(list, 1);
+    EXPECT_EQ(TakeMessageBox(), "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\ndats/datfiles/atomdata/redox.dat\n\n"
+                                "Oppf\xF8ringen finnes ikke lenger;\nlisten er lest p\xE5 nytt.");
+    EXPECT_EQ(ListItems(list), std::vector<std::string>{"Zn+2 + 2e- > Zn"});
+    ASSERT_TRUE(Driver().PressKey("Escape"));
+  }
 }
 
 TEST_F(ElectrochemistryDialog, EnglishTextsAndOutOfRangeOptionsAsNone) {
