@@ -236,6 +236,34 @@ TEST_F(ElectrochemistryDialog, TheKRowRefusesATemperatureOfZeroKelvinOrBelow) {
   }
 }
 
+// K solved, then a number of its row typed over with what is refused: the K of the numbers before goes with the
+// refusal; the fields typed stay.
+TEST_F(ElectrochemistryDialog, ARefusedNumberTakesTheKOfTheNumbersBeforeWithIt) {
+  Open(&RunElectrochemistryDialog);
+  const std::string illegalNumber = "TALLFEIL\n\nTREBIN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!";
+  const std::string noNumber =
+      "BEREGNINGSFEIL\n\nTo av feltene må inneholde tall.\nDet tredje feltet skal være tomt.\n"_cp;
+  const struct {
+    int field;
+    const char* refused;
+    const std::string& message;
+  } cases[] = {{kMinusGibbs, "abc", noNumber}, {kLnK, "1,5", noNumber}, {kMinusGibbs, "1e999", illegalNumber},
+               {kTemperature, "-5", illegalNumber}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    Put(kTemperature, "298.15");
+    Put(kMinusGibbs, "5000");
+    Put(kLnK, "");
+    Click(kSolveK);
+    ASSERT_EQ(Text(kK), "7.51549");
+    Put(c.field, c.refused);
+    Click(kSolveK);
+    EXPECT_EQ(TakeMessageBox(), c.message);
+    EXPECT_EQ(Text(c.field), c.refused);
+    EXPECT_EQ(Text(kK), "");
+  }
+}
+
 // Fields that are right but give a value no number format can hold (beyond double range above or below, or a K
 // whose digits a double cannot tell): the number message, and every field as it was.
 TEST_F(ElectrochemistryDialog, ResultsBeyondEveryFormatGetTheNumberMessageInBothRows) {
