@@ -281,7 +281,7 @@ bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& re
   record = ReadRecordFields();
   if (operation != Operation::kDelete) {
     for (const RecordField& field : kRecordFields) {
-      if (record.slots[field.slot].size() > kMaxFieldLength) {
+      if (GivenFieldLength(record.slots[field.slot]) > kMaxFieldLength) {
         Message(kRecordTooLong);
         return false;
       }
@@ -304,9 +304,7 @@ bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& re
   const ChemDbWriteResult result =
       RunChemDbOperation(CurrentChemDbContext(), ChemDatabaseCursor, engineOperation, record, &dialogSlots);
   if (written) *written = result;
-  if (result.noRecord) return false;
-  if (operation == Operation::kDelete) DataSheetBuffer.clear();
-  if (result.ok) return true;
+  if (result.ok || result.noRecord) return result.ok;
   Message(ChemDbWriteFailureMessage(result));
   if (result.changedElsewhere) FillNameCombo();
   return false;

@@ -55,6 +55,10 @@ void ChemRecord::Clear() {
   dataSheet.clear();
 }
 
+std::size_t GivenFieldLength(std::string_view text) {
+  return text.starts_with(" \\") ? text.size() - 1 : text.size();
+}
+
 bool IsNameSlot(int slot) {
   return slot == chem_slot::kName || slot == chem_slot::kAltName || slot == chem_slot::kEnglishName ||
          slot == chem_slot::kFurtherName;

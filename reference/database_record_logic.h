@@ -34,6 +34,10 @@ struct ChemRecord {
   void Clear();
 };
 
+// The length of a field's text as the user gave it: a text that starts with " \" (the form a write gives a
+// leading "\") counts without its blank.
+std::size_t GivenFieldLength(std::string_view text);
+
 // Which slots hold names (stored in upper case).
 bool IsNameSlot(int slot);
 

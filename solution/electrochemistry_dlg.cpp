@@ -71,6 +71,8 @@ Cwm_REDOKSDlg::Cwm_REDOKSDlg(const char* name, CWnd* parent)
 
 int Cwm_REDOKSDlg::InitUserDialog() {
   ListChangedFlag = 0;
+  halfCellLists_[0].SubclassDlgItem(kLeftList, this);
+  halfCellLists_[1].SubclassDlgItem(kRightList, this);
   ShowListReadLimit(*this, redox_.ShownFileName(), LoadHalfCellLists());
   SetEnglishTexts(*this, "ELECTROCHEMISTRY", kEnglishTexts);
   HalfCellReverseFlags = ValidOptionFlags(HalfCellReverseFlags);
@@ -178,9 +180,11 @@ void Cwm_REDOKSDlg::SolveGibbsEnergy() {
 }
 
 void Cwm_REDOKSDlg::SolveEquilibriumConstant() {
+  // K is only ever a result: a row refused before it was computed shows none.
   EquilibriumRow row{FieldText(*this, kTemperatureField), FieldText(*this, kMinusGibbsField),
-                     FieldText(*this, kLnKField), FieldText(*this, kKField)};
+                     FieldText(*this, kLnKField), ""};
   const FormulaRowResult result = SolveEquilibriumRow(row);
+  SetFieldText(*this, kKField, row.k);
   if (result == FormulaRowResult::kIllegalNumber) {
     ShowTrebinMessage(*this, IllegalNumberMessage());
     return;
@@ -188,7 +192,6 @@ void Cwm_REDOKSDlg::SolveEquilibriumConstant() {
   SetFieldText(*this, kTemperatureField, row.temperature);
   SetFieldText(*this, kMinusGibbsField, row.minusGibbs);
   SetFieldText(*this, kLnKField, row.lnK);
-  SetFieldText(*this, kKField, row.k);
   if (result == FormulaRowResult::kCalculationError) ShowTrebinMessage(*this, CalculationErrorMessage());
 }
 

@@ -50,6 +50,21 @@ void ClearComputedFields(Form& form) {
   ClearResultRow(form);
 }
 
+// A refused number takes what the calculation before computed with it: the computed fields, and the compound's
+// amount and mass except the one a calculation reads (none when a concentration or Ksp is given) and the
+// refused text.
+void ClearResultsOfRefusal(Form& form, const std::string* refused) {
+  ClearComputedFields(form);
+  const bool concentrationGiven = !form.ksp.empty() || !form.cationConc.empty() || !form.anionConc.empty() ||
+                                  !form.commonCationConc.empty() || !form.commonAnionConc.empty();
+  const std::string* input = concentrationGiven        ? nullptr
+                             : !form.amounts[0].empty() ? &form.amounts[0]
+                                                        : &form.masses[0];
+  for (std::string* text : {&form.amounts[0], &form.masses[0]}) {
+    if (text != input && text != refused) text->clear();
+  }
+}
+
 // The message of the first check the combination of filled fields fails; empty when it may be solved.
 std::string CheckCombination(const SolubilityTexts& texts) {
   const auto has = [&texts](ConcentrationText which) { return !texts.concentrations[which].empty(); };
@@ -156,20 +171,20 @@ SolubilityCalculation CalculateSolubility(SolubilityProductForm form, const Bala
       {&form.ksp, false},     {&form.cationConc, false}, {&form.anionConc, false},  {&form.commonAnionConc, false},
       {&form.commonCationConc, false}, {&form.solvent, true}, {&form.amounts[0], false}, {&form.masses[0], false},
   };
-  bool numberEntered = false, illegal = false;
+  bool numberEntered = false;
+  const std::string* refused = nullptr;
   for (const auto& [text, isSolvent] : numbers) {
     if (text->empty()) continue;
     if (!isSolvent) numberEntered = true;
     const std::optional<double> value = ParseNumberField(*text);
     if (!value || (!isSolvent && *value <= 0.0)) {
-      illegal = true;
+      refused = text;
       break;
     }
   }
-  if (!illegal && !Solve(form, numberEntered, limits, result.messages)) {
-    illegal = true;
-    ClearComputedFields(form);
-  }
+  bool illegal = refused != nullptr;
+  if (!illegal && !Solve(form, numberEntered, limits, result.messages)) illegal = true;
+  if (illegal) ClearResultsOfRefusal(form, refused);
   if (!numberEntered) {
     // Of a run without numbers only the ion names and their exponents remain.
     for (std::string& text : form.amounts) text.clear();

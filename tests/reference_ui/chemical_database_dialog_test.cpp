@@ -25,6 +25,7 @@
 #include "tests/support/second_program.h"
 #include "tests/reference/record_names.h"
 #include "tests/support/text_lines.h"
+#include "tests/support/without_permission_override.h"
 
 namespace {
 
@@ -870,6 +871,134 @@ TEST_F(ChemicalDatabaseDialog, ASectionTooLongToStoreIsRefusedWhenTyped) {
   Click(kOverwrite);
   EXPECT_EQ(Answer(IDYES), std::nullopt);
   EXPECT_NE(ReadData(kFileA).find("\n|" + fits + "b|||||||||\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr char kSheetLine[] = "\n|Brannfarlig.|||||||||\n";
+
+// The number of records whose data-sheet line is kSheetLine.
+std::size_t SheetLines(const std::string& file) {
+  std::size_t count = 0;
+  for (std::size_t at = file.find(kSheetLine); at != std::string::npos; at = file.find(kSheetLine, at + 1)) ++count;
+  return count;
+}
+
+// ETANOL, with a data sheet, is shown while another program deletes, renames or replaces it: Overwrite and
+// Delete are refused, twice each, the untouched fields then save twice, with the sheet. Each file holds what
+// the two programs saved.
+TEST_F(ChemicalDatabaseDialog, AfterAnotherProgramChangedTheRecordEveryPressIsRefusedOrSavesTheFieldsShown) {
+  const std::string records = NamedRecord("METANOL") + HandMadeRecord("ETANOL", kSheetLine + 1, "") +
+                              NamedRecord("EDDIKSYRE") + "\\\n";
+  const std::string changed =
+      "FILEN ER ENDRET\n\nEt annet program har endret filen:\ndats\\db\\a.dat\n\n"
+      "Posten du valgte, finnes ikke lenger, og ingenting er skrevet.\nNavnelisten er lest på nytt."_cp;
+  const struct {
+    const char* what;
+    std::string other;
+    Names names;
+    std::size_t sheets;
+  } cases[] = {
+      {"deletes", "click 10049\nanswer \"Yes\"\nexpect 10017 \"EDDIKSYRE\"\n",
+       {"METANOL", "EDDIKSYRE", "ETANOL", "ETANOL", "METAN", "ETANAL"}, 2},
+      {"renames", "settext 10017 \"ETANOL B\"\nclick 10050\nexpect 10017 \"ETANOL B\"\n",
+       {"METANOL", "ETANOL B", "ETANOL", "ETANOL", "EDDIKSYRE", "METAN", "ETANAL"}, 3},
+      {"replaces", "settext 10021 \"-100\"\nclick 10050\nexpect 10021 \"-100\"\n",
+       {"METANOL", "ETANOL", "ETANOL", "ETANOL", "EDDIKSYRE", "METAN", "ETANAL"}, 3},
+  };
+  const std::int32_t kept = Driver().Call([] { return std::exchange(DbNoDeleteWarning, 1); });  // asks nothing
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteData(kFileA, records);
+    Click(kFirst);
+    Click(kNext);
+    ASSERT_EQ(Shown(), "ETANOL 2/2 a");
+    OtherProgram("click 10076\nexpect 10017 \"ETANOL\"\n" + c.other);
+    const std::string other = ReadData(kFileA);
+    for (const int button : {kOverwrite, kOverwrite, kDelete, kDelete}) {
+      Click(button);
+      EXPECT_EQ(Answer(IDOK), changed) << button;
+      EXPECT_EQ(ReadData(kFileA), other) << button;
+      EXPECT_EQ(Field(kName), "ETANOL") << button;
+    }
+    Click(kSave);
+    Click(kSave);
+    EXPECT_FALSE(Answer(IDOK));
+    EXPECT_EQ(FileNames(), c.names);
+    EXPECT_EQ(SheetLines(ReadData(kFileA)), c.sheets);
+  }
+  Driver().Call([kept] { return DbNoDeleteWarning = kept; });
+}
+
+// While the data folder is write-protected every operation on ETANOL is refused with the reason; once it is
+// writable again the untouched record overwrites itself byte for byte and saves with its data sheet.
+TEST_F(ChemicalDatabaseDialog, AfterAWriteFailureTheRecordShownSavesAsItStands) {
+  const std::string records = NamedRecord("METANOL") + HandMadeRecord("ETANOL", kSheetLine + 1, "") +
+                              NamedRecord("EDDIKSYRE") + "\\\n";
+  const std::filesystem::path folder = Home().path() / "dats/db";
+  const std::int32_t kept = Driver().Call([] { return std::exchange(DbNoDeleteWarning, 1); });  // asks nothing
+  ASSERT_TRUE(Driver().Call(&DropPermissionOverrideOfThisThread));
+  WriteData(kFileA, records);
+  Click(kFirst);
+  Click(kNext);
+  ASSERT_EQ(Shown(), "ETANOL 2/2 a");
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  for (const int button : {kOverwrite, kOverwrite, kDelete, kDelete, kSave, kSave}) {
+    Click(button);
+    EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\db\\a.dat\n\nIngen tilgang.") << button;
+    EXPECT_EQ(ReadData(kFileA), records) << button;
+    EXPECT_EQ(Shown(), "ETANOL 2/2 a") << button;
+  }
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  Click(kOverwrite);
+  EXPECT_FALSE(Answer(IDOK));
+  EXPECT_EQ(ReadData(kFileA), records);
+  Click(kSave);
+  EXPECT_FALSE(Answer(IDOK));
+  EXPECT_EQ(FileNames(), (Names{"METANOL", "ETANOL", "ETANOL", "EDDIKSYRE", "METAN", "ETANAL"}));
+  EXPECT_EQ(SheetLines(ReadData(kFileA)), 2u);
+  Driver().Call([kept] { return DbNoDeleteWarning = kept; });
+}
+
+// A field given as "\" and 47 characters, the most a field takes, is written with a blank in front; the record
+// then saves again as it stands, untouched or with the field entered and left.
+TEST_F(ChemicalDatabaseDialog, AFieldStartingWithABackslashSavesAgainAsTheProgramWroteIt) {
+  constexpr int kColour = 10028;
+  const struct {
+    int field;
+    std::string typed;
+    std::string stored;
+  } cases[] = {
+      {kName, "\\" + std::string(47, 'a'), " \\" + std::string(47, 'A')},
+      {kColour, "\\" + std::string(47, 'b'), " \\" + std::string(47, 'b')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    Click(kFirst);
+    Type(c.field, c.typed);
+    Click(kOverwrite);
+    EXPECT_FALSE(Answer(IDOK));
+    const std::string written = ReadData(kFileA);
+    ASSERT_NE(written.find("\n" + c.stored + "\n"), std::string::npos);
+    EXPECT_EQ(Field(c.field), c.stored);
+    for (const bool enter : {false, true}) {
+      if (enter) Click(c.field);
+      Click(kOverwrite);
+      EXPECT_FALSE(Answer(IDOK)) << enter;
+      EXPECT_EQ(ReadData(kFileA), written) << enter;
+    }
+    Click(kSave);
+    EXPECT_FALSE(Answer(IDOK));
+    const std::string saved = ReadData(kFileA);
+    EXPECT_NE(saved.find("\n" + c.stored + "\n", saved.find("\n" + c.stored + "\n") + 1), std::string::npos);
+  }
+  // One character more is refused still.
+  Type(kName, "\\" + std::string(48, 'c'));
+  Click(kOverwrite);
+  EXPECT_EQ(Answer(IDOK), "TEKSTFELTINNOLD FOR STORT\n\nEtt eller flere tekstfelt\ninneholder for mye tekst.\n"
+                          "Reduser tekstmengden før lagring!"_cp);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "solution/electrochemistry_run_functions.h"
 #include "tests/support/dialog_fixture.h"
+#include "tests/support/second_program.h"
 
 namespace {
 
@@ -235,6 +236,34 @@ TEST_F(ElectrochemistryDialog, TheKRowRefusesATemperatureOfZeroKelvinOrBelow) {
   }
 }
 
+// K solved, then a number of its row typed over with what is refused: the K of the numbers before goes with the
+// refusal; the fields typed stay.
+TEST_F(ElectrochemistryDialog, ARefusedNumberTakesTheKOfTheNumbersBeforeWithIt) {
+  Open(&RunElectrochemistryDialog);
+  const std::string illegalNumber = "TALLFEIL\n\nTREBIN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!";
+  const std::string noNumber =
+      "BEREGNINGSFEIL\n\nTo av feltene må inneholde tall.\nDet tredje feltet skal være tomt.\n"_cp;
+  const struct {
+    int field;
+    const char* refused;
+    const std::string& message;
+  } cases[] = {{kMinusGibbs, "abc", noNumber}, {kLnK, "1,5", noNumber}, {kMinusGibbs, "1e999", illegalNumber},
+               {kTemperature, "-5", illegalNumber}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    Put(kTemperature, "298.15");
+    Put(kMinusGibbs, "5000");
+    Put(kLnK, "");
+    Click(kSolveK);
+    ASSERT_EQ(Text(kK), "7.51549");
+    Put(c.field, c.refused);
+    Click(kSolveK);
+    EXPECT_EQ(TakeMessageBox(), c.message);
+    EXPECT_EQ(Text(c.field), c.refused);
+    EXPECT_EQ(Text(kK), "");
+  }
+}
+
 // Fields that are right but give a value no number format can hold (beyond double range above or below, or a K
 // whose digits a double cannot tell): the number message, and every field as it was.
 TEST_F(ElectrochemistryDialog, ResultsBeyondEveryFormatGetTheNumberMessageInBothRows) {
@@ -335,6 +364,33 @@ TEST_F(ElectrochemistryDialog, ListsFollowTheRedoxDataEditor) {
   EXPECT_EQ(ListItems(kLeftList), expected);
   EXPECT_EQ(ListItems(kRightList), expected);
   EXPECT_EQ(Driver().Call([] { return ListChangedFlag; }), 0);
+}
+
+// Two programs: while this one shows a half cell picked from a list, the other changes its E0, then deletes it;
+// each click on the entry still selected reads it again.
+TEST_F(ElectrochemistryDialog, AClickOnTheSelectedHalfCellReadsItAgain) {
+  const std::string openRedoxData =
+      "expect-window \"TREBIN\"\nmenu 4006\nexpect-window REDOKS\nclick 10293\nexpect-window REDOXDAT\n";
+  for (const auto& [list, potential] : {std::pair{kLeftList, kPotential1}, std::pair{kRightList, kPotential2}}) {
+    SCOPED_TRACE(list);
+    OpenWithHalfCells();
+    ClickListItem(list, 1);
+    ASSERT_EQ(Text(potential), "0.34");
+    SecondProgramRun other =
+        RunSecondProgram(Home().path(), openRedoxData + "select 10120 1\ntype 10165 \"Cu+2 + 2e- > Cu\"\n"
+                                      "type 10192 \"1.234\"\ntype 10191 \"25\"\nclick 10179\nquit\n");
+    ASSERT_EQ(other.status, 0) << other.output;
+    ClickListItem(list, 1);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(Text(potential), "1.234");
+    other = RunSecondProgram(Home().path(), openRedoxData + "select 10120 1\nclick 10144\nquit\n");
+    ASSERT_EQ(other.status, 0) << other.output;
+    ClickListItem(list, 1);
+    EXPECT_EQ(TakeMessageBox(), "FILEN ER ENDRET\n\nFilen ble endret et annet sted:\ndats/datfiles/atomdata/redox.dat\n\n"
+                                "Oppf\xF8ringen finnes ikke lenger;\nlisten er lest p\xE5 nytt.");
+    EXPECT_EQ(ListItems(list), std::vector<std::string>{"Zn+2 + 2e- > Zn"});
+    ASSERT_TRUE(Driver().PressKey("Escape"));
+  }
 }
 
 TEST_F(ElectrochemistryDialog, EnglishTextsAndOutOfRangeOptionsAsNone) {

@@ -189,6 +189,39 @@ TEST_F(SolubilityProductDialog, BadInputShowsItsMessageAndNoResult) {
   EXPECT_EQ(Text(kResultCation), "");
 }
 
+// Fe(OH)3 in 0.1 M OH- typed and calculated with Enter, then a number field typed over with what is no number
+// (or none above 0) and Enter again, the focus never leaving the field: the refusal takes every result of the
+// calculation before with it, and the refused text stays.
+TEST_F(SolubilityProductDialog, ARefusedNumberTakesTheResultsOfTheNumbersBeforeWithIt) {
+  Open(&RunSolubilityProductDialog);
+  const std::vector<std::string> illegalNumber{
+      "TALLFEIL\n\nTREBIN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!"};
+  const int results[] = {kAmount, kMass, 10231, 10232, 10236, 10237, kResultKsp, kResultCation, kResultAnion,
+                         10275, 10276};
+  const struct {
+    int field;  // where the user types
+    const char *typed, *refused;
+  } cases[] = {
+      {kCommonAnion, "0.1", "-0.5"}, {kCommonAnion, "0.1", "abc"},    {kCommonAnion, "0.1", "0"},
+      {kCommonAnion, "0.1", "1e999"}, {kKsp, "2.79E-39", "-2.79E-39"}, {kSolvent, "1", "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    Fill({{kCompound, "Fe(OH)3"}, {kCation, "Fe+3"}, {kAnion, "3OH-"}, {kKsp, "2.79E-39"}, {kCommonAnion, "0.1"},
+          {kSolvent, "1"}});
+    Type(c.field, c.typed);
+    PressEnter();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    ASSERT_EQ(Text(kResultCation), "2.79E-36");
+    ASSERT_NE(Text(kAmount), "");
+    Type(c.field, c.refused);
+    PressEnter();
+    EXPECT_EQ(Boxes(), illegalNumber);
+    EXPECT_EQ(Text(c.field), c.refused);
+    for (const int id : results) EXPECT_EQ(Text(id), "") << id;
+  }
+}
+
 TEST_F(SolubilityProductDialog, AnExponentWithAPointIsAnIllegalNumberInEveryNumberField) {
   SetLanguage(kLanguageEnglish);
   Open(&RunSolubilityProductDialog);
