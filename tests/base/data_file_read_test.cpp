@@ -116,7 +116,8 @@ TEST(DataFileReads, TheAdministratorsLinksAreFollowedAsTheUsersOwn) {
                   int reason = -1;
                   const bool read = ReadWholeFile(file).value_or("") == "mine\n";
                   const bool saved = RewriteFileAtomically(file, "saved\n", nullptr, &reason, nullptr);
-                  return (read != followed) + 2 * (saved != followed) + 4 * (reason != (followed ? 0 : kForeignLinkError));
+                  const int expected = followed ? 0 : kForeignLinkError;
+                  return (read != followed) + 2 * (saved != followed) + 4 * (reason != expected);
                 }),
                 0);
       EXPECT_EQ(dir.Read(std::string("mine/") + c.file), followed ? "saved\n" : "mine\n");

@@ -184,7 +184,10 @@ TEST_F(DataFolderTest, TheShippedDataAreReadThroughAnyLink) {
     ASSERT_TRUE(PlantLink(dir.path() / "data", dir.path() / "program/dats", linkOwner));
     fs::create_directories(dir.path() / "home");
     ASSERT_TRUE(GiveToUser(dir.path() / "home", kUser));
-    EXPECT_EQ(RunAsUser(kUser, [&] { return static_cast<int>(PrepareDataFolder(dir.path() / "home", dir.path() / "program/dats").size()); }), 0);
+    const int problems = RunAsUser(kUser, [&] {
+      return static_cast<int>(PrepareDataFolder(dir.path() / "home", dir.path() / "program/dats").size());
+    });
+    EXPECT_EQ(problems, 0);
     EXPECT_EQ(dir.Read("home/dats/trebpar.dat"), "settings\n");
     EXPECT_EQ(dir.Read("home/dats/datfiles/atomdata/balequ.dat"), "H2+O2>H2O\n");
   }
