@@ -97,7 +97,7 @@ bool TakeOwnership(int fd, const struct stat& old) {
 bool RewriteAt(const Place& place, const ContentWriter& writeContent, const Failure& fail) {
   const char* name = place.name.c_str();
   const std::string noScratch = "cannot create a scratch file for " + place.shown.string();
-  mode_t mode = 0644;
+  mode_t mode = 0;
   struct stat info;
   const bool replaces = ::fstatat(place.folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
   if (replaces) {
@@ -107,7 +107,8 @@ bool RewriteAt(const Place& place, const ContentWriter& writeContent, const Fail
     mode = info.st_mode & 0777;  // never a set-ID bit on the new file
   }
   std::string scratch;
-  const int fd = CreateScratchFileAt(place.folder, place.name, &scratch);
+  // A new file gets what the umask leaves; one that replaces a file gets that file's permissions.
+  const int fd = CreateScratchFileAt(place.folder, place.name, &scratch, replaces ? 0600 : kNewFileMode);
   if (fd < 0) return fail(noScratch);
   const auto abandon = [&](const std::string& what, bool open) {
     const int saved = errno;
@@ -117,7 +118,7 @@ bool RewriteAt(const Place& place, const ContentWriter& writeContent, const Fail
     return fail(what);
   };
   if (!writeContent(fd)) return abandon("cannot write " + place.shown.string(), true);
-  if (::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + place.shown.string(), true);
+  if (replaces && ::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + place.shown.string(), true);
   if (replaces) TakeOwnership(fd, info);
   if (::fsync(fd) != 0) return abandon("cannot flush " + place.shown.string(), true);
   if (::close(fd) != 0) return abandon("cannot close " + place.shown.string(), false);
@@ -222,7 +223,7 @@ int CreateScratchFile(const fs::path& target, fs::path* scratch) {
   return fd;
 }
 
-int CreateScratchFileAt(int folder, const std::string& targetName, std::string* scratch) {
+int CreateScratchFileAt(int folder, const std::string& targetName, std::string* scratch, mode_t mode) {
   constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   constexpr int kAttempts = 100;
   std::string name = ScratchNamePattern(targetName);
@@ -231,7 +232,7 @@ int CreateScratchFileAt(int folder, const std::string& targetName, std::string* 
     if (::getrandom(noise, sizeof noise, 0) != static_cast<ssize_t>(sizeof noise)) return -1;
     for (std::size_t i = 0; i < kUniqueLength; ++i)
       name[name.size() - kUniqueLength + i] = kLetters[noise[i] % kLetters.size()];
-    const int fd = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) {
       if (fd >= 0) *scratch = name;
       return fd;

@@ -62,9 +62,12 @@ void FlushFolder(int folder);
 // path in *scratch, or -1 with errno set.
 int CreateScratchFile(const std::filesystem::path& target, std::filesystem::path* scratch);
 
-// The same in the open folder `folder` (a WriteFolder's descriptor) for the file named `targetName` there; the
-// scratch file's name in *scratch.
-int CreateScratchFileAt(int folder, const std::string& targetName, std::string* scratch);
+// What a new data file is created with: read and write for all, less what the user's umask takes away.
+inline constexpr mode_t kNewFileMode = 0666;
+
+// The same in the open folder `folder` (a WriteFolder's descriptor) for the file named `targetName` there, made
+// with `mode` less the umask; the scratch file's name in *scratch.
+int CreateScratchFileAt(int folder, const std::string& targetName, std::string* scratch, mode_t mode = 0600);
 
 // The name of the file a scratch file belongs to: ".balequ.dat.trebin-Ab12Cd" -> "balequ.dat"; empty for a
 // name that is no scratch file name.

@@ -94,7 +94,8 @@ class FolderFiller {
   }
 
   void CopyFile(const fs::path& from, const fs::path& to, const fs::path& name) {
-    const std::optional<std::string> content = ReadWholeFile(from);
+    // The shipped data are the program's own files, outside the data folder and its rule for links.
+    const std::optional<std::string> content = ReadWholeChosenFile(from);
     if (!content) return Note(name, errno);
     if (const int reason = copies_.Add(to, *content, name.generic_string())) Note(name, reason);
   }
@@ -130,6 +131,18 @@ void RemoveStaleScratchFilesIn(int fd, std::time_t now) {
   ::closedir(entries);
 }
 
+// Makes `named` the working folder, creating it when needed, and following no link on the way that the kernel
+// would not follow in a shared folder: 0, or why not (the reason of the step that failed).
+int EnterDataFolder(const fs::path& named) {
+  fs::path home;
+  if (int refused = 0; !ResolveProtectedPath(named, &home, &refused)) return refused;
+  std::error_code made;
+  fs::create_directories(home, made);
+  const WriteFolder folder(home);  // a link put on the path since it was resolved fails it
+  if (folder.Fd() < 0) return folder.Error() == ENOENT && made ? made.value() : folder.Error();
+  return ::fchdir(folder.Fd()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 std::optional<fs::path> ResolveDataFolder(std::string* error) {
@@ -161,15 +174,12 @@ std::optional<fs::path> FindShippedDats(const fs::path& executable) {
 std::vector<DataFolderProblem> PrepareDataFolder(const fs::path& homeAsGiven, const fs::path& shippedDats) {
   FolderFiller filler;
   std::error_code code;
-  const fs::path home = fs::absolute(homeAsGiven, code);
-  fs::create_directories(home, code);
-  if (::chdir(home.c_str()) != 0) {
-    // Never fall back on the folder the program was started in: no other folder's data may be used.
-    return {{home.string(), errno, true}};
-  }
+  const fs::path named = fs::absolute(homeAsGiven, code);
+  // Never fall back on the folder the program was started in: no other folder's data may be used.
+  if (const int reason = EnterDataFolder(named)) return {{named.string(), reason, true}};
   if (shippedDats.empty() || !fs::is_directory(shippedDats, code)) {
     filler.Note("dats", code ? code.value() : ENOENT);
-    fs::create_directories(home / "dats", code);
+    fs::create_directories("dats", code);
   } else {
     filler.CopyMissing(shippedDats, "dats", "dats");  // in the data folder, now the working folder
   }

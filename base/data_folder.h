@@ -26,10 +26,12 @@ struct DataFolderProblem {
 };
 
 // Creates `home`, copies every file of `shippedDats` that `home`/dats lacks (as one NewFileSet: scratch files
-// flushed together, then renamed, so no partial file ever stands under a data file's name), removes scratch
-// files that an interrupted save left behind, and makes `home` the working folder. Nothing throws: what could
-// not be done is listed, and the rest is done all the same. A `home` that cannot be entered is the one problem
-// listed then (unusable): the working folder stays as it was and nothing is copied or removed.
+// flushed together, then renamed, so no partial file ever stands under a data file's name; read through any
+// link, as the program's own files; made with what the umask leaves), removes scratch files that an interrupted
+// save left behind, and makes `home` the working folder. Nothing throws: what could not be done is listed, and
+// the rest is done all the same. A `home` that cannot be made or entered, or that is named through a link the
+// kernel's rule for shared sticky folders would not follow (ResolveProtectedPath), is the one problem listed
+// then (unusable): the working folder stays as it was and nothing is copied or removed.
 std::vector<DataFolderProblem> PrepareDataFolder(const std::filesystem::path& home,
                                                  const std::filesystem::path& shippedDats);
 

@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr mode_t kNewFileMode = 0644;
-
 // Flushes the file `name` in `folder`, or with `wholeFileSystem` everything written to the file system that
 // holds it: one flush for all the files of a set, where one flush per file costs a journal commit each.
 bool Flush(int folder, const std::string& name, bool wholeFileSystem) {
@@ -38,10 +36,10 @@ int NewFileSet::Add(const fs::path& target, std::string_view content, std::strin
   if (!folder) folder = std::make_shared<const WriteFolder>(target.parent_path());
   if (folder->Fd() < 0) return folder->Error();
   Written file{folder, {}, target.filename().string(), std::move(label), 0};
-  const int fd = CreateScratchFileAt(folder->Fd(), file.name, &file.scratch);
+  const int fd = CreateScratchFileAt(folder->Fd(), file.name, &file.scratch, kNewFileMode);
   if (fd < 0) return errno;
   struct stat info;
-  const bool written = WriteFully(fd, content) && ::fchmod(fd, kNewFileMode) == 0 && ::fstat(fd, &info) == 0;
+  const bool written = WriteFully(fd, content) && ::fstat(fd, &info) == 0;
   const int writeReason = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {

@@ -31,6 +31,16 @@ int KeepRegularFile(int fd) {
   return fd;
 }
 
+// The content of the file open at `fd` (-1: not opened, errno set), which it closes.
+std::optional<std::string> ReadAndClose(int fd, std::size_t byteLimit) {
+  if (fd < 0) return std::nullopt;
+  auto content = ReadOpenFile(fd, byteLimit);
+  const int reason = errno;
+  ::close(fd);
+  errno = reason;
+  return content;
+}
+
 }  // namespace
 
 int OpenRegularFile(const std::filesystem::path& path, int flags) {
@@ -58,13 +68,11 @@ int OpenRegularFileAt(int folder, const char* name, int flags) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit) {
-  const int fd = OpenRegularFile(path, O_RDONLY);
-  if (fd < 0) return std::nullopt;
-  auto content = ReadOpenFile(fd, byteLimit);
-  const int reason = errno;
-  ::close(fd);
-  errno = reason;
-  return content;
+  return ReadAndClose(OpenRegularFile(path, O_RDONLY), byteLimit);
+}
+
+std::optional<std::string> ReadWholeChosenFile(const std::filesystem::path& path, std::size_t byteLimit) {
+  return ReadAndClose(OpenChosenRegularFile(path, O_RDONLY), byteLimit);
 }
 
 ssize_t ReadSome(int fd, char* into, std::size_t size) {

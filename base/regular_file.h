@@ -20,7 +20,8 @@ inline constexpr std::size_t kDataFileByteLimit = std::size_t{16} << 20;
 // `flags` is O_RDONLY or O_RDWR.
 int OpenRegularFile(const std::filesystem::path& path, int flags);
 
-// The same for a file the user picked by name in an open dialog: every symbolic link followed.
+// The same for a file the user picked by name in an open dialog, or one of the program's own: every symbolic
+// link followed.
 int OpenChosenRegularFile(const std::filesystem::path& path, int flags);
 
 // The same for the entry `name` of the open folder `folder`, a symbolic link there not followed (ELOOP).
@@ -32,5 +33,8 @@ ssize_t ReadSome(int fd, char* into, std::size_t size);
 // The whole content of the regular file at `path`, at most `byteLimit` bytes; nullopt with errno set when it
 // cannot be read (EFBIG when it is larger: a file whose size says so is refused before anything is read).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t byteLimit = kDataFileByteLimit);
+// The same for a file the user picked or one of the program's own (the shipped data): every link followed.
+std::optional<std::string> ReadWholeChosenFile(const std::filesystem::path& path,
+                                               std::size_t byteLimit = kDataFileByteLimit);
 // The same from a regular file open for reading, from its current offset; the descriptor stays open.
 std::optional<std::string> ReadOpenFile(int fd, std::size_t byteLimit = kDataFileByteLimit);

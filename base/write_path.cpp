@@ -26,11 +26,22 @@ bool OwnerTrusted(const struct stat& child, const fs::path& parent) {
 }
 
 // The kernel's rule for sticky folders: the link is the user's, or the owner of its folder made it and that
-// owner is trusted there.
+// owner is trusted there. Root's links are followed as the user's own: root can do nothing through a link that
+// it could not do without one.
 bool MayFollow(const struct stat& link, const fs::path& folder, bool folderTrusted) {
-  if (link.st_uid == ::geteuid()) return true;
+  if (link.st_uid == ::geteuid() || link.st_uid == 0) return true;
   struct stat holder;
   return folderTrusted && Stat(folder, &holder) && holder.st_uid == link.st_uid;
+}
+
+// The kernel's own rule (protected symlinks): in a sticky folder that everyone may write to, a link is followed
+// when it is the user's or the folder owner's; root's links are followed as above.
+bool MayFollowAsTheKernel(const struct stat& link, const fs::path& folder) {
+  if (link.st_uid == ::geteuid() || link.st_uid == 0) return true;
+  struct stat holder;
+  if (!Stat(folder, &holder)) return false;
+  const bool shared = (holder.st_mode & S_ISVTX) != 0 && (holder.st_mode & S_IWOTH) != 0;
+  return !shared || holder.st_uid == link.st_uid;
 }
 
 void PushComponents(const fs::path& path, std::vector<fs::path>& pending) {
@@ -38,9 +49,9 @@ void PushComponents(const fs::path& path, std::vector<fs::path>& pending) {
   pending.insert(pending.end(), parts.rbegin(), parts.rend());
 }
 
-}  // namespace
+enum class LinkRule { kSave, kKernel };
 
-bool ResolveWritePath(const fs::path& path, fs::path* resolved, int* reason) {
+bool Resolve(const fs::path& path, LinkRule rule, fs::path* resolved, int* reason) {
   std::vector<fs::path> pending;  // the components still to walk, the next one last
   PushComponents(path, pending);
   fs::path done = path.has_root_directory() ? fs::path("/") : fs::path();
@@ -76,7 +87,7 @@ bool ResolveWritePath(const fs::path& path, fs::path* resolved, int* reason) {
       *reason = ELOOP;
       return false;
     }
-    if (!MayFollow(info, done, here)) {
+    if (rule == LinkRule::kSave ? !MayFollow(info, done, here) : !MayFollowAsTheKernel(info, done)) {
       *reason = kForeignLinkError;
       return false;
     }
@@ -101,4 +112,14 @@ bool ResolveWritePath(const fs::path& path, fs::path* resolved, int* reason) {
   *resolved = std::move(done);
   *reason = 0;
   return true;
+}
+
+}  // namespace
+
+bool ResolveWritePath(const fs::path& path, fs::path* resolved, int* reason) {
+  return Resolve(path, LinkRule::kSave, resolved, reason);
+}
+
+bool ResolveProtectedPath(const fs::path& path, fs::path* resolved, int* reason) {
+  return Resolve(path, LinkRule::kKernel, resolved, reason);
 }

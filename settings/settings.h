@@ -96,8 +96,9 @@ extern std::int32_t AngleMode;
 // or sizes are kept within their bounds (settings_lines.h).
 void ReadSettings(const std::filesystem::path& folder = {});
 
-// What ReadSettings does with the text of line `number` (1 the first line, its line end removed).
-void ApplySettingText(int number, std::string_view text);
+// What ReadSettings does with line `number` (1 the first line, its line end removed): its text ends at a NUL,
+// and an empty text changes nothing.
+void ApplySettingText(int number, std::string_view line);
 
 // Replaces the settings file with the current value of every setting, in one atomic step. False when that
 // failed; the old file is then kept. `write` is a seam for tests.

@@ -12,12 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "base/line_reader.h"
 #include "base/refused_read.h"
 #include "base/regular_file.h"
 #include "base/write_folder.h"
 #include "base/write_path.h"
 #include "tests/support/planted_link.h"
+#include "tests/support/run_as_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +89,41 @@ TEST(DataFileReads, FollowOnlyTheLinksASaveFollows) {
     EXPECT_EQ(ReadThrough(OpenChosenRegularFile(read, O_RDONLY)), "secret\n");
   }
   SetRefusedReadListener(nullptr);
+}
+
+// A user's data folder where the administrator (root) linked dats/, dats/trebpar.dat or dats/datfiles to a
+// folder of the user's: the user reads and saves through root's link as through their own. A link a third user
+// made there stays refused.
+TEST(DataFileReads, TheAdministratorsLinksAreFollowedAsTheUsersOwn) {
+  constexpr uid_t kUser = kOtherUser, kThirdUser = kOtherUser - 1;
+  const struct {
+    const char* link;  // in the data folder, to the same place in the user's other folder
+    const char* file;  // read and saved through it
+  } links[] = {{"dats", "dats/trebpar.dat"},
+               {"dats/trebpar.dat", "dats/trebpar.dat"},
+               {"dats/datfiles", "dats/datfiles/atomdata/balequ.dat"}};
+  for (const auto& c : links) {
+    for (const uid_t linkOwner : {uid_t{0}, kThirdUser}) {
+      SCOPED_TRACE(c.link + std::string(linkOwner == 0 ? ", root's" : ", a third user's"));
+      const bool followed = linkOwner == 0;
+      TempDir dir;
+      dir.Write(std::string("mine/") + c.file, "mine\n");
+      fs::create_directories((dir.path() / "home" / c.link).parent_path());
+      ASSERT_TRUE(GiveToUser(dir.path(), kUser));
+      ASSERT_TRUE(PlantLink(dir.path() / "mine" / c.link, dir.path() / "home" / c.link, linkOwner));
+      const fs::path file = dir.path() / "home" / c.file;
+      EXPECT_EQ(RunAsUser(kUser, [&] {
+                  int reason = -1;
+                  const bool read = ReadWholeFile(file).value_or("") == "mine\n";
+                  const bool saved = RewriteFileAtomically(file, "saved\n", nullptr, &reason, nullptr);
+                  const int expected = followed ? 0 : kForeignLinkError;
+                  return (read != followed) + 2 * (saved != followed) + 4 * (reason != expected);
+                }),
+                0);
+      EXPECT_EQ(dir.Read(std::string("mine/") + c.file), followed ? "saved\n" : "mine\n");
+      EXPECT_TRUE(fs::is_symlink(dir.path() / "home" / c.link));
+    }
+  }
 }
 
 // A link that stands where a folder was when the path was resolved is told apart from a file standing there.

@@ -23,6 +23,16 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+}  // namespace
+
 TEST(MapDataPath, MatchesExistingComponentsIgnoringCaseAndLowersNewOnes) {
   TempDir dir;
   dir.Write("dats/datfiles/atomdef/NGRSTOFF.dat", "x");
@@ -330,6 +340,21 @@ TEST(AtomicRewrite, KeepsThePermissionsButNoSetIdBit) {
   }
 }
 
+// A file the save makes new gets what the user's umask leaves of read and write for all.
+TEST(AtomicRewrite, ANewFileTakesTheUmask) {
+  for (const mode_t mask : {mode_t{077}, mode_t{022}, mode_t{002}}) {
+    SCOPED_TRACE(mask);
+    TempDir dir;
+    const mode_t saved = ::umask(mask);
+    const bool written = RewriteFileAtomically(dir.path() / "new.dat", "new\n", nullptr);
+    ::umask(saved);
+    ASSERT_TRUE(written);
+    struct stat info;
+    ASSERT_EQ(::stat((dir.path() / "new.dat").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
+  }
+}
+
 // New files made as one set: before the commit nothing stands under their names, after it each is in place
 // whole or is listed; no scratch file stays, whether the set is committed or given up.
 TEST(NewFileSet, PutsEveryWrittenFileInPlaceOrListsItAndLeavesNoScratchFile) {
@@ -351,7 +376,7 @@ TEST(NewFileSet, PutsEveryWrittenFileInPlaceOrListsItAndLeavesNoScratchFile) {
   }
   EXPECT_EQ(dir.Read("one.dat"), "1\n");
   EXPECT_EQ(dir.Read("a/b/two.dat"), big);
-  EXPECT_EQ(fs::status(dir.path() / "one.dat").permissions(), static_cast<fs::perms>(0644));
+  EXPECT_EQ(fs::status(dir.path() / "one.dat").permissions(), static_cast<fs::perms>(0666 & ~CurrentUmask()));
   {
     NewFileSet givenUp;
     EXPECT_EQ(givenUp.Add(dir.path() / "four.dat", "4\n", "four"), 0);

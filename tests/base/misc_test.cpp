@@ -23,6 +23,7 @@
 #include "base/rng.h"
 #include "base/write_path.h"
 #include "tests/support/planted_link.h"
+#include "tests/support/run_as_user.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_permission_override.h"
 
@@ -165,6 +166,94 @@ TEST_F(DataFolderTest, TheCopyFollowsOnlyTheUsersOwnLinks) {
       EXPECT_TRUE(problems.empty());
       EXPECT_EQ(home.Read("elsewhere/atomdata/balequ.dat"), "H2+O2>H2O\n");
     }
+  }
+}
+
+// The shipped data are the program's own files: reached through a link of root's or of a third user beside the
+// program (neither the user's nor the folder's owner's), every file is copied to the user's data folder.
+TEST_F(DataFolderTest, TheShippedDataAreReadThroughAnyLink) {
+  constexpr uid_t kUser = kOtherUser, kThirdUser = kOtherUser - 1;
+  for (const uid_t linkOwner : {uid_t{0}, kThirdUser}) {
+    SCOPED_TRACE(linkOwner);
+    TempDir dir;
+    dir.Write("data/trebpar.dat", "settings\n");
+    dir.Write("data/datfiles/atomdata/balequ.dat", "H2+O2>H2O\n");
+    fs::create_directories(dir.path() / "program");
+    ASSERT_TRUE(GiveToUser(dir.path() / "program", kUser));
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_TRUE(PlantLink(dir.path() / "data", dir.path() / "program/dats", linkOwner));
+    fs::create_directories(dir.path() / "home");
+    ASSERT_TRUE(GiveToUser(dir.path() / "home", kUser));
+    const int problems = RunAsUser(kUser, [&] {
+      return static_cast<int>(PrepareDataFolder(dir.path() / "home", dir.path() / "program/dats").size());
+    });
+    EXPECT_EQ(problems, 0);
+    EXPECT_EQ(dir.Read("home/dats/trebpar.dat"), "settings\n");
+    EXPECT_EQ(dir.Read("home/dats/datfiles/atomdata/balequ.dat"), "H2+O2>H2O\n");
+  }
+}
+
+// The copies get what the user's umask leaves of read and write for all, as any new file does.
+TEST_F(DataFolderTest, TheCopiesTakeTheUmask) {
+  for (const mode_t mask : {mode_t{077}, mode_t{022}}) {
+    SCOPED_TRACE(mask);
+    TempDir shipped, home;
+    shipped.Write("trebpar.dat", "settings\n");
+    shipped.Write("datfiles/atomdata/balequ.dat", "H2+O2>H2O\n");
+    const mode_t saved = ::umask(mask);
+    const std::vector<DataFolderProblem> problems = PrepareDataFolder(home.path() / "trebin", shipped.path());
+    ::umask(saved);
+    EXPECT_TRUE(problems.empty());
+    for (const char* name : {"trebin/dats/trebpar.dat", "trebin/dats/datfiles/atomdata/balequ.dat"}) {
+      struct stat info;
+      ASSERT_EQ(::stat((home.path() / name).c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask) << name;
+    }
+    struct stat folder;
+    ASSERT_EQ(::stat((home.path() / "trebin/dats/datfiles").c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0777 & ~mask);
+  }
+}
+
+// The data folder named through a link in a sticky folder everyone may write to: followed as the kernel's rule
+// for such folders follows it (the user's link, the folder owner's, root's), else the one problem, naming the
+// folder, and nothing of the other user's folder is used.
+TEST_F(DataFolderTest, TheDataFolderIsNamedThroughNoOtherUsersLinkInASharedFolder) {
+  const struct {
+    const char* what;
+    uid_t sharedOwner;
+    mode_t sharedMode;
+    uid_t linkOwner;
+    bool followed;
+  } cases[] = {
+      {"another user's link in a sticky shared folder", 0, 01777, kOtherUser, false},
+      {"the user's own link there", 0, 01777, ::geteuid(), true},
+      {"the shared folder's owner's link", kOtherUser, 01777, kOtherUser, true},
+      {"another user's link in a folder that is not sticky", 0, 0755, kOtherUser, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir shipped, dir;
+    shipped.Write("trebpar.dat", "shipped\n");
+    dir.Write("theirs/dats/trebpar.dat", "theirs\n");
+    fs::create_directories(dir.path() / "shared");
+    ASSERT_EQ(::chown((dir.path() / "shared").c_str(), c.sharedOwner, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::chmod((dir.path() / "shared").c_str(), c.sharedMode), 0);
+    ASSERT_TRUE(PlantLink(dir.path() / "theirs", dir.path() / "shared/trebin", c.linkOwner));
+    const fs::path home = dir.path() / "shared/trebin";
+    const std::vector<DataFolderProblem> problems = PrepareDataFolder(home, shipped.path());
+    if (c.followed) {
+      EXPECT_TRUE(problems.empty());
+      EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(dir.path() / "theirs"));
+    } else {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_EQ(problems[0].name, home.string());
+      EXPECT_EQ(problems[0].reason, kForeignLinkError);
+      EXPECT_TRUE(problems[0].unusable);
+      EXPECT_EQ(fs::current_path(), saved_);
+    }
+    EXPECT_EQ(dir.Read("theirs/dats/trebpar.dat"), "theirs\n");
+    fs::current_path(saved_);
   }
 }
 

@@ -268,6 +268,31 @@ TEST_F(SettingsTest, SavedFileReadsBackUnchanged) {
   EXPECT_EQ(SettingsFileText(), written);
 }
 
+// A NUL ends what a line holds: a save writes the number or text before it, never the NULs.
+TEST_F(SettingsTest, NulBytesInTheLinesAreNotSaved) {
+  using namespace std::string_literals;
+  const struct {
+    std::string line3;
+    std::string line62;
+    const char* savedLine3;
+    const char* savedLine62;
+  } cases[] = {
+      {"44\0"s, std::string(5000, '\0'), "44", ""},
+      {"47"s, "0\0"s, "47", "0"},
+      {"\0"s "44", "CH3\0COOH"s, "47", "CH3"},
+  };
+  fs::create_directories(dir_.path() / "dats");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.savedLine62);
+    ReadLines(BuiltInLines());
+    ReadLines(With(BuiltInLines(), {{3, c.line3}, {62, c.line62}}));
+    ASSERT_TRUE(WriteSettings(dir_.path()));
+    const std::string written = dir_.Read(kSettingsPath);
+    EXPECT_EQ(written.find('\0'), std::string::npos);
+    EXPECT_EQ(written, Join(With(BuiltInLines(), {{3, c.savedLine3}, {62, c.savedLine62}})));
+  }
+}
+
 TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
   dir_.Write(kSettingsPath, "old\n");
   const WriteFunction failing = [](int, const void*, std::size_t) -> ssize_t {

@@ -1,10 +1,15 @@
 // Data files that could not be prepared at start are told once, in a box over the main window.
 #include "shell/startup_problems.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
 
 #include "tests/shell/shell_program_fixture.h"
+#include "base/write_path.h"
+#include "tests/support/planted_link.h"
+#include "tests/support/run_as_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -71,6 +76,38 @@ TEST(StartupProblemsText, AnUnusableDataFolderIsTheOnlyLineInBothLanguages) {
             "START-UP PROBLEM\n\nThe data folder cannot be used:\n/home/u/.local/share/trebin: Permission denied."
             "\n\nThe program stops.");
   LanguageCode = kLanguageNorwegian;
+}
+
+// HOME in a folder of root's that the user may not write to: the data folder cannot be made, and the box gives
+// the reason of that step, not of entering the folder that is not there. A data folder named through another
+// user's link in a shared folder is named with why it is refused.
+TEST(StartupProblemsText, AnUnusableDataFolderTellsWhyInBothLanguages) {
+  TempDir dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const std::string home = (dir.path() / "user/.local/share/trebin").string();
+  const auto shipped = FindShippedDats();
+  ASSERT_TRUE(shipped);
+  const int reason = RunAsUser(kOtherUser, [&] {
+    const std::vector<DataFolderProblem> problems = PrepareDataFolder(home, *shipped);
+    return problems.size() == 1 && problems[0].unusable && problems[0].name == home ? problems[0].reason : 255;
+  });
+  EXPECT_EQ(reason, EACCES);
+  const struct {
+    int reason;
+    const char* norwegian;
+    const char* english;
+  } cases[] = {{EACCES, "Ingen tilgang.", "Permission denied."},
+               {kForeignLinkError, "En symbolsk lenke i stien tilh\xF8rer en annen bruker.",
+                "A symbolic link on its path belongs to another user."}};
+  for (const auto& c : cases) {
+    const std::vector<DataFolderProblem> problems = {{home, c.reason, true}};
+    EXPECT_EQ(StartupProblemsText(problems), "OPPSTARTSPROBLEM\n\nDatamappen kan ikke brukes:\n" + home + ": " +
+                                                 c.norwegian + "\n\nProgrammet avslutter.");
+    LanguageCode = kLanguageEnglish;
+    EXPECT_EQ(StartupProblemsText(problems), "START-UP PROBLEM\n\nThe data folder cannot be used:\n" + home + ": " +
+                                                 c.english + "\n\nThe program stops.");
+    LanguageCode = kLanguageNorwegian;
+  }
 }
 
 TEST(StartupProblemsText, LongListsEndWithACount) {
