@@ -47,8 +47,8 @@ TEST(SampleFunctionCurve, ProposedRanges) {
       {"x^2", {-1, 1, 0, 1}, 2, 1.399f, 2.601f, 1e-3f},
       // flat curve: a band of 0.601 around it
       {"5", {-10, 10, 0, 10}, 0, 4.399f, 5.601f, 1e-6f},
-      // a pole: the 15 extreme values on each side are left out
-      {"1/x", {-10, 10, -5, 5}, 0, -1.214f, 1.133f, 1e-3f},
+      // a pole: the 15 extreme values on each side are left out; sample 170 is at x = 0, moved to just above it
+      {"1/x", {-10, 10, -5, 5}, 0, -1.133f, 1.214f, 1e-3f},
       // x exactly 0 is moved off zero, so there is no gap
       {"sin(x)/x", {0, 10, -1, 1}, 0, -0.217f, 1, 1e-3f},
   };

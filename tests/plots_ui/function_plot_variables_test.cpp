@@ -50,10 +50,10 @@ TEST_F(FunctionPlotVariables, TheCurveIsDrawnAtItsSamplePoints) {
   const struct {
     const char* function;
     Function value;
-    std::array<std::string, 4> typed;  // Y 0..0: the height from the curve
+    std::array<std::string, 4> typed;  // Y 0..0: the height from the curve; a narrow X far from 0 is widened
     int derivative;
   } cases[] = {
-      {"x-2460100", [](double x) { return x - 2460100; }, {"2460100", "2460110", "0", "10"}, kPlain},
+      {"x-2460100", [](double x) { return x - 2460100; }, {"2460100", "2460110", "-60", "60"}, kPlain},
       {"sin(2*pi*(x-2460100))", [](double x) { return std::sin(2 * std::numbers::pi * (x - 2460100)); },
        {"2460100", "2460110", "0", "0"}, kPlain},
       {"x-1.2345", [](double x) { return x - 1.2345; }, {"1.2345", "1.2346", "0", "0"}, kPlain},
@@ -63,6 +63,7 @@ TEST_F(FunctionPlotVariables, TheCurveIsDrawnAtItsSamplePoints) {
     SCOPED_TRACE(c.function);
     Driver().Call([] {
       FunctionPlot = FunctionPlotState{};
+      PlotRadians = 1;
       return PlotDerivativeMode = 0;
     });
     OpenPlot();
