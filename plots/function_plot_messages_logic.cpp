@@ -59,9 +59,10 @@ std::string FitRefusalMessage(const PlotRefusal& refusal, int languageCode) {
   const int item = FitItemOfCode(refusal.fitModel);
   const std::string model = item >= 0 ? FitListTexts(languageCode)[static_cast<std::size_t>(item)] : "";
   const int needed = FitPointsNeeded(refusal.fitModel == kFitBestFit ? kFitLine : refusal.fitModel);
-  const std::string reason = refusal.kind == PlotRefusalKind::Manipulation
-                                 ? ManipulationFailureText(refusal.manipulation, languageCode)
-                                 : Replaced(FailureText(refusal.fitFailure, languageCode), "%d", std::to_string(needed));
+  const std::string reason =
+      refusal.kind == PlotRefusalKind::Manipulation
+          ? ManipulationFailureText(refusal.manipulation, languageCode)
+          : Replaced(FailureText(refusal.fitFailure, languageCode), "%d", std::to_string(needed));
   return InLanguage({"INGEN KURVETILPASNING\n\n", "NO CURVE FIT\n\n"}, languageCode) + model + ":\n" + reason;
 }
 

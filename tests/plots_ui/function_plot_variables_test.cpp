@@ -119,14 +119,18 @@ TEST_F(FunctionPlotVariables, AManipulationFailingOnAPointGivesNoFit) {
     const char* box[2];
   } cases[] = {
       {"1 5\r\n2 6\r\n3 7\r\n4 9", "1/(x-2)", 10, {"DIVNULL FEIL", "DIVZERO-ERR"},
-       {"INGEN KURVETILPASNING\n\nY=A+B*X+C*X^2:\nDatamanipulasjonen f(x,y) gir DIVNULL FEIL i punkt 2 (X = 2, Y = 6).",
+       {"INGEN KURVETILPASNING\n\nY=A+B*X+C*X^2:\nDatamanipulasjonen f(x,y) gir DIVNULL FEIL i punkt 2 "
+        "(X = 2, Y = 6).",
         "NO CURVE FIT\n\nY=A+B*X+C*X^2:\nThe data manipulation f(x,y) gives DIVZERO-ERR at point 2 (X = 2, Y = 6)."}},
       {"2 5\r\n1 6\r\n0 7\r\n4 9", "ln(x)", kFitBestFit, {"LOG <=0 FEIL", "LOG <=0 ERR"},
-       {"INGEN KURVETILPASNING\n\nBeste tilpasning:\nDatamanipulasjonen f(x,y) gir LOG <=0 FEIL i punkt 3 (X = 0, Y = 7).",
+       {"INGEN KURVETILPASNING\n\nBeste tilpasning:\nDatamanipulasjonen f(x,y) gir LOG <=0 FEIL i punkt 3 "
+        "(X = 0, Y = 7).",
         "NO CURVE FIT\n\nBest fit:\nThe data manipulation f(x,y) gives LOG <=0 ERR at point 3 (X = 0, Y = 7)."}},
       {"0 1\r\n45 2\r\n90 3\r\n135 4\r\n180 5", "y*tan(x)", 11, {"TALLFEIL", "NUMBER-ERR"},
-       {"INGEN KURVETILPASNING\n\nY=A+B*X+C*X^2+D*X^3:\nDatamanipulasjonen f(x,y) gir TALLFEIL i punkt 3 (X = 90, Y = 3).",
-        "NO CURVE FIT\n\nY=A+B*X+C*X^2+D*X^3:\nThe data manipulation f(x,y) gives NUMBER-ERR at point 3 (X = 90, Y = 3)."}},
+       {"INGEN KURVETILPASNING\n\nY=A+B*X+C*X^2+D*X^3:\nDatamanipulasjonen f(x,y) gir TALLFEIL i punkt 3 "
+        "(X = 90, Y = 3).",
+        "NO CURVE FIT\n\nY=A+B*X+C*X^2+D*X^3:\nThe data manipulation f(x,y) gives NUMBER-ERR at point 3 "
+        "(X = 90, Y = 3)."}},
   };
   for (const int language : {kLanguageNorwegian, kLanguageEnglish}) {
     SetLanguage(language);
