@@ -1,13 +1,11 @@
 #include "calculators/calculator_logic.h"
 
-#include <cfloat>
 #include <cmath>
 #include <optional>
 
 #include "base/cp1252.h"
 #include "base/numbers.h"
 #include "calculators/calculator_keys_logic.h"
-#include "chemcore/expression_codes.h"
 #include "chemcore/expression_error_words.h"
 #include "chemcore/expression_evaluator.h"
 #include "chemcore/field_text.h"
@@ -43,11 +41,9 @@ std::optional<double> XFieldNumber(std::string_view text) {
   return ParseNumberField(field);
 }
 
-// The expression at x; an x the evaluator's single precision cannot hold is a number error.
 int EvaluateAt(std::string text, double x, int angleMode, double& value) {
   value = 0.0;
-  if (!(std::fabs(x) <= FLT_MAX)) return kEvalNumber;
-  return EvaluateExpression(0, angleMode, text, value, static_cast<float>(x), 0.0f);
+  return EvaluateExpression(0, angleMode, text, value, x, 0.0);
 }
 
 // Replaces every MCALC(formula) by the formula's value; returns the state and the evaluator code it sets.

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "chemcore/expression_codes.h"
 #include "chemcore/expression_evaluator.h"
 #include "chemcore/expression_functions.h"
-#include "chemcore/expression_lexis.h"
 #include "chemcore/expression_normalise.h"
 #include "chemcore/expression_parser.h"
 #include "chemcore/expression_syntax.h"
@@ -33,23 +33,16 @@ struct Samples {
   std::vector<double> y;
 };
 
-// Evaluates the text at count points; returns the code of the first failing point.
-int EvaluateSamples(ExpressionParser& parser, const std::string& text, double xMin, double step, int count,
+// Evaluates the text at x = xMin + i * step for i below count; returns the code of the first failing point.
+int EvaluateSamples(ExpressionParser& parser, std::string_view text, double xMin, double step, int count,
                     Samples& samples) {
-  std::string combined;
-  double x = xMin;
   for (int i = 0; i < count; ++i) {
+    double x = xMin + i * step;
     if (x == 0) x = kZeroSubstitute;
-    VariableText printedBuffer;
-    const std::string_view printedX = FormatVariableValue(x, printedBuffer);
-    combined.clear();
-    AppendVariablePrefix(combined, "x", printedX);
-    combined += text;
     double value = 0;
-    if (const int code = parser.Parse(combined, value); code != kEvalOk) return code;
-    samples.x.push_back(NumberLiteralValue(printedX));
+    if (const int code = ParseWithVariables(parser, 0, text, x, 0, value); code != kEvalOk) return code;
+    samples.x.push_back(x);
     samples.y.push_back(value);
-    x += step;
   }
   return kEvalOk;
 }

@@ -1,8 +1,6 @@
 #include "chemcore/expression_parser.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "chemcore/expression_codes.h"
 #include "chemcore/expression_functions.h"
@@ -228,15 +226,4 @@ void ExpressionParser::StoreVariable(std::string_view name, double value) {
 void ExpressionParser::DeleteVariable(std::string_view name) {
   for (Variable& variable : variables_)
     if (variable.name == name) variable.name.clear();
-}
-
-std::string_view FormatVariableValue(double value, VariableText& text) {
-  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                          std::chars_format::general, kVariableDigits);
-  return error == std::errc() ? std::string_view(text.data(), static_cast<std::size_t>(end - text.data()))
-                              : std::string_view();
-}
-
-void AppendVariablePrefix(std::string& combined, std::string_view name, std::string_view printedValue) {
-  combined.append("(").append(name).append("=").append(printedValue).append(")*0+");
 }

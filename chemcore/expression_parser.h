@@ -19,6 +19,8 @@ class ExpressionParser {
 
   // Returns the error code (0 when clean) and the value in result. Variables stay between calls.
   int Parse(std::string_view text, double& result);
+  // Gives the variable its value for the following parses, as "name=value" would.
+  void SetVariable(std::string_view name, double value) { StoreVariable(name, value); }
 
  private:
   enum class TokenKind { kNone, kName, kDelimiter, kNumber };
@@ -55,12 +57,3 @@ class ExpressionParser {
   int code_ = 0;
   int nesting_ = 0;
 };
-
-// x and y enter an expression as "%g" prints them: six significant digits.
-inline constexpr int kVariableDigits = 6;
-using VariableText = std::array<char, 32>;
-// The "%g" text of value, held in text.
-std::string_view FormatVariableValue(double value, VariableText& text);
-
-// Appends "(name=value)*0+", which sets the variable and adds nothing.
-void AppendVariablePrefix(std::string& combined, std::string_view name, std::string_view printedValue);

@@ -1,5 +1,7 @@
 #include "plots/function_plot_messages_logic.h"
 
+#include "base/numbers.h"
+#include "chemcore/expression_error_words.h"
 #include "chemcore/language.h"
 #include "plots/function_plot_lists_logic.h"
 
@@ -47,12 +49,21 @@ std::string Replaced(std::string text, const std::string& mark, const std::strin
   return at == std::string::npos ? text : text.replace(at, mark.size(), by);
 }
 
+std::string ManipulationFailureText(const FailedManipulation& failed, int languageCode) {
+  return InLanguage({"Datamanipulasjonen f(x,y) gir ", "The data manipulation f(x,y) gives "}, languageCode) +
+         GetEvaluatorErrorText(failed.code, languageCode) + InLanguage({" i punkt ", " at point "}, languageCode) +
+         std::to_string(failed.point) + " (X = " + FormatG(failed.x) + ", Y = " + FormatG(failed.y) + ").";
+}
+
 std::string FitRefusalMessage(const PlotRefusal& refusal, int languageCode) {
   const int item = FitItemOfCode(refusal.fitModel);
   const std::string model = item >= 0 ? FitListTexts(languageCode)[static_cast<std::size_t>(item)] : "";
   const int needed = FitPointsNeeded(refusal.fitModel == kFitBestFit ? kFitLine : refusal.fitModel);
-  return InLanguage({"INGEN KURVETILPASNING\n\n", "NO CURVE FIT\n\n"}, languageCode) + model + ":\n" +
-         Replaced(FailureText(refusal.fitFailure, languageCode), "%d", std::to_string(needed));
+  const std::string reason =
+      refusal.kind == PlotRefusalKind::Manipulation
+          ? ManipulationFailureText(refusal.manipulation, languageCode)
+          : Replaced(FailureText(refusal.fitFailure, languageCode), "%d", std::to_string(needed));
+  return InLanguage({"INGEN KURVETILPASNING\n\n", "NO CURVE FIT\n\n"}, languageCode) + model + ":\n" + reason;
 }
 
 std::string TokenRefusalMessage(const PlotRefusal& refusal, int languageCode) {
@@ -84,6 +95,7 @@ std::string PlotRefusalMessage(const PlotRefusal& refusal, int languageCode) {
     case PlotRefusalKind::NoNumber:
     case PlotRefusalKind::OutsideRange:
       return TokenRefusalMessage(refusal, languageCode);
+    case PlotRefusalKind::Manipulation:
     case PlotRefusalKind::Fit:
       return FitRefusalMessage(refusal, languageCode);
     default:

@@ -95,15 +95,18 @@ std::optional<PlotData> ParsePlotPairs(std::string_view cleaned, RefusedPlotToke
   return data;
 }
 
-int ManipulatePlotData(PlotData& data, std::string_view expression, int radians) {
+int ManipulatePlotData(PlotData& data, std::string_view expression, int radians, int* failedPoint) {
   if (!HasLetterOrDigit(expression)) return 0;
   int code = 0;
   for (int i = 0; i < data.n; ++i) {
     std::string text(expression);
     double value = 0;
-    code = EvaluateExpression(1, radians, text, value, static_cast<float>(data.x[i]), static_cast<float>(data.y[i]));
+    code = EvaluateExpression(1, radians, text, value, data.x[i], data.y[i]);
     if (code == 0 && !FitsFloat(value)) code = 15;
-    if (code != 0) break;
+    if (code != 0) {
+      if (failedPoint) *failedPoint = i;
+      break;
+    }
     data.y[i] = value;
   }
   return code;

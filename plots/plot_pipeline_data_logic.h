@@ -38,10 +38,11 @@ struct RefusedPlotToken {
 // the token in `refused` when given. A token of 36 characters ends the reading without an error.
 std::optional<PlotData> ParsePlotPairs(std::string_view cleaned, RefusedPlotToken* refused = nullptr);
 
-// y = f(x, y) for each point in turn; the first failure stops, leaving that point and the later ones as they
-// were. Returns the result code of the last evaluation (0 when all succeeded or nothing ran). Runs only when
-// the text holds a letter or a digit. x and y enter the expression with the six digits the evaluator takes.
-int ManipulatePlotData(PlotData& data, std::string_view expression, int radians);
+// y = f(x, y) for each point in turn, x and y entering as the doubles read; the first failure stops, leaving
+// that point and the later ones as they were, with its index in `failedPoint` when given. Returns the result
+// code of the last evaluation (0 when all succeeded or nothing ran). Runs only when the text holds a letter or
+// a digit.
+int ManipulatePlotData(PlotData& data, std::string_view expression, int radians, int* failedPoint = nullptr);
 
 // Ascending x; the order of equal x is the sort's.
 void SortPlotData(PlotData& data);

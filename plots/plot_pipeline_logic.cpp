@@ -84,21 +84,27 @@ void PreparePlotData(const PlotPipelineInput& input, PlotRange& range, PlotPipel
   const std::optional<PlotData> read = ParsePlotPairs(CleanPlotDataText(input.dataText), &refused);
   if (!read) result.refusal = RefusalOfToken(input.dataText, refused);
   PlotData data = read.value_or(PlotData{});
-  result.manipulationError = ManipulatePlotData(data, input.manipulation, input.radians);
+  int failedPoint = -1;
+  result.manipulationError = ManipulatePlotData(data, input.manipulation, input.radians, &failedPoint);
+  // Data rewritten only in part give no fit.
+  const bool manipulated = failedPoint < 0;
+  if (!manipulated)
+    result.refusal.manipulation = {failedPoint + 1, data.x[failedPoint], data.y[failedPoint], result.manipulationError};
   SortPlotData(data);
   if (input.derivativeMode == 1 || input.derivativeMode == 2) DifferentiatePlotData(data, input.derivativeMode);
 
   const bool bestFit = input.fitModel == kFitBestFit;
-  const int code = bestFit ? BestFitModel(data) : input.fitModel;
+  const int code = !manipulated ? 0 : bestFit ? BestFitModel(data) : input.fitModel;
   FitStatistics statistics;
   FitCoefficients coefficients;
   // With no model fitting, the straight line, which asks least of the data, tells why.
-  const FitFailure failure = TryFitModel(data.x, data.y, statistics, coefficients, data.n,
-                                         bestFit && code == 0 ? kFitLine : code);
+  const FitFailure failure = manipulated ? TryFitModel(data.x, data.y, statistics, coefficients, data.n,
+                                                       bestFit && code == 0 ? kFitLine : code)
+                                         : FitFailure::None;
   const bool fitted = IsModel(code) && failure == FitFailure::None;
   // A data text without a digit asks for f(x) alone.
   if (!fitted && read && (bestFit || IsModel(input.fitModel)) && PlotDataTextHasDigit(input.dataText)) {
-    result.refusal.kind = PlotRefusalKind::Fit;
+    result.refusal.kind = manipulated ? PlotRefusalKind::Fit : PlotRefusalKind::Manipulation;
     result.refusal.fitFailure = failure;
     result.refusal.fitModel = input.fitModel;
   }

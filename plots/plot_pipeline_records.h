@@ -38,8 +38,16 @@ struct AxisTicks {
 // are joined directly, 2 two points are at most one pixel column apart and are joined directly.
 enum class InterpolationState { Sampled = 0, DirectInWindow = 1, DirectDense = 2 };
 
-// Why a drawing shows no fit: a token of the data that gives no reading, or the model's reason.
-enum class PlotRefusalKind { None, NoNumber, OutsideRange, Fit };
+// Why a drawing shows no fit: a token of the data that gives no reading, a point the f(x,y) manipulation fails
+// on, or the model's reason.
+enum class PlotRefusalKind { None, NoNumber, OutsideRange, Manipulation, Fit };
+
+// The point, counted from 1 in the order of the data text, with its reading and the evaluator's code.
+struct FailedManipulation {
+  int point = 0;
+  double x = 0, y = 0;
+  int code = 0;
+};
 
 struct PlotRefusal {
   PlotRefusalKind kind = PlotRefusalKind::None;
@@ -48,6 +56,7 @@ struct PlotRefusal {
   std::string token;
   FitFailure fitFailure = FitFailure::None;
   int fitModel = 0;  // the model asked: best fit or 4..11
+  FailedManipulation manipulation;
 };
 
 struct PlotPipelineResult {

@@ -145,9 +145,11 @@ TEST_F(CalculatorLogicTest, XTable) {
       {"1/x", "-1", "1", "-1", 200, 1, "0          DIVZERO-ERR", false},
       {"1/x", "-1", "1", "-1", 200, 2, "1          1", false},
       {"x", "1e30", "1e37", "1e30", 200, 1, "1E37       1E37", false},
-      {"x", "1e30", "1e37", "1e30", 200, 199, "1.99E39    NUMBER-ERR", false},  // beyond float x
-      {"x", "-1e38", "-2e38", "-1e38", 200, 2, "-5E38      NUMBER-ERR", false},
-      {"x", "1e39", "1", "NUMBER-ERR", 0, 0, "", false},
+      // x beyond float range enters as the double it is; a result beyond double range is a number error.
+      {"x", "1e30", "1e37", "1e30", 200, 199, "1.99E39    1.99E39", false},
+      {"x", "-1e38", "-2e38", "-1e38", 200, 2, "-5E38      -5E38", false},
+      {"x", "1e39", "1", "1e39", 200, 0, "1E39       1E39", false},
+      {"x*10", "1e300", "1e306", "1e301", 180, 18, "1.8E307    NUMBER-ERR", false},
       {"x^2", "1", "0", "1", 0, 0, "", false},
       {"exp(1)", "1", "1", "2.71828", 0, 0, "", false},
   };

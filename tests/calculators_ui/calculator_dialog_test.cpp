@@ -153,6 +153,37 @@ TEST_F(CalculatorDialog, AnExpressionInXStepsATable) {
   EXPECT_EQ(Text(kTable), "");
 }
 
+// X reaches the expression with all its digits: Julian dates, seven-digit readings, degrees past whole turns;
+// the X column keeps its "%G" text.
+TEST_F(CalculatorDialog, XKeepsAllItsDigits) {
+  Open(&RunCalculatorDialog);
+  const struct {
+    const char* start;
+    const char* expression;
+    const char* result;
+  } cases[] = {
+      {"2460100.25", "x-2460100", "0.25"},
+      {"1234.5678", "x*1000-1234567", "0.8"},
+      {"1000.123", "sin(x)", "-0.984433"},
+  };
+  Type(kXStep, "0");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    Type(kXStart, c.start);
+    Calculate(c.expression);
+    EXPECT_EQ(Text(kResult), c.result);
+  }
+
+  Type(kXStart, "2460100");
+  Type(kXStep, "0.1");
+  Calculate("x-2460100");
+  const auto rows = Rows();
+  ASSERT_EQ(rows.size(), 200u);
+  EXPECT_EQ(rows[1], "2.4601E6   0.1\r\n");
+  EXPECT_EQ(rows[3], "2.4601E6   0.3\r\n");
+  EXPECT_EQ(rows[199], "2.46012E6  19.9\r\n");
+}
+
 TEST_F(CalculatorDialog, FormulasInMcalcBecomeTheirMassOrAnErrorWord) {
   struct Case {
     int language;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <string>
 
@@ -46,8 +47,8 @@ TEST(SampleFunctionCurve, ProposedRanges) {
       {"x^2", {-1, 1, 0, 1}, 2, 1.399f, 2.601f, 1e-3f},
       // flat curve: a band of 0.601 around it
       {"5", {-10, 10, 0, 10}, 0, 4.399f, 5.601f, 1e-6f},
-      // a pole: the 15 extreme values on each side are left out
-      {"1/x", {-10, 10, -5, 5}, 0, -1.214f, 1.133f, 1e-3f},
+      // a pole: the 15 extreme values on each side are left out; sample 170 is at x = 0, moved to just above it
+      {"1/x", {-10, 10, -5, 5}, 0, -1.133f, 1.214f, 1e-3f},
       // x exactly 0 is moved off zero, so there is no gap
       {"sin(x)/x", {0, 10, -1, 1}, 0, -0.217f, 1, 1e-3f},
   };
@@ -104,8 +105,6 @@ TEST(SampleFunctionCurve, FailuresLeaveNoSegments) {
       {"sqrt(x)", {-1, 1, -1, 1}, 0, 340, 99},
       {"exp(x)", {0, 1000, 0, 1}, 0, 340, 99},
       {"1e300*x^2", {0, 1e10f, 0, 1}, 0, 340, 99},
-      // six printed digits make neighbouring x equal: the slope is not finite
-      {"x", {1e6f, 1e6f + 1, 0, 1}, 1, 340, 99},
       {"x", {0, 1, 0, 0}, 0, 340, 99},
       {"x", {0, 1, 0, 1}, 0, 2059, 99},
       {"x", {0, 1, 0, 1}, 2, 2057, 99},
@@ -119,6 +118,43 @@ TEST(SampleFunctionCurve, FailuresLeaveNoSegments) {
   }
   EXPECT_EQ(Sample("x", {0, 1, 0, 1}, 2, 2056).code, 0);
   EXPECT_EQ(Sample("x", {0, 1, 0, 1}, 0, 2058).curve->x[1], 2057);
+}
+
+// Each sample is taken at its own x with all its digits, also far from 0 and over a narrow range.
+TEST(SampleFunctionCurve, SamplesAtTheirOwnX) {
+  const struct {
+    const char* text;
+    PlotRange range;
+    int order;
+    double (*expected)(double x);  // the curve's value at x
+    float low;
+    float high;
+  } cases[] = {
+      {"x-2460100", {2460100, 2460110, 0, 10}, 0, [](double x) { return x - 2460100; }, 0, 10},
+      {"sin(2*pi*(x-2460100))", {2460100, 2460110, -1, 1}, 0,
+       [](double x) { return std::sin(2 * std::numbers::pi * (x - 2460100)); }, -1, 1},
+      {"x-1.2345", {1.2345f, 1.2346f, 0, 1e-4f}, 0, [](double x) { return x - 1.2345; }, 0, 1e-4f},
+      {"x^2", {1000, 1001, 2000, 2002}, 1, [](double x) { return 2 * x; }, 2000, 2002},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Sampling result = Sample(c.text, c.range, c.order);
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.curve->x[1], 339);
+    const float tolerance = (c.high - c.low) * 1e-2f;
+    EXPECT_NEAR(result.suggested[0], c.low, tolerance);
+    EXPECT_NEAR(result.suggested[1], c.high, tolerance);
+    // Point k is the value at x-min + (k + order / 2) steps, in pixels of the 200 rows of the frame.
+    const double xMin = c.range.xMin;
+    const double step = (static_cast<double>(c.range.xMax) - xMin) / (340 + c.order);
+    int misplaced = 0;
+    for (int k = 0; k < 340; ++k) {
+      const double x = xMin + (k + 0.5 * c.order) * step;
+      const double row = 380 - (c.expected(x) - c.range.yMin) * 200 / (c.range.yMax - c.range.yMin);
+      misplaced += std::abs(PointY(*result.curve, k) - row) > 0.05;
+    }
+    EXPECT_EQ(misplaced, 0);
+  }
 }
 
 TEST(SampleFunctionCurve, EmptyYRangeStillProposesARange) {

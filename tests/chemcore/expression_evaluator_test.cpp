@@ -20,7 +20,7 @@ struct Evaluation {
   double value;
 };
 
-Evaluation Evaluate(std::string text, int angleMode = kRadians, float x = 0, int varMode = 0, float y = 0) {
+Evaluation Evaluate(std::string text, int angleMode = kRadians, double x = 0, int varMode = 0, double y = 0) {
   double value = 0;
   const int code = EvaluateExpression(varMode, angleMode, text, value, x, y);
   return {code, value};
@@ -30,7 +30,7 @@ TEST(EvaluateExpression, Values) {
   const struct {
     const char* text;
     int angleMode;
-    float x;
+    double x;
     double expected;
   } cases[] = {
       {"2+3*4", kRadians, 0, 14},
@@ -79,12 +79,12 @@ TEST(EvaluateExpression, Values) {
       {"deg(pi)", kDegrees, 0, 180},
       {"rad(180)", kRadians, 0, 3.14159265358979},
       {"rad(180)", kDegrees, 0, 3.14159265358979},
-      // x enters with six significant digits, after lower-casing.
+      // x enters as the double it is, after lower-casing.
       {"X+1", kRadians, 2, 3},
-      {"x", kRadians, 1.2345678f, 1.23457},
-      {"x^2", kRadians, 1.2345678f, 1.5241630849},
-      {"-x", kRadians, 2.5f, -2.5},
-      {"x*1e6", kRadians, 1e-7f, 0.1},
+      {"x", kRadians, 1.2345678, 1.2345678},
+      {"x^2", kRadians, 1.2345678, 1.2345678 * 1.2345678},
+      {"-x", kRadians, 2.5, -2.5},
+      {"x*1e6", kRadians, 1e-7, 0.1},
   };
   for (const auto& c : cases) {
     const Evaluation result = Evaluate(c.text, c.angleMode, c.x);
@@ -159,9 +159,34 @@ TEST(EvaluateExpression, DeepNestingIsRefusedWithoutRecursingFurther) {
   EXPECT_EQ(Evaluate(moderate).value, 2);
 }
 
+// Digits of x and y beyond the sixth count: Julian dates, seven-digit readings, degrees past whole turns.
+TEST(EvaluateExpression, VariablesKeepAllTheirDigits) {
+  const struct {
+    const char* text;
+    int angleMode;
+    double x;
+    double y;
+    double expected;
+  } cases[] = {
+      {"x-2460100", kRadians, 2460100.25, 0, 0.25},
+      {"x*1000-1234567", kRadians, 1234.5678, 0, 0.8},
+      {"sin(x)", kDegrees, 1000.123, 0, std::sin(std::fmod(1000.123, 360.0) * std::numbers::pi / 180)},
+      {"y*1000-1234567", kRadians, 1, 1234.9876, 420.6},
+      {"(x-2460100)*(y-1e-7)", kRadians, 2460100.5, 1.000001e-7, 0.5e-13},
+  };
+  for (const auto& c : cases) {
+    const Evaluation result = Evaluate(c.text, c.angleMode, c.x, 1, c.y);
+    EXPECT_EQ(result.code, 0) << c.text;
+    EXPECT_NEAR(result.value, c.expected, std::fabs(c.expected) * 1e-9) << c.text;
+  }
+}
+
 TEST(EvaluateExpression, VariableModes) {
   EXPECT_EQ(Evaluate("x*y", kRadians, 2, 1, 3).value, 6);
-  EXPECT_EQ(Evaluate("y", kRadians, 0, 1, 1.2345678f).value, 1.23457);
+  EXPECT_EQ(Evaluate("y", kRadians, 0, 1, 1.2345678).value, 1.2345678);
+  // A zero result has the sign it has when x is 0 or positive: 0*-1 is 0, not -0.
+  EXPECT_FALSE(std::signbit(Evaluate("0*-1", kRadians, 0).value));
+  EXPECT_TRUE(std::signbit(Evaluate("0*-1", kRadians, -2).value));
   EXPECT_EQ(Evaluate("y", kRadians, 0, 0, 1).code, 12);
   EXPECT_EQ(Evaluate("x", kRadians, 2, -1).code, 4);
   EXPECT_EQ(Evaluate("2+3", kRadians, 2, -1).value, 5);

@@ -109,7 +109,9 @@ TEST(PlotPipeline, ManipulatesSortsAndDifferentiates) {
   PlotData data = DataOf({{1, 1}, {2, 2}, {3, -1}, {4, 4}});
   EXPECT_EQ(ManipulatePlotData(data, "y*2", 0), 0);
   EXPECT_EQ(PairsOf(data), (std::vector<Pair>{{1, 2}, {2, 4}, {3, -2}, {4, 8}}));
-  EXPECT_EQ(ManipulatePlotData(data, "ln(y)", 0), 10);  // stops at the third point
+  int failedPoint = -1;
+  EXPECT_EQ(ManipulatePlotData(data, "ln(y)", 0, &failedPoint), 10);  // stops at the third point
+  EXPECT_EQ(failedPoint, 2);
   EXPECT_FLOAT_EQ(data.y[1], std::log(4.0f));
   EXPECT_EQ(data.y[2], -2);
   EXPECT_EQ(data.y[3], 8);

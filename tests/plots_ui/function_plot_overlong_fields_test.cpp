@@ -38,6 +38,7 @@ TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
     int button;
     std::optional<std::string> message;
     bool dataWarning = false;  // the drawing's warning about a data text of 7675 characters or more
+    bool manipulationFails = false;  // then the drawing tells why it shows no fit
   } cases[] = {
       {"a name of 252 characters", {{1, std::string(252, 'n')}}, kLanguageEnglish, kReplace, kEnglishMessage},
       {"a title of 252 characters", {{3, std::string(252, 't')}}, kLanguageNorwegian, kReplace, kNorwegianMessage},
@@ -46,7 +47,7 @@ TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
       {"an f(x) of 124 characters", {{16, "x" + std::string(122, '+') + "1"}}, kLanguageNorwegian, kReplace,
        kNorwegianMessage},
       {"an f(x,y) of 124 characters, After", {{17, std::string(124, 'y')}}, kLanguageEnglish, kAfter,
-       kEnglishMessage},
+       kEnglishMessage, false, true},
       {"data of 7676 characters, Before", {{13, "1 2\a3 4" + std::string(7669, ' ')}}, kLanguageNorwegian, kBefore,
        kNorwegianMessage, true},
       {"every text as long as its line stores",
@@ -59,6 +60,7 @@ TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
        kLanguageEnglish,
        kReplace,
        std::nullopt,
+       true,
        true},
   };
   for (const auto& c : cases) {
@@ -73,6 +75,9 @@ TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
     if (c.dataWarning) {
       EXPECT_EQ(TakeMessageBox(), c.language == kLanguageEnglish ? "TO MANY CHARACTERS IN DATA: (X Y) EDIT FIELD"
                                                                  : "FOR MANGE TEGN I EDITERINGSFELTET DATA: (X Y)");
+    }
+    if (c.manipulationFails) {
+      EXPECT_NE(TakeMessageBox(), std::nullopt);
     }
     Click(c.button);
     EXPECT_EQ(TakeMessageBox(), c.message);
