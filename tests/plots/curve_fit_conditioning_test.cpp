@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "plots/curve_fit_logic.h"
 #include "plots/plot_pipeline_texts_logic.h"
+#include "tests/plots/exact_least_squares.h"
 
 namespace {
 
@@ -52,6 +53,39 @@ TEST(CurveFitConditioning, ShownTextsAreThoseOfTheExactLeastSquares) {
     EXPECT_EQ(FitEquationText(c.code, coefficients), c.equation);
     EXPECT_EQ(FormatG(statistics.sse), c.sse);
   }
+}
+
+// Four x clustered h apart against one far away, h down to below what double-double resolves: each fit is the
+// exact least squares to the digits shown, or no fit at all.
+TEST(CurveFitConditioning, ClusteredReadingsGiveTheExactFitOrNone) {
+  // The last two with a constant term of 1E-03 and 1E-05 beside readings near 1.
+  const std::vector<std::vector<double>> readings{{1, 2, 0.5, 3, 1},      {1.5, 0.5, 2, 2.5, 1},
+                                                  {0.3, -0.7, 0.2, 0.9, 5}, {-0.324, 2, 0.5, 3, 1},
+                                                  {-0.32499, 2, 0.5, 3, 1}};
+  int fitted = 0, refused = 0;
+  for (double h = 1e-3; h > 1e-18; h /= 10) {
+    for (const double at : {0.0, 1.0, 1000.0}) {
+      for (const std::vector<double>& y : readings) {
+        for (const int code : {kFitQuadratic, kFitCubic}) {
+          const std::vector<double> x{at, at + h, at + 2 * h, at + 3 * h, at + 1};
+          SCOPED_TRACE("h " + FormatG(h) + " at " + FormatG(at) + " code " + std::to_string(code) + " y0 " +
+                       FormatG(y[0]));
+          FitStatistics statistics;
+          FitCoefficients coefficients;
+          if (FitModel(x, y, statistics, coefficients, 5, code) != 0) {
+            ++refused;
+            continue;
+          }
+          ++fitted;
+          const std::array<double, 4> exact = ExactPolynomialFit(x, y, code == kFitQuadratic ? 2 : 3);
+          EXPECT_EQ(FitEquationText(code, coefficients),
+                    FitEquationText(code, FitCoefficients{exact[0], exact[1], exact[2], exact[3]}));
+        }
+      }
+    }
+  }
+  EXPECT_GT(fitted, 0);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace
