@@ -4,11 +4,12 @@
 #include <array>
 #include <cfloat>
 
+// In double: a window far from 0 beside its width (Julian dates) loses its bounds in a float.
 struct PlotRange {
-  float xMin = 0;
-  float xMax = 0;
-  float yMin = 0;
-  float yMax = 0;
+  double xMin = 0;
+  double xMax = 0;
+  double yMin = 0;
+  double yMax = 0;
 };
 
 struct PlotFrame {

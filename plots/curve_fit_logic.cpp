@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "plots/curve_fit_householder_logic.h"
 #include "plots/double_double.h"
 
 namespace {
@@ -187,6 +188,18 @@ double ShiftedValues(int form, std::span<const double> values, int n, std::array
   return sum / n;
 }
 
+// Sum over the points of ((ty - meanY) - slope (tx - meanX))^2, or -1 when a residual cannot be squared safely.
+double CentredSse(const std::array<double, kFitMaxPoints>& tx, const std::array<double, kFitMaxPoints>& ty,
+                  double meanX, double meanY, double slope, int n) {
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const double residual = (ty[i] - meanY) - slope * (tx[i] - meanX);
+    if (!std::isfinite(residual) || std::abs(residual) >= kResidualLimit) return kInvalid;
+    sum += residual * residual;
+  }
+  return std::isfinite(sum) ? sum : kInvalid;
+}
+
 // The straight line through the transformed points (X', Y'). Each transformed value is taken as its difference
 // from the first point's, and the sums run about the means, so that readings close together far from 0 keep
 // their digits.
@@ -219,7 +232,9 @@ FitFailure FitStraightLine(std::span<const double> x, std::span<const double> y,
     coefficients = {y[0] + meanY - slope * meanX, slope, 0, 0, x[0]};
   }
   if (!FiniteCoefficients(coefficients)) return FitFailure::NotComputable;
-  const double sse = ComputeSse(code, n, x, y, coefficients);
+  // The linear models' residuals from the centred values: y far from 0 beside their spread keep their digits.
+  const double sse = exponential ? ComputeSse(code, n, x, y, coefficients)
+                                 : CentredSse(tx, ty, meanX, meanY, slope, n);
   if (sse < 0) return FitFailure::NotComputable;
   statistics = {sse, r2};
   if (exponential) RefineFit(n, code, statistics, x, y, coefficients);
@@ -336,25 +351,20 @@ FitFailure FitPolynomial(int degree, int n, FitStatistics& statistics, std::span
   // u = (x - centre) / scale and v = y - y0 are exact in double-double: the scale is a power of 2.
   const double scale = std::ldexp(1.0, std::ilogb((*xHigh - *xLow) / 2));
   const double inverseScale = 1 / scale;
-  std::array<std::array<DoubleDouble, 4>, 4> m{};
-  std::array<DoubleDouble, 4> r{};
-  std::array<DoubleDouble, kFitMaxPoints> u{}, v{};
+  LeastSquaresColumns powers{};
+  LeastSquaresColumn u{}, v{};
   double spread = 0;  // the largest |v|
   for (int k = 0; k < n; ++k) {
     const DoubleDouble offset = TwoSum(x[k], -centre);
     u[k] = {offset.hi * inverseScale, offset.lo * inverseScale};
     v[k] = TwoSum(y[k], -y0);
     spread = std::max(spread, Magnitude(v[k]));
-    std::array<DoubleDouble, 7> powers{1.0};
-    for (int p = 1; p <= 2 * degree; ++p) powers[p] = powers[p - 1] * u[k];
-    for (int i = 0; i < size; ++i) {
-      for (int j = i; j < size; ++j) m[i][j] += powers[i + j];
-      r[i] += powers[i] * v[k];
-    }
+    powers[0][k] = 1.0;
+    for (int p = 1; p < size; ++p) powers[p][k] = powers[p - 1][k] * u[k];
   }
-  for (int i = 0; i < size; ++i)
-    for (int j = 0; j < i; ++j) m[i][j] = m[j][i];
-  if (!SolveGaussJordan(m, r, size)) return FitFailure::NotComputable;
+  LeastSquaresColumn right = v;
+  std::array<DoubleDouble, kLeastSquaresMaxColumns> r{};
+  if (!SolveLeastSquares(powers, right, n, size, r)) return FitFailure::NotComputable;
   for (int p = 0; p < size; ++p) r[p] = ZeroWhenNegligible(r[p], spread);
 
   FitStatistics fit;

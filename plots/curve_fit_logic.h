@@ -79,10 +79,10 @@ FitFailure FitRational(int n, FitStatistics& statistics, std::span<const double>
                 FitCoefficients& coefficients);
 
 // Polynomial of degree 2 or 3: least squares of y less their centre on powers of x less their centre, scaled
-// by a power of 2 onto -2..2, through the normal equations in double-double, solved by Gauss-Jordan elimination
-// with full pivoting; the coefficients come back in powers of x - origin, the centre. A coefficient below what
-// that precision tells from 0 is 0, so that readings on a curve of lower degree show its coefficients alone.
-// Needs degree + 1 distinct x.
+// by a power of 2 onto -2..2, by Householder reflections in double-double; the coefficients come back in powers
+// of x - origin, the centre. A coefficient below what that precision tells from 0 is 0, so that readings on a
+// curve of lower degree show its coefficients alone. Needs degree + 1 distinct x, and fails when they lie so
+// close together against their spread that the powers cannot be told apart in that precision.
 FitFailure FitPolynomial(int degree, int n, FitStatistics& statistics, std::span<const double> x, std::span<const double> y,
                   FitCoefficients& coefficients);
 

@@ -71,6 +71,14 @@ inline DoubleDouble& operator+=(DoubleDouble& a, DoubleDouble b) { return a = a 
 inline DoubleDouble& operator-=(DoubleDouble& a, DoubleDouble b) { return a = a - b; }
 inline DoubleDouble& operator*=(DoubleDouble& a, DoubleDouble b) { return a = a * b; }
 
+// The square root, 0 for a value at or below 0.
+inline DoubleDouble Sqrt(DoubleDouble a) {
+  if (!(a.hi > 0)) return {};
+  const double root = std::sqrt(a.hi);
+  const DoubleDouble rest = a - double_double::TwoProduct(root, root);
+  return double_double::QuickTwoSum(root, rest.hi / (2 * root));
+}
+
 // The value rounded to a double.
 inline double ToDouble(DoubleDouble a) { return a.hi + a.lo; }
 inline double Magnitude(DoubleDouble a) { return std::abs(a.hi); }

@@ -53,7 +53,7 @@ void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
   SetFieldText(*this, kTitleField, set.title);
   SetFieldText(*this, kXAxisField, set.xAxisText);
   SetFieldText(*this, kYAxisField, set.yAxisText);
-  float values[4];
+  double values[4];
   for (int i = 0; i < 4; ++i) {
     SetFieldText(*this, kXMinField + i, set.rangeTexts[i]);
     values[i] = RangeFieldValue(set.rangeTexts[i]);

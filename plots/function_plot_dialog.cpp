@@ -229,8 +229,8 @@ void Cwm_FUNCPLOTDlg::FullDrawing(CDC& dc) {
 
 void Cwm_FUNCPLOTDlg::WriteRangeFields(const std::array<bool, 4>& which) {
   const PlotRange& r = FunctionPlot.plotRange;
-  const float values[4] = {r.xMin, r.xMax, r.yMin, r.yMax};
-  float drawn[4] = {};
+  const double values[4] = {r.xMin, r.xMax, r.yMin, r.yMax};
+  double drawn[4] = {};
   for (int i = 0; i < 4; ++i) {
     // A field that already says the value keeps its own text ("2460100.25" is no "2.4601E+06").
     const std::string shown = FieldText(*this, kXMinField + i);

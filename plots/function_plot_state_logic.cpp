@@ -1,5 +1,6 @@
 #include "plots/function_plot_state_logic.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -7,14 +8,21 @@
 
 FunctionPlotState FunctionPlot;
 
-float RangeFieldValue(std::string_view text) {
+double RangeFieldValue(std::string_view text) {
   if (ExponentRunsIntoPoint(text)) return 0;  // no number
   const double value = AtoF(text);
   if (!std::isfinite(value) || std::abs(value) > FLT_MAX) return 0;
-  return static_cast<float>(value);
+  return value;
 }
 
-std::string RangeFieldText(float value) { return FormatG(value); }
+std::string RangeFieldText(double value) { return FormatG(value); }
+
+std::string RangeFieldText(double value, double span) {
+  constexpr int kShownDigits = 6, kMostDigits = 17;
+  if (value == 0 || !(span > 0) || !std::isfinite(value) || !std::isfinite(span)) return FormatG(value);
+  const int more = static_cast<int>(std::floor(std::log10(std::abs(value))) - std::floor(std::log10(span)));
+  return FormatPrintf("%.*G", std::clamp(kShownDigits + more, kShownDigits, kMostDigits), value);
+}
 
 void CheckRangeFields(const std::array<std::string, 4>& fields, FunctionPlotState& state) {
   PlotRange& r = state.plotRange;

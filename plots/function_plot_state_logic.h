@@ -59,7 +59,7 @@ struct FunctionPlotState {
   PlotRange plotRange;
   PlotRange drawnPlotRange;  // as the range fields show it after the last drawing
   int plotRangeState = kPlotRangeAutoscale;
-  bool rangeAsStored = false;  // the window is a picked data set's, drawn and shown as the set stores it
+  bool rangeAsStored = false;  // the window is a picked data set's or a zoom's, drawn and shown as it is
   PlotRedrawPart redrawPart = PlotRedrawPart::Whole;
   PlotFigureTexts figureTexts;
   PlotTextLayout textLayout;
@@ -70,11 +70,15 @@ struct FunctionPlotState {
 extern FunctionPlotState FunctionPlot;
 
 // A range field's number: its leading decimal number, 0 when there is none, when its exponent goes on with
-// a point, or when it does not fit a float.
-float RangeFieldValue(std::string_view text);
+// a point, or when it is beyond the plot's number range (a float's).
+double RangeFieldValue(std::string_view text);
 
 // "%G" of a window value.
-std::string RangeFieldText(float value);
+std::string RangeFieldText(double value);
+
+// A bound of a window `span` wide: "%G" with as many more digits as the bound's size exceeds the span's, so
+// that the bounds of a narrow window far from 0 (2460100.45 and 2460100.85) stay what they are.
+std::string RangeFieldText(double value, double span);
 
 // Stores the four field values (X-min, X-max, Y-min, Y-max) in plotRange and marks the range edited when
 // any differs from what the last drawing showed.

@@ -22,6 +22,9 @@ void Cwm_FUNCPLOTDlg::FinishZoomDrag() {
   bandDrawn_ = false;  // the redrawing clears it
   for (int i = 0; i < 4; ++i) SetFieldText(*this, kXMinField + i, fields[i]);
   CalculatePlot();
+  // The window dragged (which the zoom's limit keeps wide enough) or the one drawn before the series is drawn as
+  // it is, far from 0 too.
+  FunctionPlot.rangeAsStored = true;
 }
 
 void Cwm_FUNCPLOTDlg::OnLButtonDown(UINT, CPoint point) {

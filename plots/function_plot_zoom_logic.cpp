@@ -12,9 +12,9 @@ constexpr PlotFrame kFrame = kFunctionPlotFrame;
 
 // The new bounds' texts when the narrowed span stays within the limit against the saved span.
 bool NarrowAxis(double low, double high, double savedSpan, std::string& lowText, std::string& highText) {
-  const std::string lowNew = RangeFieldText(static_cast<float>(low));
-  const std::string highNew = RangeFieldText(static_cast<float>(high));
-  const double span = std::abs(static_cast<double>(RangeFieldValue(highNew)) - RangeFieldValue(lowNew));
+  const std::string lowNew = RangeFieldText(low, std::abs(high - low));
+  const std::string highNew = RangeFieldText(high, std::abs(high - low));
+  const double span = std::abs(RangeFieldValue(highNew) - RangeFieldValue(lowNew));
   if (span == 0 || !(std::abs(savedSpan) / span < kZoomRatioLimit)) return false;
   lowText = lowNew;
   highText = highNew;
@@ -37,20 +37,22 @@ std::array<std::string, 4> FinishZoom(PlotZoomState& zoom, const PlotRange& curr
   std::array<std::string, 4> fields;
   zoom.zoomActive = std::abs(p1.x - p0.x) > 1 && std::abs(p0.y - p1.y) > 1;
   if (zoom.zoomActive) {
-    const double xSpan = static_cast<double>(current.xMax) - current.xMin;
-    const double ySpan = static_cast<double>(current.yMax) - current.yMin;
+    const double xSpan = current.xMax - current.xMin;
+    const double ySpan = current.yMax - current.yMin;
     const double xMin = xSpan * (p0.x - kFrame.left) / kFrame.width + current.xMin;
     const double xMax = xSpan * (p1.x - kFrame.left) / kFrame.width + current.xMin;
     const double yMin = ySpan * (kFrame.bottom - p1.y) / kFrame.height + current.yMin;
     const double yMax = ySpan * (kFrame.bottom - p0.y) / kFrame.height + current.yMin;
     const PlotRange& s = zoom.saved;
     zoom.zoomActive =
-        NarrowAxis(xMin, xMax, static_cast<double>(s.xMax) - s.xMin, fields[0], fields[1]) &&
-        NarrowAxis(yMin, yMax, static_cast<double>(s.yMax) - s.yMin, fields[2], fields[3]);
+        NarrowAxis(xMin, xMax, s.xMax - s.xMin, fields[0], fields[1]) &&
+        NarrowAxis(yMin, yMax, s.yMax - s.yMin, fields[2], fields[3]);
   }
   if (!zoom.zoomActive) {
     const PlotRange& s = zoom.saved;
-    fields = {RangeFieldText(s.xMin), RangeFieldText(s.xMax), RangeFieldText(s.yMin), RangeFieldText(s.yMax)};
+    const double xSpan = s.xMax - s.xMin, ySpan = s.yMax - s.yMin;
+    fields = {RangeFieldText(s.xMin, xSpan), RangeFieldText(s.xMax, xSpan), RangeFieldText(s.yMin, ySpan),
+              RangeFieldText(s.yMax, ySpan)};
     rangeState = kPlotRangeEdited;
   }
   return fields;

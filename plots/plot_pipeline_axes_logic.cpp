@@ -11,8 +11,6 @@ namespace {
 constexpr double kRelativeWidthGuard = 0.00005;
 constexpr int kMaxTickSteps = 51;
 
-float ToFloat(double value) { return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX})); }
-
 // Both bounds move outwards when the span is below 0.00005 of the bound of larger magnitude. A kept window at
 // least half as wide as the widening makes it was drawn so before (its fields show it): it stays as it is, so
 // that drawing it again does not widen it again.
@@ -28,7 +26,7 @@ void GuardRelativeWidth(double& low, double& high, bool kept, bool asStored) {
 // The window as the range fields show it ("%G", six digits, read back as a field is read), so that the window
 // drawn is the one the fields show also where six digits do not hold a bound (1234567).
 void ShowInFields(WorkingRange& w) {
-  const auto shown = [](double v) { return static_cast<double>(ToFloat(AtoF(FormatG(ToFloat(v))))); };
+  const auto shown = [](double v) { return AtoF(FormatG(std::clamp(v, -double{FLT_MAX}, double{FLT_MAX}))); };
   w = {shown(w.xMin), shown(w.xMax), shown(w.yMin), shown(w.yMax)};
 }
 
@@ -60,6 +58,17 @@ AxisTicks AxisTicksOf(double low, double high, Place place) {
   return ticks;
 }
 
+// Six significant digits, or as many more as tell ticks one step apart (2460100.45 beside 2460100.5).
+int TickLabelDigits(double value, double step) {
+  constexpr int kShownDigits = 6, kMostDigits = 17;
+  if (!(step > 0) || !std::isfinite(step) || !std::isfinite(value) || value == 0) return kShownDigits;
+  double lowest = std::floor(std::log10(step));  // the step's last digit, 2.5 having two
+  const double lead = step / std::pow(10.0, lowest);
+  if (std::abs(lead - std::round(lead)) > 1e-6) lowest -= 1;
+  const double digits = std::floor(std::log10(std::abs(value))) - lowest + 1;
+  return static_cast<int>(std::clamp(digits, double{kShownDigits}, double{kMostDigits}));
+}
+
 int Pixel(double value) { return static_cast<int>(std::clamp(value, -1e6, 1e6)); }
 
 }  // namespace
@@ -71,7 +80,7 @@ WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& ran
   } else if (data.n == 0) {
     // Nothing to scale to (a function with data that holds no pair): the fields show the range drawn.
     w = {-1, 6, -1, 6};
-    range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
+    range = {w.xMin, w.xMax, w.yMin, w.yMax};
   } else {
     const auto [xLow, xHigh] = std::minmax_element(data.x.begin(), data.x.begin() + data.n);
     const auto [yLow, yHigh] = std::minmax_element(data.y.begin(), data.y.begin() + data.n);
@@ -101,14 +110,14 @@ WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& ran
     AddMargins(w.xMin, w.xMax, 1.0 / 8);
     AddMargins(w.yMin, w.yMax, 1.0 / 8);
     ShowInFields(w);
-    range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
+    range = {w.xMin, w.xMax, w.yMin, w.yMax};
   } else {
     // A kept window widened above is the one drawn, and so the one the fields show.
     const bool widened =
         w.xMin != given.xMin || w.xMax != given.xMax || w.yMin != given.yMin || w.yMax != given.yMax;
     if (kept && (widened || !asStored)) {
       ShowInFields(w);
-      range = {ToFloat(w.xMin), ToFloat(w.xMax), ToFloat(w.yMin), ToFloat(w.yMax)};
+      range = {w.xMin, w.xMax, w.yMin, w.yMax};
     }
     AddMargins(w.xMin, w.xMax, 0.0001);
     AddMargins(w.yMin, w.yMax, 0.0001);
@@ -142,7 +151,7 @@ AxisTicks YAxisTicks(const WorkingRange& range, const PlotFrame& frame) {
 
 std::string TickLabel(double value, double step) {
   if (value - step / 100 < 0 && 0 < value + step / 100) return "0";
-  std::string text = FormatG(value);
+  std::string text = FormatPrintf("%.*G", TickLabelDigits(value, step), value);
   const std::size_t exponent = text.find('E');
   if (exponent != std::string::npos && exponent + 2 < text.size()) {
     const std::size_t digits = exponent + 2;

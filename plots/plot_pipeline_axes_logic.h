@@ -32,5 +32,6 @@ double TickStep(double span);
 AxisTicks XAxisTicks(const WorkingRange& range, const PlotFrame& frame);
 AxisTicks YAxisTicks(const WorkingRange& range, const PlotFrame& frame);
 
-// "0" for a value within step/100 of 0, else "%G" with the exponent's leading zeros dropped (1.5E+6).
+// "0" for a value within step/100 of 0, else "%G" with the exponent's leading zeros dropped (1.5E+6), with more
+// than six digits where ticks one step apart need them to differ (2460100.45).
 std::string TickLabel(double value, double step);

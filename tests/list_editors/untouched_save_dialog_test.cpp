@@ -1,6 +1,7 @@
 // Every editor that saves, on its shipped data and on hand-made files: a record opened, its fields walked with
 // Tab and Shift+Tab, and Replace pressed without typing leave the file byte for byte as it was.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -225,24 +226,35 @@ TEST_F(UntouchedSave, SwappedIonsAreStoredAsTheFieldsShowThem) {
 
 TEST_F(UntouchedSave, PickedFunctionPlotSetShowsAndDrawsItsRangeAsStored) {
   const Editor& plot = kEditors[5];
-  Lines record = plot.record;
-  record[5] = "2460100.25";
-  record[6] = "2460108.75";
-  record[7] = "0.123456789";
-  record[8] = "1.10E+01";
-  record[12] = "2460100.25 0.2\a2460104 5\a2460108.75 4";
-  const std::string content = Join({record, Second(plot)});
-  WriteData(plot.file, content);
-  SetLanguage(kLanguageNorwegian);
-  Open(plot.run);
-  DoubleClickListItem(kList, 0);
-  EXPECT_EQ(TakeMessageBox(), std::nullopt);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(120 + i), record[static_cast<std::size_t>(5 + i)]);
-  const PlotRange drawn = Driver().Call([] { return FunctionPlot.drawnPlotRange; });
-  EXPECT_EQ(drawn.xMin, 2460100.25f);
-  EXPECT_EQ(drawn.xMax, 2460108.75f);
-  EXPECT_TRUE(Driver().PressKey("Escape"));
-  ExpectUntouchedReplaceKeepsTheFile(plot, content);
+  struct Case {
+    std::array<const char*, 4> range;
+    std::array<double, 4> drawn;
+    const char* data;
+  };
+  const Case cases[] = {
+      {{"2460100.25", "2460108.75", "0.123456789", "1.10E+01"},
+       {2460100.25, 2460108.75, 0.123456789, 11},
+       "2460100.25 0.2\a2460104 5\a2460108.75 4"},
+      // Beyond a float's smallest numbers.
+      {{"1E-300", "1E-299", "1E-300", "1E-299"}, {1e-300, 1e-299, 1e-300, 1e-299}, "1 2\a3 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range[0]);
+    Lines record = plot.record;
+    for (std::size_t i = 0; i < 4; ++i) record[5 + i] = c.range[i];
+    record[12] = c.data;
+    const std::string content = Join({record, Second(plot)});
+    WriteData(plot.file, content);
+    SetLanguage(kLanguageNorwegian);
+    Open(plot.run);
+    DoubleClickListItem(kList, 0);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(120 + i), record[static_cast<std::size_t>(5 + i)]);
+    const PlotRange drawn = Driver().Call([] { return FunctionPlot.drawnPlotRange; });
+    EXPECT_EQ((std::array<double, 4>{drawn.xMin, drawn.xMax, drawn.yMin, drawn.yMax}), c.drawn);
+    EXPECT_TRUE(Driver().PressKey("Escape"));
+    ExpectUntouchedReplaceKeepsTheFile(plot, content);
+  }
 }
 
 TEST_F(UntouchedSave, TernaryDataLinesReadWholeAreKeptAndLongerOnesRefused) {
