@@ -1,6 +1,7 @@
 #include "plots/ternary_experiment_lines_logic.h"
 
 #include "chemcore/language.h"
+#include "chemcore/stored_lengths.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ std::string LineName(int line, bool norwegian) {
   return (norwegian ? "linje " : "line ") + std::to_string(line);
 }
 
-std::string TooLong(int line, std::size_t width, int languageCode) {
+std::string TooLong(int line, std::size_t width) {
   const std::string count = std::to_string(width);
-  if (languageCode == kLanguageEnglish) return "TEXT TOO LONG\n\nAt most " + count + " characters in " + LineName(line, false) + "!";
-  return "FOR LANG TEKST\n\nH\xF8yst " + count + " tegn i " + LineName(line, true) + "!";
+  return TextTooLongMessage(count + " characters in " + LineName(line, false) + "!",
+                            count + " tegn i " + LineName(line, true) + "!");
 }
 
 }  // namespace
@@ -36,28 +37,27 @@ int FirstPieceLine(const std::vector<std::string>& stored) {
   return 0;
 }
 
-std::string ExperimentLinesRefusal(const std::vector<std::string>& lines, const std::vector<std::string>& stored,
-                                   int languageCode) {
-  if (const int piece = FirstPieceLine(stored)) return TooLong(piece, kExperimentLineMax, languageCode);
+std::string ExperimentLinesRefusal(const std::vector<std::string>& lines, const std::vector<std::string>& stored) {
+  if (const int piece = FirstPieceLine(stored)) return TooLong(piece, kExperimentLineMax);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int line = static_cast<int>(i) + 1;
     const bool left = i < stored.size() && lines[i] == stored[i];
-    if (!left && lines[i].size() > ExperimentLineWidth(line)) return TooLong(line, ExperimentLineWidth(line), languageCode);
+    const std::size_t width = ExperimentLineWidth(line);
+    if (!left && lines[i].size() > width) return TooLong(line, width);
   }
   return {};
 }
 
 std::string PieceLineMessage(int line, std::string_view name, int languageCode) {
+  const bool english = languageCode == kLanguageEnglish;
   const std::string count = std::to_string(kExperimentLineMax), quoted = "\"" + std::string(name) + "\"";
-  if (languageCode == kLanguageEnglish) {
-    std::string what = LineName(line, false);
-    what[0] = static_cast<char>(what[0] - 'a' + 'A');
+  std::string what = LineName(line, !english);
+  what[0] = static_cast<char>(what[0] - 'a' + 'A');
+  if (english) {
     return "LINE TOO LONG\n\n" + what + " of " + quoted + " is longer in the file\nthan the " + count +
            " characters that are read whole.\nWhat follows it is shown in the wrong fields,\nand the experiment " +
            "cannot be saved again.";
   }
-  std::string what = LineName(line, true);
-  what[0] = static_cast<char>(what[0] - 'a' + 'A');
   return "FOR LANG LINJE\n\n" + what + " i " + quoted + " er lengre i filen\nenn de " + count +
          " tegnene som leses hele.\nDet som f\xF8lger, vises i feil felt,\nog eksperimentet kan ikke lagres " +
          "p\xE5 nytt.";

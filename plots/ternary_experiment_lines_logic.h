@@ -21,9 +21,10 @@ std::size_t ExperimentLineWidth(int line);
 int FirstPieceLine(const std::vector<std::string>& stored);
 
 // Why record lines `lines` may not be stored, empty when they may: `stored` is the record the dialog showed
-// (a line equal to its stored line is one the user left). English when `languageCode` is 44.
-std::string ExperimentLinesRefusal(const std::vector<std::string>& lines, const std::vector<std::string>& stored,
-                                   int languageCode);
+// (a line equal to its stored line is one the user left): "TEXT TOO LONG ... At most 251 characters in the name!"
+// (TextTooLongMessage).
+std::string ExperimentLinesRefusal(const std::vector<std::string>& lines, const std::vector<std::string>& stored);
 
-// Said when experiment `name` is picked whose line `line` is longer than the reader takes whole.
+// Said when experiment `name` is picked whose line `line` is longer than the reader takes whole; English when
+// `languageCode` is 44.
 std::string PieceLineMessage(int line, std::string_view name, int languageCode);

@@ -168,7 +168,7 @@ ListEditResult TernaryExperimentFile::Apply(ListEditorOperation operation, const
   KeepUnchangedLines(lines, {lines.begin(), lines.end()}, found_);
   lines[0] = experiment.name;  // the editor blanks a leading backslash and shows the name it stored
   if (operation != ListEditorOperation::Delete) {
-    std::string refusal = ExperimentLinesRefusal(lines, found_.stored, LanguageCode);
+    std::string refusal = ExperimentLinesRefusal(lines, found_.stored);
     if (!refusal.empty()) return {ListEditOutcome::CheckFailed, std::move(refusal), std::nullopt};
   }
   return editor_.Apply(operation, std::move(lines), list);

@@ -99,7 +99,8 @@ class ChemicalDatabaseDialog : public ToolDialogTest {
   void TypeSections(HWND sheet, const std::vector<std::pair<int, std::string>>& sections) {
     for (const auto& [id, text] : sections) {
       HWND section = Driver().Control(id, sheet);
-      ASSERT_TRUE(Driver().Do([section, start = text.substr(0, text.size() - 1)] { SetWindowText(section, start.c_str()); }));
+      const std::string start = text.substr(0, text.size() - 1);
+      ASSERT_TRUE(Driver().Do([section, start] { SetWindowText(section, start.c_str()); }));
       ClickIn(sheet, id);
       STEP(PressKey("Ctrl+End"));
       STEP(TypeText(text.substr(text.size() - 1)));
