@@ -17,20 +17,45 @@ const ListEditorMessages kPlotDataSetMessages = {
 };
 
 constexpr std::size_t kText = kPlotDataSetTextLength, kFunction = kPlotDataSetFunctionLength;
+// The option digits and the model code are written by the dialog itself: a line kept as the file holds it
+// ("  0110000000") is limited only by what the reader takes whole.
+constexpr std::size_t kKept = kPlotDataSetLineBuffer - 1;
 // The longest text stored on each line 1..19.
 const std::vector<std::size_t> kStoredLengths = {
-    kText, 0, kText, kText, kText, kText, kText, kText, kText, 10, 0, 11, kPlotDataSetDataLength, 0, 0,
+    kText, 0, kText, kText, kText, kText, kText, kText, kText, kKept, 0, kKept, kPlotDataSetDataLength, 0, 0,
     kFunction, kFunction, 0, 0};
 
+// What the user calls each line with a field, English and Norwegian.
+struct LineName {
+  int line;
+  const char* english;
+  const char* norwegian;
+};
+const LineName kLineNames[] = {
+    {1, "the name", "navnet"},
+    {3, "the title", "tittelen"},
+    {4, "the X-axis text", "teksten til X-aksen"},
+    {5, "the Y-axis text", "teksten til Y-aksen"},
+    {6, "X-min", "X-min"},
+    {7, "X-max", "X-max"},
+    {8, "Y-min", "Y-min"},
+    {9, "Y-max", "Y-max"},
+    {13, "the data", "dataene"},
+    {16, "f(x)", "f(x)"},
+    {17, "f(x,y)", "f(x,y)"},
+};
+
+// The refusal names the first line longer than it stores and what that line takes (the option and model
+// lines never are: the reader takes no longer piece).
 std::string CheckStoredLengths(const std::vector<std::string>& lines) {
-  if (FitsStoredLengths(lines, kStoredLengths)) return {};
-  const std::string text = std::to_string(kText), function = std::to_string(kFunction);
-  const std::string data = std::to_string(kPlotDataSetDataLength);
-  return TextTooLongMessage(
-      text + " characters in the name, a figure text or a range,\n" + function + " in f(x) or f(x,y) and " + data +
-          " in the data!",
-      text + " tegn i navnet, en figurtekst eller et område,\n"_cp + function + " i f(x) eller f(x,y) og " + data +
-          " i dataene!");
+  for (const LineName& name : kLineNames) {
+    const auto index = static_cast<std::size_t>(name.line - 1);
+    if (index >= lines.size() || lines[index].size() <= kStoredLengths[index]) continue;
+    const std::string count = std::to_string(kStoredLengths[index]);
+    return TextTooLongMessage(count + " characters in " + name.english + "!",
+                              count + " tegn i " + name.norwegian + "!");
+  }
+  return {};
 }
 
 char Digit(int value) { return static_cast<char>('0' + (value == 1 ? 1 : 0)); }

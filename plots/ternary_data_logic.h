@@ -12,8 +12,7 @@
 
 inline constexpr int kTernaryDataSets = 4;
 inline constexpr int kTernaryMaxPoints = 202;
-inline constexpr std::size_t kTernaryDataTextMax = 2555;  // the data field's limit
-inline constexpr std::size_t kTernaryLegendMax = 251;     // the legend field's limit
+inline constexpr std::size_t kTernaryDataTextMax = 7676;  // the data field's limit: a line read whole
 
 struct TernaryPoint {
   float a = 0.0f;

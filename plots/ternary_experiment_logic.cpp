@@ -4,8 +4,9 @@
 
 #include "base/numbers.h"
 #include "chemcore/bel_line_breaks.h"
+#include "chemcore/language.h"
 #include "chemcore/record_list_messages.h"
-#include "chemcore/stored_lengths.h"
+#include "plots/ternary_experiment_lines_logic.h"
 
 namespace fs = std::filesystem;
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr std::size_t kPieceChars = 7677;       // a line as long is read as several
 constexpr std::size_t kSplineLineLimit = 7580;  // points are appended while the line is shorter
-constexpr std::size_t kDataLineTaken = 2558;
-constexpr char kBell = 7;
 
 const ListEditorMessages kExperimentListMessages = {
     "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!",
@@ -24,7 +23,6 @@ const ListEditorMessages kExperimentListMessages = {
 };
 
 std::string FieldLine(std::string text) {
-  text.resize(std::min(text.size(), kExperimentFieldMax));
   if (!text.empty() && text[0] == '\\') text[0] = ' ';
   return text;
 }
@@ -68,20 +66,6 @@ int OptionValue(const std::string& line, std::size_t digit) {
   return digit < line.size() ? AtoI(line.substr(digit, 1)) : 0;
 }
 
-// "10 20 x" BEL "30 30 y" becomes "10 20 x" CR LF "30 30 y".
-std::string DataText(const std::string& line) {
-  std::string text;
-  for (char c : line.substr(0, kDataLineTaken)) {
-    if (c == kBell) {
-      text += "\r\n";
-    } else {
-      text += c;
-    }
-  }
-  text.resize(std::min(text.size(), kTernaryDataTextMax));
-  return text;
-}
-
 }  // namespace
 
 const char* ExperimentFileName(int languageCode) {
@@ -114,18 +98,19 @@ TernaryExperiment ParseExperimentRecord(const std::vector<std::string>& lines) {
                                                                            : std::string();
   };
   TernaryExperiment e;
-  e.name = line(1).substr(0, kExperimentFieldMax);
+  e.name = line(1);
   for (int s = 0; s < kTernarySplines; ++s) e.splines[static_cast<std::size_t>(s)] = ParseSplineLine(line(2 + s));
   const std::string options = line(12);
   e.options = {OptionValue(options, 0), OptionValue(options, 1), OptionValue(options, 2), OptionValue(options, 5),
                OptionValue(options, 6)};
   for (int i = 0; i < 3; ++i) {
-    e.sideTexts[static_cast<std::size_t>(i)] = line(13 + i).substr(0, kExperimentFieldMax);
-    e.cornerNames[static_cast<std::size_t>(i)] = line(16 + i).substr(0, kExperimentFieldMax);
+    e.sideTexts[static_cast<std::size_t>(i)] = line(13 + i);
+    e.cornerNames[static_cast<std::size_t>(i)] = line(16 + i);
   }
   for (int set = 0; set < kTernaryDataSets; ++set) {
-    e.dataTexts[static_cast<std::size_t>(set)] = DataText(line(19 + set));
-    e.legendTexts[static_cast<std::size_t>(set)] = line(24 + set).substr(0, kTernaryLegendMax);
+    // A BEL becomes CR LF while the text stays within the data field's limit, a bare LF after that.
+    e.dataTexts[static_cast<std::size_t>(set)] = ShowBelAsLineBreaks(line(19 + set), kTernaryDataTextMax);
+    e.legendTexts[static_cast<std::size_t>(set)] = line(24 + set);
   }
   return e;
 }
@@ -137,13 +122,10 @@ RecordListEditorConfig ExperimentEditorConfig(int languageCode, WriteFunction wr
       InPlaceRecordFileConfig(ExperimentFileName(languageCode), kExperimentRecordLines, kExperimentFieldMax,
                               kExperimentListMessages);
   config.bufferSize = kPieceChars + 1;
-  config.storedLengths.assign(kExperimentRecordLines, kPieceChars - 1);
-  config.storedLengths[0] = kExperimentFieldMax;
+  // Every line is stored as built (Apply refuses what may not be); lines without a field keep the record's.
+  config.storedLengths.assign(kExperimentRecordLines, kPieceChars);
   for (const int line : {23, 28, 29}) config.storedLengths[static_cast<std::size_t>(line) - 1] = 0;
   config.write = write;
-  config.check = [lengths = config.storedLengths](const std::vector<std::string>& lines) {
-    return FitsStoredLengths(lines, lengths) ? std::string() : FieldTooLongMessage(kPieceChars - 1);
-  };
   return config;
 }
 
@@ -167,16 +149,16 @@ std::optional<TernaryExperiment> TernaryExperimentFile::Find(const std::string& 
 TernaryExperimentFile::Picked TernaryExperimentFile::Pick(RecordListModel& list, const std::string& shownName) const {
   RecordListEditor::Picked picked = editor_.Pick(list, kExperimentRecordLines, shownName);
   if (!picked.lines) return {std::nullopt, std::move(picked.message)};
-  return {Found(*picked.lines), {}};
+  TernaryExperiment experiment = Found(*picked.lines);
+  const int piece = FirstPieceLine(found_.stored);
+  std::string message = piece > 0 ? PieceLineMessage(piece, experiment.name, LanguageCode) : std::string();
+  return {std::move(experiment), std::move(message)};
 }
 
 TernaryExperiment TernaryExperimentFile::Found(const std::vector<std::string>& lines) const {
   TernaryExperiment experiment = ParseExperimentRecord({lines.begin() + 1, lines.end()});
-  // A text longer than its field takes is held cut, as the field shows it.
-  std::vector<int> notHeld = editor_.LinesWithoutField();
-  for (const int line : {1, 13, 14, 15, 16, 17, 18, 24, 25, 26, 27})
-    if (lines[static_cast<std::size_t>(line)].size() > kExperimentFieldMax) notHeld.push_back(line);
-  found_ = ShownBuiltRecord({lines.begin() + 1, lines.end()}, ExperimentRecordLines(experiment), notHeld);
+  found_ = ShownBuiltRecord({lines.begin() + 1, lines.end()}, ExperimentRecordLines(experiment),
+                            editor_.LinesWithoutField());
   return experiment;
 }
 
@@ -185,5 +167,9 @@ ListEditResult TernaryExperimentFile::Apply(ListEditorOperation operation, const
   std::vector<std::string> lines = ExperimentRecordLines(experiment);
   KeepUnchangedLines(lines, {lines.begin(), lines.end()}, found_);
   lines[0] = experiment.name;  // the editor blanks a leading backslash and shows the name it stored
+  if (operation != ListEditorOperation::Delete) {
+    std::string refusal = ExperimentLinesRefusal(lines, found_.stored);
+    if (!refusal.empty()) return {ListEditOutcome::CheckFailed, std::move(refusal), std::nullopt};
+  }
   return editor_.Apply(operation, std::move(lines), list);
 }

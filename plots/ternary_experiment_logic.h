@@ -12,10 +12,10 @@
 #include "chemcore/record_list_editor.h"
 #include "chemcore/record_list_model.h"
 #include "chemcore/shown_record.h"
+#include "plots/ternary_experiment_lines_logic.h"
 #include "plots/ternary_state_logic.h"
 
 inline constexpr int kExperimentRecordLines = 29;
-inline constexpr std::size_t kExperimentFieldMax = 251;
 
 // The options an experiment keeps.
 struct ExperimentOptions {
@@ -43,8 +43,8 @@ const char* ExperimentFileName(int languageCode);
 // text "10 20 x" CR LF "30 30 y" is stored as "10 20 x" BEL "30 30 y" (backslashes and BEL as blanks, other
 // control characters but tabs dropped).
 std::vector<std::string> ExperimentRecordLines(const TernaryExperiment& experiment);
-// The experiment of stored lines 1-29 (missing lines empty), cut to the sizes the plot holds: the texts to the
-// 251 characters their fields take and their lines store, so that a field never shows more than is kept.
+// The experiment of stored lines 1-29 (missing lines empty): every text whole as the file holds it, so that a
+// field shows all its line holds (a data text with BEL as CR LF; splines cut to the points the plot holds).
 TernaryExperiment ParseExperimentRecord(const std::vector<std::string>& lines);
 
 // The experiment file of a language on the shared list editing: an edit changes the record the list read,
@@ -67,14 +67,17 @@ class TernaryExperimentFile {
   std::optional<TernaryExperiment> Find(const std::string& name) const;
   // The experiment of the list's selected record, as the file holds it now; none when none is selected, or when
   // another program removed it, and then `message` says so and the list shows the file again (RecordListEditor::
-  // Pick, with `shownName` the name the plot shows).
+  // Pick, with `shownName` the name the plot shows). A record with a line longer than the reader takes whole is
+  // shown with `message` naming that line.
   struct Picked {
     std::optional<TernaryExperiment> experiment;
     std::string message;
   };
   Picked Pick(RecordListModel& list, const std::string& shownName) const;
   // Before, After and Replace store `experiment` next to or in place of the list's selected record, Delete
-  // removes the selected one; the list follows the file.
+  // removes the selected one; the list follows the file. A line the user changed past its field's width, or
+  // any line of a picked record the reader took in pieces, is refused with a box naming it
+  // (ExperimentLinesRefusal); lines the user left are stored as the file held them.
   ListEditResult Apply(ListEditorOperation operation, const TernaryExperiment& experiment, RecordListModel& list) const;
 
  private:

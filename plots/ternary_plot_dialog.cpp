@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/cp1252_literal.h"
-#include "chemcore/field_text.h"
 #include "chemcore/language.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
@@ -90,11 +89,6 @@ constexpr const char* kHelpEnglish =
 
 int Checked(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
-// A field's text as its handlers read it: at most `length` characters.
-std::string FieldTextCut(const CWnd& dialog, int id, std::size_t length = kExperimentFieldMax) {
-  return ReadField(FieldText(dialog, id), length);
-}
-
 }  // namespace
 
 Cwm_TRIPLOTBaseDlg::Cwm_TRIPLOTBaseDlg(const char* name, CWnd* parent)
@@ -167,8 +161,8 @@ void Cwm_TRIPLOTDlg::ShowOptions() {
 
 void Cwm_TRIPLOTDlg::StoreDataFields() {
   const auto set = static_cast<std::size_t>(TernaryPlotOptions.CurrentDataSet);
-  TernaryPlot.dataTexts[set] = FieldTextCut(*this, kDataField, kTernaryDataTextMax);
-  TernaryPlot.legendTexts[set] = FieldTextCut(*this, kLegendField, kTernaryLegendMax);
+  TernaryPlot.dataTexts[set] = FieldText(*this, kDataField);
+  TernaryPlot.legendTexts[set] = FieldText(*this, kLegendField);
 }
 
 void Cwm_TRIPLOTDlg::ShowDataSetFields() {
@@ -179,8 +173,8 @@ void Cwm_TRIPLOTDlg::ShowDataSetFields() {
 
 void Cwm_TRIPLOTDlg::DrawTernaryPlot() {
   for (int i = 0; i < 3; ++i) {
-    TernaryPlot.sideTexts[static_cast<std::size_t>(i)] = FieldTextCut(*this, kSideTextFields[i]);
-    TernaryPlot.cornerNames[static_cast<std::size_t>(i)] = FieldTextCut(*this, kCornerNameFields[i]);
+    TernaryPlot.sideTexts[static_cast<std::size_t>(i)] = FieldText(*this, kSideTextFields[i]);
+    TernaryPlot.cornerNames[static_cast<std::size_t>(i)] = FieldText(*this, kCornerNameFields[i]);
   }
   StoreDataFields();
   ParseTernaryDataSets(TernaryPlot, LanguageCode);
@@ -322,13 +316,13 @@ void Cwm_TRIPLOTDlg::OnHelp() {
 void Cwm_TRIPLOTDlg::OnEditExperiments(UINT id) {
   StoreDataFields();
   TernaryExperiment experiment;
-  experiment.name = FieldTextCut(*this, kNameField);
+  experiment.name = FieldText(*this, kNameField);
   experiment.splines = TernaryPlot.splines;
   const TernaryPlotOptionValues& o = TernaryPlotOptions;
   experiment.options = {o.GridMode, o.CurrentDataSet, o.PercentNumbers, o.ConnectDefault, o.ShowNumbers};
   for (int i = 0; i < 3; ++i) {
-    experiment.sideTexts[static_cast<std::size_t>(i)] = FieldTextCut(*this, kSideTextFields[i]);
-    experiment.cornerNames[static_cast<std::size_t>(i)] = FieldTextCut(*this, kCornerNameFields[i]);
+    experiment.sideTexts[static_cast<std::size_t>(i)] = FieldText(*this, kSideTextFields[i]);
+    experiment.cornerNames[static_cast<std::size_t>(i)] = FieldText(*this, kCornerNameFields[i]);
   }
   experiment.dataTexts = TernaryPlot.dataTexts;
   experiment.legendTexts = TernaryPlot.legendTexts;

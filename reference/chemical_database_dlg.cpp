@@ -286,8 +286,9 @@ bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& re
         return false;
       }
     }
+    // The flags stay until another record is shown: after "No" the sheet still holds the text and asks again.
     int flags = DataSheetResultFlags;
-    DataSheetResultFlags = 0;
+    record.dataSheet = DataSheetToStore(record.dataSheet, flags);
     if (!DataSheetFitsItsLine(record.dataSheet)) flags |= kSheetSectionDropped;
     if (flags >= 1 && flags <= 3 &&
         MessageBox(m_hWnd, kSheetQuestions[flags - 1], "TREBIN", MB_YESNO | MB_ICONQUESTION) != IDYES) {
@@ -396,7 +397,8 @@ void Cwm_KjemikaliedatabaseDlg::OnMakeHtml() {
   ChemRecord record;
   RunOperation(Operation::kHtmlStore, record);
   record = ReadRecordFields();
-  for (const HtmlPageFailure& page : WriteHtmlDataSheet(record, DataSheetBuffer, name, {}))
+  for (const HtmlPageFailure& page :
+       WriteHtmlDataSheet(record, DataSheetToStore(DataSheetBuffer, DataSheetResultFlags), name, {}))
     Message(kWriteError + page.file + "\n\n" + FileErrorReason(page.reason));
 }
 

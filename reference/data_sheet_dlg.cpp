@@ -88,16 +88,19 @@ void Cwm_DatabladDlg::OnSectionTyped(UINT id) {
   ShowTrebinMessage(*this, kSheetTooMuchText);
 }
 
-void Cwm_DatabladDlg::StoreNow() {
+StoredDataSheet Cwm_DatabladDlg::StoreNow() {
   DataSheetSections sections;
   for (int k = 0; k < kDataSheetSections; ++k) sections[k] = FieldText(*this, kSectionIds[k]);
-  const DataSheetSections before = sections;
-  const StoredDataSheet stored = StoreDataSheet(sections);
-  for (int k = 0; k < kDataSheetSections; ++k) {
-    if (sections[k] != before[k]) SetSection(k, sections[k]);
-  }
-  DataSheetResultFlags |= stored.flags;  // kept until the save has asked
+  StoredDataSheet stored = StoreDataSheet(sections);
+  // A replaced '|' is noted until the save has asked; text that does not fit as long as the sheet holds it.
+  DataSheetResultFlags = (DataSheetResultFlags & kSheetBarReplaced) | stored.flags;
   DataSheetBuffer = stored.buffer;
+  return stored;
+}
+
+void Cwm_DatabladDlg::OnCancel() {
+  if (DataSheetSyncState == 1) ShowTrebinMessage(*this, UnstoredSheetTextMessage(StoreNow()));
+  Cwm_DatabladBaseDlg::OnCancel();
 }
 
 void Cwm_DatabladDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {

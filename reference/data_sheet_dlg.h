@@ -9,6 +9,7 @@
 #include "framework/generated_dialog.h"
 #include "framework/sim_modeless_dlg.h"
 #include "reference/chemical_database_setup.h"
+#include "reference/data_sheet_logic.h"
 
 inline constexpr ControlSetup kDatabladControls[] = {
     {100, 101, Grey()}, {103, 103, Grey()}, {105, 105, Grey()}, {107, 107, Grey()}, {109, 109, Grey()},
@@ -36,12 +37,14 @@ class Cwm_DatabladDlg : public Cwm_DatabladBaseDlg {
   void OnHazardChosen(UINT id);
   void OnSyncButton();
   void OnDestroy();
+  // "Lukk" stores the sheet and says when text does not fit.
+  void OnCancel() override;
   // A typed change that leaves a section too long to be stored even alone is taken back, with a word.
   void OnSectionTyped(UINT id);
 
   void SetSections(const std::array<std::string, 10>& sections);
   void SetSection(int index, const std::string& text);
-  void StoreNow();
+  StoredDataSheet StoreNow();
   void SelectHazardCodes();
 
   std::array<std::string, 10> accepted_;  // each section's text as set or last typed within its limit

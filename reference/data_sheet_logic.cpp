@@ -12,11 +12,19 @@ bool SectionCanBeStored(std::string_view section) {
   return SectionCount(section) + (kDataSheetSections - 1) < kDataSheetLimit;
 }
 
-StoredDataSheet StoreDataSheet(DataSheetSections& sections) {
+const char* const kDataSheetSectionNames[kDataSheetSections] = {
+    "Instruksjon til helsepersonell", "Risikosetninger", "Sikkerhetssetninger", "Helsefare",
+    "Brann/fare", "F\xF8rstehjelp", "Forebyggende tiltak", "Lagring", "Destruering", "Annet"};
+
+namespace {
+
+// The sections joined, each followed by '|'; a section with text past the count is noted, and left out when
+// `fit`.
+StoredDataSheet JoinSections(const DataSheetSections& sections, bool fit) {
   StoredDataSheet stored;
   std::size_t count = 0;
-  for (std::string& section : sections) {
-    std::string text = section.substr(0, kSectionReadLimit);
+  for (int k = 0; k < kDataSheetSections; ++k) {
+    std::string text = sections[static_cast<std::size_t>(k)].substr(0, kSectionReadLimit);
     const std::size_t before = count;
     count += SectionCount(text);
     if (text.find('|') != std::string::npos) {
@@ -24,15 +32,36 @@ StoredDataSheet StoreDataSheet(DataSheetSections& sections) {
       stored.flags |= kSheetBarReplaced;
     }
     if (count >= kDataSheetLimit) {
-      section.clear();
       count = before;
-      stored.flags |= kSheetSectionDropped;
-    } else {
-      stored.buffer += text;
+      if (!text.empty()) {
+        stored.flags |= kSheetSectionDropped;
+        stored.dropped.push_back(k);
+      }
+      if (fit) text.clear();
     }
+    stored.buffer += text;
     stored.buffer += '|';
   }
   return stored;
+}
+
+}  // namespace
+
+StoredDataSheet StoreDataSheet(const DataSheetSections& sections) { return JoinSections(sections, false); }
+
+StoredDataSheet FitDataSheet(std::string_view buffer) { return JoinSections(LoadDataSheet(buffer), true); }
+
+std::string DataSheetToStore(std::string_view buffer, int flags) {
+  return (flags & kSheetSectionDropped) != 0 ? FitDataSheet(buffer).buffer : std::string(buffer);
+}
+
+std::string UnstoredSheetTextMessage(const StoredDataSheet& stored) {
+  if (stored.dropped.empty()) return {};
+  std::string names;
+  for (const int k : stored.dropped) names += (names.empty() ? "" : ", ") + std::string(kDataSheetSectionNames[k]);
+  return "TEKSTOVERSKRIDELSE\n\nTeksten i " + names +
+         " f\xE5r ikke plass i databladet.\nDen blir st\xE5" "ende til posten lagres; da blir du spurt\nom den skal "
+         "fjernes.";
 }
 
 DataSheetSections LoadDataSheet(std::string_view buffer) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,13 +105,14 @@ const Variant kVariants[] = {
 class UntouchedSave : public EveryEditorDialogTest {
  protected:
   // Opens entry `entry` (the first record unless told), walks the fields forth and back, presses Replace: the
-  // file is as it was.
-  void ExpectUntouchedReplaceKeepsTheFile(const Editor& editor, const std::string& content, int entry = 0) {
+  // file is as it was. `pickBox`: what the pick says, if anything.
+  void ExpectUntouchedReplaceKeepsTheFile(const Editor& editor, const std::string& content, int entry = 0,
+                                          const std::optional<std::string>& pickBox = std::nullopt) {
     WriteData(editor.file, content);
     SetLanguage(kLanguageNorwegian);
     Open(editor.run);
     DoubleClickListItem(kList, entry);
-    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(TakeMessageBox(), pickBox);
     for (int i = 0; i < kTabWalk; ++i) ASSERT_TRUE(Driver().PressKey("Tab")) << Driver().error();
     for (int i = 0; i < kTabWalk; ++i) ASSERT_TRUE(Driver().PressKey("Shift+Tab")) << Driver().error();
     EXPECT_EQ(TakeMessageBox(), std::nullopt);
@@ -257,6 +259,42 @@ TEST_F(UntouchedSave, PickedFunctionPlotSetShowsAndDrawsItsRangeAsStored) {
   }
 }
 
+// Lines a field shows other than the file holds them, or holds more of than may be typed: each kept.
+TEST_F(UntouchedSave, ReplaceWithoutTypingKeepsLinesLongerOrOtherThanTheirFieldsTake) {
+  const Editor& plot = kEditors[5];
+  const Editor& ternary = kEditors[6];
+  const auto points = [](std::size_t length) {
+    std::string data;
+    for (int i = 0; data.size() < length; ++i) data += (i > 0 ? "\a" : "") + std::to_string(i % 90) + " 5";
+    return data.substr(0, length);
+  };
+  struct Row {
+    std::string what;
+    const Editor& editor;
+    int line;
+    std::string text;
+    std::optional<std::string> pickBox;
+  };
+  // Read as derivative mode 1: the derivative of the data has no fit to draw.
+  std::vector<Row> rows = {{"function-plot option line with leading blanks", plot, 10, "  0110000000",
+                            "INGEN KURVETILPASNING\n\nBeste tilpasning:\nModellen krever minst 2 punkter med ulike "
+                            "X-verdier."}};
+  for (const std::size_t length : {2557u, 2558u, 7676u})
+    for (const int line : {19, 22})
+      rows.push_back({"ternary data set " + std::to_string(line - 18) + " of " + std::to_string(length), ternary, line,
+                      points(length), std::nullopt});
+  for (const std::size_t length : {251u, 252u, 300u, 1000u})
+    for (const int line : {1, 13, 18, 27})
+      rows.push_back({"ternary text line " + std::to_string(line) + " of " + std::to_string(length), ternary, line,
+                      std::string(length, 't'), std::nullopt});
+  for (const Row& row : rows) {
+    SCOPED_TRACE("row: " + row.what);
+    Lines record = row.editor.record;
+    record[static_cast<std::size_t>(row.line - 1)] = row.text;
+    ExpectUntouchedReplaceKeepsTheFile(row.editor, Join({record, Second(row.editor)}), 0, row.pickBox);
+  }
+}
+
 TEST_F(UntouchedSave, TernaryDataLinesReadWholeAreKeptAndLongerOnesRefused) {
   const Editor& ternary = kEditors[6];
   Lines record = ternary.record;
@@ -271,8 +309,9 @@ TEST_F(UntouchedSave, TernaryDataLinesReadWholeAreKeptAndLongerOnesRefused) {
   SetLanguage(kLanguageNorwegian);
   Open(ternary.run);
   DoubleClickListItem(kList, 0);
+  EXPECT_EQ(TakeMessageBox()->substr(0, 16), "FOR LANG LINJE\n\n");
   Click(kReplace);
-  EXPECT_EQ(TakeMessageBox(), "FOR LANG TEKST\n\nH\xF8yst 7676 tegn i et felt!");
+  EXPECT_EQ(TakeMessageBox(), "FOR LANG TEKST\n\nH\xF8yst 7676 tegn i datasett 2!");
   EXPECT_EQ(ReadData(ternary.file), content);
 }
 

@@ -79,7 +79,8 @@ TEST(TernaryExperiment, RoundTrip) {
   EXPECT_EQ(e.cornerNames[1], "Al2O3");
 }
 
-TEST(TernaryExperiment, HandMadeLinesAreCutToThePlot) {
+// Splines are cut to the points the plot holds; texts are held whole, as their fields show them.
+TEST(TernaryExperiment, HandMadeSplinesAreCutToThePlotAndTextsHeldWhole) {
   std::vector<std::string> lines(29);
   lines[0] = "Odd";
   for (int i = 0; i < 60; ++i) lines[1] += " " + std::to_string(i) + " " + std::to_string(-i);
@@ -97,9 +98,9 @@ TEST(TernaryExperiment, HandMadeLinesAreCutToThePlot) {
   EXPECT_EQ(e.splines[2].x[0], 2147483647);  // saturated
   EXPECT_EQ(e.options.gridMode, 3);
   EXPECT_EQ(e.options.currentDataSet, 7);
-  EXPECT_EQ(e.dataTexts[0].size(), kTernaryDataTextMax);
-  EXPECT_EQ(e.dataTexts[1].size(), kTernaryDataTextMax);
-  EXPECT_EQ(e.legendTexts[0].size(), kTernaryLegendMax);
+  EXPECT_EQ(e.dataTexts[0], lines[18]);
+  EXPECT_EQ(e.dataTexts[1].size(), 4000u);  // each BEL a CR LF
+  EXPECT_EQ(e.legendTexts[0], lines[23]);
 }
 
 class ExperimentFileTest : public ::testing::Test {

@@ -23,12 +23,8 @@ std::string DataSetFile(const std::vector<std::pair<int, std::string>>& changed)
   return file + "\\\n";
 }
 
-const std::string kEnglishMessage =
-    "TEXT TOO LONG\n\nAt most 251 characters in the name, a figure text or a range,\n123 in f(x) or f(x,y) and "
-    "7675 in the data!";
-const std::string kNorwegianMessage =
-    "FOR LANG TEKST\n\nH\xF8yst 251 tegn i navnet, en figurtekst eller et omr\xE5" "de,\n123 i f(x) eller f(x,y) og "
-    "7675 i dataene!";
+std::string English(const std::string& what) { return "TEXT TOO LONG\n\nAt most " + what + "!"; }
+std::string Norwegian(const std::string& what) { return "FOR LANG TEKST\n\nH\xF8yst " + what + "!"; }
 
 TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
   const struct {
@@ -40,16 +36,18 @@ TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
     bool dataWarning = false;  // the drawing's warning about a data text of 7675 characters or more
     bool manipulationFails = false;  // then the drawing tells why it shows no fit
   } cases[] = {
-      {"a name of 252 characters", {{1, std::string(252, 'n')}}, kLanguageEnglish, kReplace, kEnglishMessage},
-      {"a title of 252 characters", {{3, std::string(252, 't')}}, kLanguageNorwegian, kReplace, kNorwegianMessage},
+      {"a name of 252 characters", {{1, std::string(252, 'n')}}, kLanguageEnglish, kReplace,
+       English("251 characters in the name")},
+      {"a title of 252 characters", {{3, std::string(252, 't')}}, kLanguageNorwegian, kReplace,
+       Norwegian("251 tegn i tittelen")},
       {"a Y-axis text of 252 characters", {{5, std::string(252, 'y')}}, kLanguageNorwegian, kReplace,
-       kNorwegianMessage},
+       Norwegian("251 tegn i teksten til Y-aksen")},
       {"an f(x) of 124 characters", {{16, "x" + std::string(122, '+') + "1"}}, kLanguageNorwegian, kReplace,
-       kNorwegianMessage},
+       Norwegian("123 tegn i f(x)")},
       {"an f(x,y) of 124 characters, After", {{17, std::string(124, 'y')}}, kLanguageEnglish, kAfter,
-       kEnglishMessage, false, true},
+       English("123 characters in f(x,y)"), false, true},
       {"data of 7676 characters, Before", {{13, "1 2\a3 4" + std::string(7669, ' ')}}, kLanguageNorwegian, kBefore,
-       kNorwegianMessage, true},
+       Norwegian("7675 tegn i dataene"), true},
       {"every text as long as its line stores",
        {{1, std::string(251, 'n')},
         {3, std::string(251, 't')},

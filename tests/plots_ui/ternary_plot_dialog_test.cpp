@@ -202,9 +202,8 @@ TEST_F(TernaryUiTest, AnExperimentIsSavedAndLoadedBack) {
   EXPECT_EQ(Home().Read("dats/datfiles/atomdata/notrplot.dat"), shipped);
 }
 
-// Every text of an experiment is held at the 251 characters its field takes and its line stores, so a field
-// never shows more than Replace keeps: a hand-made legend of 253 characters comes in at 251, like a name.
-TEST_F(TernaryUiTest, AnOverLongHandMadeLegendIsHeldAtWhatItsFieldTakes) {
+// A hand-made legend longer than its field takes when typed is shown whole and kept whole by a Replace.
+TEST_F(TernaryUiTest, AnOverLongHandMadeLegendIsShownAndKeptWhole) {
   std::vector<std::string> lines(29);
   lines[0] = "Lang";
   lines[11] = "000000000000";
@@ -215,12 +214,11 @@ TEST_F(TernaryUiTest, AnOverLongHandMadeLegendIsHeldAtWhatItsFieldTakes) {
   Home().Write("dats/datfiles/atomdata/notrplot.dat", record + "\\\n");
   Open();
   DoubleClickItem(kExperimentList, 0);
-  EXPECT_EQ(Text(kLegendField), std::string(251, 'a'));
-  EXPECT_EQ(State().legendTexts[1], std::string(251, 'b'));
+  EXPECT_EQ(Text(kLegendField), std::string(253, 'a'));
+  EXPECT_EQ(State().legendTexts[1], std::string(253, 'b'));
   Click(10179);
   EXPECT_FALSE(TakeMessageBox());
-  const std::string saved = Home().Read("dats/datfiles/atomdata/notrplot.dat");
-  EXPECT_NE(saved.find("\n" + std::string(251, 'a') + "\n" + std::string(251, 'b') + "\n\n"), std::string::npos);
+  EXPECT_EQ(Home().Read("dats/datfiles/atomdata/notrplot.dat"), record + "\\\n");
 }
 
 TEST_F(TernaryUiTest, HelpInEitherLanguage) {

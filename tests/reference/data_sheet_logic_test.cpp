@@ -1,6 +1,9 @@
 // The data sheet's sections joined and split, symbol-list codes, and the quick-edit phrases and lists.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/cp1252_literal.h"
 #include "reference/data_sheet_logic.h"
 #include "reference/quick_edit_logic.h"
@@ -21,15 +24,31 @@ TEST(DataSheetSections, StoreJoinsTenSectionsAndReplacesBars) {
   EXPECT_EQ(stored.flags, kSheetBarReplaced);
 }
 
-TEST(DataSheetSections, ASectionThatWouldOverflowIsEmptiedAndLaterOnesKept) {
+// The store keeps the user's text whole and notes what does not fit; the fit for the save empties it and
+// keeps the later sections that still fit. Empty sections past the count leave nothing out.
+TEST(DataSheetSections, TextThatWouldOverflowIsNotedAndLeftOutOnlyByTheFit) {
   DataSheetSections sections;
   sections[0] = std::string(2000, 'a');
   sections[1] = std::string(1000, 'b') + "\r\n" + std::string(985, 'b');  // reaches 3990 only by its LF
   sections[2] = "kept";
   const StoredDataSheet stored = StoreDataSheet(sections);
   EXPECT_EQ(stored.flags, kSheetSectionDropped);
-  EXPECT_EQ(sections[1], "");
-  EXPECT_TRUE(stored.buffer == std::string(2000, 'a') + "||kept||||||||");
+  EXPECT_EQ(stored.dropped, std::vector<int>{1});
+  EXPECT_TRUE(stored.buffer == sections[0] + "|" + sections[1] + "|kept||||||||");
+  const StoredDataSheet fitted = FitDataSheet(stored.buffer);
+  EXPECT_EQ(fitted.flags, kSheetSectionDropped);
+  EXPECT_TRUE(fitted.buffer == sections[0] + "||kept||||||||");
+  EXPECT_TRUE(DataSheetToStore(stored.buffer, kSheetSectionDropped) == fitted.buffer);
+  EXPECT_TRUE(DataSheetToStore(stored.buffer, kSheetBarReplaced) == stored.buffer);
+
+  sections = {};
+  sections[0] = std::string(2000, 'a');
+  sections[1] = std::string(1980, 'b');  // the tenth '|' brings the count to 3990
+  for (const StoredDataSheet& sheet : {StoreDataSheet(sections), FitDataSheet(StoreDataSheet(sections).buffer)}) {
+    EXPECT_EQ(sheet.flags, 0);
+    EXPECT_TRUE(sheet.dropped.empty());
+    EXPECT_TRUE(sheet.buffer == sections[0] + "|" + sections[1] + "|||||||||");
+  }
 }
 
 TEST(DataSheetSections, LoadSplitsAtBarsAndEmptiesWhatIsMissing) {

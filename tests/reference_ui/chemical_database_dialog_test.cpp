@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/atomic_file.h"
 #include "base/cp1252_literal.h"
@@ -35,6 +37,7 @@ constexpr int kAbsolute = 10056, kRecordNumber = 10129, kFileName = 10126;
 constexpr int kName = 10017, kFormula = 10034, kFormulaMass = 10020, kMeltingPoint = 10021, kDensity = 10109;
 constexpr int kTolerance = 10012, kSave = 10046, kOverwrite = 10050, kDelete = 10049, kPageName = 10118, kMakeHtml = 10117;
 constexpr int kShowSheet = 10058, kQuickEdit = 10088, kDeleteWarning = 10055;
+constexpr int kSafetySection = 10062, kCloseSheet = 2;
 constexpr int kRiskSection = 10061, kPhraseList = 10091, kComposed = 10090, kTransfer = 10098;
 constexpr char kFileA[] = "dats/db/a.dat";
 
@@ -92,6 +95,17 @@ class ChemicalDatabaseDialog : public ToolDialogTest {
   // Moves a modeless window beside the database dialog, so that clicks reach both.
   void MoveAside(HWND window, int y) {
     ASSERT_TRUE(Driver().Do([window, y] { SetWindowPos(window, nullptr, 940, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }));
+  }
+  // Puts each text into its section of the sheet, the last character typed.
+  void TypeSections(HWND sheet, const std::vector<std::pair<int, std::string>>& sections) {
+    for (const auto& [id, text] : sections) {
+      HWND section = Driver().Control(id, sheet);
+      const std::string start = text.substr(0, text.size() - 1);
+      ASSERT_TRUE(Driver().Do([section, start] { SetWindowText(section, start.c_str()); }));
+      ClickIn(sheet, id);
+      STEP(PressKey("Ctrl+End"));
+      STEP(TypeText(text.substr(text.size() - 1)));
+    }
   }
   HWND Window(const char* caption) {
     for (HWND window : Driver().TopLevels()) {
@@ -830,25 +844,53 @@ TEST_F(ChemicalDatabaseDialog, ARecordWithADataSheetLineTooLongToReadIsWrittenAs
   EXPECT_EQ(ReadData(kFileA), written);
 }
 
-TEST_F(ChemicalDatabaseDialog, TextTheDataSheetDroppedIsAskedAboutAfterTheWindowWasOpenedAgain) {
+// Text the sheet cannot store stays in it, closed and opened again, until the save has asked: "No" keeps it
+// for the user to shorten, "Yes" saves the sheet without it.
+TEST_F(ChemicalDatabaseDialog, TextTheDataSheetCannotStoreStaysUntilTheSaveHasAsked) {
+  const std::string risks(2500, 'a'), safety(2000, 'b');
+  const char* const question = "TEKSTOVERSKRIDELSE\n\nLagre, selv om tekst er blitt fjernet\nfra RISIKO/SIKKERHET?";
   Click(kShowSheet);
   HWND sheet = Window("RISIKO/SIKKERHET");
   ASSERT_NE(sheet, nullptr);
   MoveAside(sheet, 0);
-  for (const auto& [id, letter] : {std::pair{kRiskSection, 'a'}, std::pair{10062, 'b'}}) {
-    HWND section = Driver().Control(id, sheet);
-    ASSERT_TRUE(Driver().Do([section, text = std::string(2999, letter)] { SetWindowText(section, text.c_str()); }));
-    ClickIn(sheet, id);
-    ASSERT_TRUE(Driver().PressKey("Ctrl+End"));
-    ASSERT_TRUE(Driver().TypeText(std::string(1, letter)));
-  }
-  ClickIn(database_, kName);  // the sheet is stored: the second section does not fit
-  EXPECT_EQ(Driver().Text(Driver().Control(10062, sheet)), "");
+  TypeSections(sheet, {{kRiskSection, risks}, {kSafetySection, safety}});
+  ClickIn(sheet, kCloseSheet);
+  EXPECT_EQ(Answer(IDOK), "TEKSTOVERSKRIDELSE\n\nTeksten i Sikkerhetssetninger f\xE5r ikke plass i databladet.\n"
+                          "Den blir st\xE5" "ende til posten lagres; da blir du spurt\nom den skal fjernes.");
+  EXPECT_EQ(Window("RISIKO/SIKKERHET"), nullptr);
+
   Click(kShowSheet);
+  sheet = Window("RISIKO/SIKKERHET");
+  ASSERT_NE(sheet, nullptr);
+  MoveAside(sheet, 0);
+  EXPECT_EQ(Driver().Text(Driver().Control(kSafetySection, sheet)), safety);
+  ClickIn(database_, kName);
+  const std::string file = ReadData(kFileA);
+  Click(kOverwrite);
+  EXPECT_EQ(Answer(IDNO), question);
+  EXPECT_EQ(ReadData(kFileA), file);
+  EXPECT_EQ(Driver().Text(Driver().Control(kSafetySection, sheet)), safety);
+  Click(kOverwrite);
+  EXPECT_EQ(Answer(IDYES), question);
+  EXPECT_NE(ReadData(kFileA).find("\n|" + risks + "|||||||||\n"), std::string::npos);
+  EXPECT_EQ(Driver().Text(Driver().Control(kRiskSection, sheet)), risks);
+  EXPECT_EQ(Driver().Text(Driver().Control(kSafetySection, sheet)), "");
+}
+
+// Only text is left out: empty sections past the sheet's count are stored as they are, without a question.
+TEST_F(ChemicalDatabaseDialog, EmptySectionsPastTheSheetsCountAreNoTextLeftOut) {
+  const std::string first(2000, 'a'), risks(1980, 'b');
+  Click(kShowSheet);
+  HWND sheet = Window("RISIKO/SIKKERHET");
+  ASSERT_NE(sheet, nullptr);
+  MoveAside(sheet, 0);
+  TypeSections(sheet, {{10060, first}, {kRiskSection, risks}});
   ClickIn(database_, kName);
   Click(kOverwrite);
-  EXPECT_EQ(Answer(IDNO), "TEKSTOVERSKRIDELSE\n\nLagre, selv om tekst er blitt fjernet\nfra RISIKO/SIKKERHET?");
-  EXPECT_EQ(ReadData(kFileA).find(std::string(3000, 'a')), std::string::npos);
+  EXPECT_EQ(Answer(IDYES), std::nullopt);
+  EXPECT_NE(ReadData(kFileA).find("\n" + first + "|" + risks + "|||||||||\n"), std::string::npos);
+  ClickIn(sheet, kCloseSheet);
+  EXPECT_EQ(Answer(IDOK), std::nullopt);
 }
 
 TEST_F(ChemicalDatabaseDialog, ASectionTooLongToStoreIsRefusedWhenTyped) {
