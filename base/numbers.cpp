@@ -144,3 +144,9 @@ std::string FormatPrintf(const char* format, ...) {
 }
 
 std::string FormatG(double value) { return FormatPrintf("%G", value); }
+
+std::string FormatFixedReadingBack(double value) {
+  std::string text = FormatPrintf("%f", value);
+  for (int digits = 1; digits <= 17 && StrToD(text) != value; ++digits) text = FormatPrintf("%.*G", digits, value);
+  return text;
+}

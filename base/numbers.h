@@ -31,3 +31,6 @@ std::optional<int> ParseInt(std::string_view text);
 std::string FormatPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // "%G" with the C library's exponent form (two-digit minimum).
 std::string FormatG(double value);
+// "%f" of the value when that text reads back as the value; otherwise "%G" with the fewest digits that do
+// ("4E-07", not "0.000000").
+std::string FormatFixedReadingBack(double value);

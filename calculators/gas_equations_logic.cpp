@@ -26,14 +26,23 @@ constexpr std::array<std::span<const int>, 4> kGroups = {kIdealGas, kCombinedGas
 // What each quantity may be, typed or computed: absolute pressures, volumes, amounts and temperatures are above
 // 0; rates of diffusion, masses and kinetic energies are not negative; a velocity has a sign.
 enum class Range { kAboveZero, kNotNegative, kAny };
-constexpr Range kIdealGasRanges[] = {Range::kAboveZero, Range::kAboveZero, Range::kAboveZero, Range::kAboveZero};
-constexpr Range kCombinedGasRanges[] = {Range::kAboveZero, Range::kAboveZero, Range::kAboveZero,
-                                        Range::kAboveZero, Range::kAboveZero, Range::kAboveZero};
-constexpr Range kGrahamRanges[] = {Range::kNotNegative, Range::kNotNegative, Range::kNotNegative,
-                                   Range::kNotNegative};
-constexpr Range kKineticRanges[] = {Range::kNotNegative, Range::kNotNegative, Range::kAny};
-constexpr std::array<std::span<const Range>, 4> kRanges = {kIdealGasRanges, kCombinedGasRanges, kGrahamRanges,
-                                                           kKineticRanges};
+
+// A field's quantity as the dialog's labels name it.
+struct Quantity {
+  const char* name;
+  Range range;
+};
+
+constexpr Quantity kIdealGasQuantities[] = {
+    {"P", Range::kAboveZero}, {"V", Range::kAboveZero}, {"n", Range::kAboveZero}, {"T", Range::kAboveZero}};
+constexpr Quantity kCombinedGasQuantities[] = {{"P1", Range::kAboveZero}, {"V1", Range::kAboveZero},
+                                               {"T1", Range::kAboveZero}, {"P2", Range::kAboveZero},
+                                               {"V2", Range::kAboveZero}, {"T2", Range::kAboveZero}};
+constexpr Quantity kGrahamQuantities[] = {{"v1", Range::kNotNegative}, {"v2", Range::kNotNegative},
+                                          {"m2", Range::kNotNegative}, {"m1", Range::kNotNegative}};
+constexpr Quantity kKineticQuantities[] = {{"Ek", Range::kNotNegative}, {"m", Range::kNotNegative}, {"v", Range::kAny}};
+constexpr std::array<std::span<const Quantity>, 4> kQuantities = {kIdealGasQuantities, kCombinedGasQuantities,
+                                                                  kGrahamQuantities, kKineticQuantities};
 
 bool InRange(double value, Range range) {
   if (range == Range::kAboveZero) return value > 0;
@@ -96,7 +105,26 @@ std::string DenominatorMessage() {
   return English() ? "Calculation Error: Denominator=0 !!" : "Beregningsfeil: Nevner=0 !!";
 }
 
-std::string NumberErrorMessage() { return English() ? "NUMBER ERROR\n\n" : "TALLFEIL\n\n"; }
+std::string NumberErrorMessage(const std::string& detail) {
+  return (English() ? "NUMBER ERROR\n\n" : "TALLFEIL\n\n") + detail;
+}
+
+// The quantity must lie in its range; `computed` is the value the equation gave it, when it was the open field.
+std::string OutOfRangeMessage(const Quantity& quantity, const std::optional<double>& computed) {
+  const std::string name = quantity.name;
+  std::string detail = quantity.range == Range::kAboveZero
+                           ? (English() ? name + " must be above 0" : name + " må være større enn 0"_cp)
+                           : (English() ? name + " must be 0 or above" : name + " må være 0 eller større"_cp);
+  if (computed)
+    detail += (English() ? "; the calculation gives " : "; beregningen gir ") + FormatG(*computed);
+  return NumberErrorMessage(detail + ".");
+}
+
+std::string TooLargeMessage(const Quantity& quantity) {
+  const std::string name = quantity.name;
+  return NumberErrorMessage(English() ? name + " can not be computed: the numbers are too large."
+                                      : name + " kan ikke beregnes: tallene er for store.");
+}
 
 }  // namespace
 
@@ -135,13 +163,21 @@ GasSolveResult SolveGasEquation(int group, const std::map<int, std::string>& fie
     result.message = DenominatorMessage();
     return result;
   }
+  const auto& quantities = kQuantities[static_cast<std::size_t>(group) - 1];
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i != open.front() && !InRange(values[i], quantities[i].range)) {
+      result.message = OutOfRangeMessage(quantities[i], std::nullopt);
+      return result;
+    }
+  }
+  const Quantity& solved = quantities[open.front()];
   const double value = formula.value(values);
-  values[open.front()] = value;
-  const auto& ranges = kRanges[static_cast<std::size_t>(group) - 1];
-  bool possible = std::isfinite(value);
-  for (std::size_t i = 0; i < fields.size(); ++i) possible = possible && InRange(values[i], ranges[i]);
-  if (!possible) {
-    result.message = NumberErrorMessage();
+  if (!std::isfinite(value)) {
+    result.message = TooLargeMessage(solved);
+    return result;
+  }
+  if (!InRange(value, solved.range)) {
+    result.message = OutOfRangeMessage(solved, value);
     return result;
   }
   result.fieldId = fields[open.front()];

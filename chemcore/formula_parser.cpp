@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kFormulaErrorExtra = " (dcalk.func.)";
 
-bool FillsCounts(std::uint8_t parseType) { return parseType >= 2 && parseType <= 7; }
-
 float ElectronCount(const FormulaSums& sums) {
   float electrons = 0.0f;
   for (const AtomCount& atom : sums.atoms) electrons += static_cast<float>(atom.column + 1) * atom.count;
@@ -102,7 +100,7 @@ float ParseFormula(FormulaCounts& counts, std::uint8_t mode, std::string& formul
   charge = 0.0f;
   kind = kKindPlain;
   value = 0.0f;
-  const bool fillCounts = FillsCounts(parseType);
+  const bool fillCounts = ParseTypeCountsAtoms(parseType);
   if (fillCounts) {
     counts = FormulaCounts{};
     isotopeFlags = IsotopeFlags{};

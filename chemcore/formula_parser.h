@@ -24,6 +24,9 @@ inline constexpr std::uint8_t kParseNormal = 0;
 inline constexpr std::uint8_t kParseNormalise = 1;  // on success the formula is replaced by its normalised form
 inline constexpr std::uint8_t kParsePerFormulaUnit = 2;  // counts per formula unit, not scaled by an amount
 
+// Parse types 2-7 clear and fill the counts and isotope flags; other types leave them alone.
+inline bool ParseTypeCountsAtoms(std::uint8_t parseType) { return parseType >= 2 && parseType <= 7; }
+
 // charge on entry: this value asks for the species' electron count instead of its charge.
 inline constexpr float kRequestElectronCount = -1.0f;
 

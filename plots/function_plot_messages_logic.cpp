@@ -1,5 +1,7 @@
 #include "plots/function_plot_messages_logic.h"
 
+#include <string_view>
+
 #include "base/numbers.h"
 #include "chemcore/expression_error_words.h"
 #include "chemcore/language.h"
@@ -66,13 +68,27 @@ std::string FitRefusalMessage(const PlotRefusal& refusal, int languageCode) {
   return InLanguage({"INGEN KURVETILPASNING\n\n", "NO CURVE FIT\n\n"}, languageCode) + model + ":\n" + reason;
 }
 
+// A number refused with a negative exponent ("1E-400") is too close to 0, not too large.
+bool HasNegativeExponent(std::string_view token) {
+  const std::size_t marker = token.find_first_of("eE");
+  return marker != std::string_view::npos && marker + 1 < token.size() && token[marker + 1] == '-';
+}
+
+const char* OutsideRangeText(const std::string& token, int languageCode) {
+  if (HasNegativeExponent(token))
+    return InLanguage({"er for lite: plottet tar ikke tall s\xE5 n\xE6r 0.",
+                       "is too small: the plot takes no number this close to 0."},
+                      languageCode);
+  return InLanguage({"er utenfor tallomr\xE5""det til plottet (st\xF8rste tall 3.40282E+38).",
+                     "is outside the range of numbers the plot takes (largest 3.40282E+38)."},
+                    languageCode);
+}
+
 std::string TokenRefusalMessage(const PlotRefusal& refusal, int languageCode) {
   std::string line = refusal.lineText;
   if (line.size() > kShownLineLength) line = line.substr(0, kShownLineLength - 3) + "...";
   const char* what = refusal.kind == PlotRefusalKind::OutsideRange
-                         ? InLanguage({"er utenfor tallomr\xE5""det til plottet (st\xF8rste tall 3.40282E+38).",
-                                       "is outside the range of numbers the plot takes (largest 3.40282E+38)."},
-                                      languageCode)
+                         ? OutsideRangeText(refusal.token, languageCode)
                          : InLanguage({"er ikke et tall.", "is not a number."}, languageCode);
   return InLanguage({"FEIL I DATA: (X Y)\n\nLinje ", "ERROR IN DATA: (X Y)\n\nLine "}, languageCode) +
          std::to_string(refusal.line) + ": " + line + "\n\n\"" + refusal.token + "\" " + what;

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "base/cp1252_literal.h"
+#include "base/numbers.h"
 #include "calculators/formula_info_window.h"
 #include "calculators/run_functions.h"
 #include "chemcore/error_texts.h"
+#include "chemcore/formula_mass.h"
 #include "chemcore/formula_parser.h"
 #include "chemcore/list_read_limit_messages.h"
 #include "chemcore/number_parser.h"
@@ -69,13 +71,16 @@ std::string Formatted(const char* format, double value) {
   return text;
 }
 
-// Parses the formula as the dialog shows it (mode 0, type 3); LastErrorText holds its error.
-float ParseShownFormula(std::string formula) {
+// Parses the formula as the dialog shows it (mode 0, type 3); LastErrorText holds its error. A formula mass
+// is summed in double.
+double ParseShownFormula(std::string formula) {
+  constexpr std::uint8_t kParseType = 3;
   FormulaCounts counts{};
   IsotopeFlags flags{};
   FormulaResultKind kind = 0;
   float charge = 0.0f, value = 0.0f;
-  return ParseFormula(counts, 0, formula, flags, 0, 3, kind, charge, value);
+  const float result = ParseFormula(counts, 0, formula, flags, 0, kParseType, kind, charge, value);
+  return ParsedFormulaMass(counts, kParseType, kind, charge, result);
 }
 
 bool HasDataSheetText(const std::string& sheet) {
@@ -136,7 +141,7 @@ int Cwm_KjemikaliedatabaseDlg::InitUserDialog() {
   DbNumericSearchProperty1 = options.property1;
   DbNumericSearchProperty2 = options.property2;
   FillNumericSearchCombos();
-  SetFieldText(*this, kTolerance, Formatted("%f", DbSearchTolerance));
+  SetFieldText(*this, kTolerance, FormatFixedReadingBack(DbSearchTolerance));
   SetFieldText(*this, kPageName, "compund");
   CheckRadioButton(115, 117, 115 + DbFormulaSearchMode);
   CheckDlgButton(kWholeWords, DbWholeWordSearch == 1);
@@ -431,10 +436,10 @@ void Cwm_KjemikaliedatabaseDlg::OnFieldKillFocus(UINT id) {
 void Cwm_KjemikaliedatabaseDlg::UpdateFormulaMass() {
   FormulaInfoText = FieldText(*this, kFormulaField).substr(0, kFieldLimit);
   LastErrorText.clear();
-  const float result = ParseShownFormula(FormulaInfoText);
-  SetFieldText(*this, kStatus, result <= 0.0f ? LastErrorText : "");
+  const double result = ParseShownFormula(FormulaInfoText);
+  SetFieldText(*this, kStatus, result <= 0.0 ? LastErrorText : "");
   if (DbAutoFormulaMass == 1) {
-    SetFieldText(*this, kFormulaMassField, result > 0.0f ? Formatted("%f", result) : "");
+    SetFieldText(*this, kFormulaMassField, result > 0.0 ? Formatted("%f", result) : "");
   }
   LastErrorText.clear();
 }
@@ -451,11 +456,11 @@ void Cwm_KjemikaliedatabaseDlg::ValidateNumberField(int id) {
       ParseNumber(text, cleaned, kNumberWholeText, kNumberFloatLimits, next, typeClass, position, value);
   if (code == kNumberValid) {
     SetFieldText(*this, id, cleaned);
-    if (id == kTolerance) DbSearchTolerance = static_cast<float>(value);
+    if (id == kTolerance) DbSearchTolerance = value;
     return;
   }
   if (typed) Message(kNumberError);
-  SetFieldText(*this, id, id == kTolerance ? Formatted("%f", DbSearchTolerance) : "");
+  SetFieldText(*this, id, id == kTolerance ? FormatFixedReadingBack(DbSearchTolerance) : "");
 }
 
 void Cwm_KjemikaliedatabaseDlg::RemoveName(const std::string& name) {

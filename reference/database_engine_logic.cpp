@@ -116,7 +116,7 @@ class RecordMatcher {
     if (entry.number) {
       double value = 0.0;
       match = !entry.unmatchable && ReadSearchNumber(text, value) &&
-              std::fabs(value - entry.numberValue) < static_cast<double>(context_.tolerance);
+              std::fabs(value - entry.numberValue) < context_.tolerance;
     } else if (entry.wholeLine) {
       match = text == entry.value;
     } else {

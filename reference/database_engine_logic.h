@@ -22,7 +22,7 @@ struct ChemDbContext {
   int languageCode = 47;
   ChemWriteOptions write;
   int keyLine = 2;  // the field line a search without terms looks at
-  float tolerance = 1.1f;
+  double tolerance = 1.1;
   WriteFunction writeSeam = nullptr;  // a seam for tests of failed rewrites
 };
 

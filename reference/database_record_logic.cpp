@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "chemcore/bel_line_breaks.h"
+#include "chemcore/formula_mass.h"
 #include "chemcore/formula_parser.h"
 #include "chemcore/result_texts.h"
 #include "chemcore/text_case.h"
@@ -64,7 +65,7 @@ bool IsNameSlot(int slot) {
          slot == chem_slot::kFurtherName;
 }
 
-std::string NormalisedFormula(std::string formula, const ChemWriteOptions& options, bool* ok, float* mass) {
+std::string NormalisedFormula(std::string formula, const ChemWriteOptions& options, bool* ok, double* mass) {
   FormulaCounts counts{};
   IsotopeFlags flags{};
   FormulaResultKind kind = 0;
@@ -72,7 +73,7 @@ std::string NormalisedFormula(std::string formula, const ChemWriteOptions& optio
   float value = 0.0f;
   const float result = ParseFormula(counts, 0, formula, flags, options.quiet, options.parseType, kind, charge, value);
   *ok = result > 0.0f;
-  if (mass) *mass = result;
+  if (mass) *mass = ParsedFormulaMass(counts, options.parseType, kind, charge, result);
   if (!*ok) return {};
   std::string text;
   FormatComposition(counts, text, flags, kCompactFormula);
@@ -103,7 +104,7 @@ void PrepareRecordForWrite(ChemRecord& record, const ChemWriteOptions& options) 
   auto& normalised = record.slots[chem_slot::kNormalisedFormula];
   auto& elements = record.slots[chem_slot::kElementFormula];
   bool ok = false;
-  float result = 0.0f;
+  double result = 0.0;
   std::string compact;
   if (!IsBlankOrEmpty(record.slots[chem_slot::kFormula])) {
     compact = NormalisedFormula(record.slots[chem_slot::kFormula], options, &ok, &result);
@@ -116,7 +117,7 @@ void PrepareRecordForWrite(ChemRecord& record, const ChemWriteOptions& options) 
   }
   if (options.autoFormulaMass) {
     char text[64];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(result));
+    std::snprintf(text, sizeof text, "%f", result);
     mass = text;
   }
   normalised = compact.size() < 50 ? compact : std::string();

@@ -74,7 +74,7 @@ struct KeptFieldLines {
 std::string RecordText(const ChemRecord& record, const KeptFieldLines* kept = nullptr);
 
 // The normalised formula of the parser ("CH3CH2OH" -> "H6C2O"), or nullopt-like empty text when the
-// formula does not parse (*ok false).
-std::string NormalisedFormula(std::string formula, const ChemWriteOptions& options, bool* ok, float* mass = nullptr);
+// formula does not parse (*ok false); `mass` gets the formula mass summed in double.
+std::string NormalisedFormula(std::string formula, const ChemWriteOptions& options, bool* ok, double* mass = nullptr);
 // Counts and points taken out, except a run of digits right after '(' or '[': "H6C2O" -> "HCO".
 std::string StripFormulaCounts(std::string_view formula);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/numbers.h"
 #include "base/paths.h"
 #include "chemcore/language.h"
 #include "reference/spectrum_composition_search_logic.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr float kElectronMassU = 0.000548572f;
+constexpr double kElectronMassU = 0.000548572;
 constexpr std::size_t kSectionFullAt = 3488;
 constexpr std::size_t kSectionLimit = 3990;
 constexpr std::size_t kReportLimit = 7990;
@@ -28,26 +29,56 @@ constexpr SectionLabels kCompositionLabels{"MASSE*****FORMEL", "MASS******FORMUL
 constexpr SectionLabels kInfraredLabels{"CM-1******IR-TILORDNING", "CM-1******IR-ASSIGNMENT"};
 constexpr SectionLabels kProtonLabels{"PPM*******H[1]-TILORDNING", "PPM*******H[1]-ASSIGNMENT"};
 constexpr SectionLabels kCarbonLabels{"PPM*******C[13]-TILORDNING", "PPM*******C[13]-ASSIGNMENT"};
-constexpr SectionLabels kWorkCapLines{"S\xF8ket stoppet: arbeidsgrensen er n\xE5" "dd \n",
-                                      "Search stopped: work limit reached \n"};
 
-using PeakMatcher = std::function<std::string(float peak, ReportedMarks& marks)>;
+// "Search stopped at peak 38.7: work limit reached \n".
+std::string WorkCapLine(double peak, bool norwegian) {
+  return (norwegian ? "S\xF8ket stoppet ved topp " : "Search stopped at peak ") + FormatG(peak) +
+         (norwegian ? ": arbeidsgrensen er n\xE5" "dd \n" : ": work limit reached \n");
+}
 
-// The header and each peak's lines while the section has room; then every line feed gets a carriage return
-// in place of the character before it ("text \n" becomes "text\r\n").
-std::string BuildSection(const std::string& header, const std::vector<float>& peaks, std::size_t records,
-                         const PeakMatcher& match) {
+// The peaks from `first` on, named in the line that ends a section without room for their lines.
+std::string NotReportedLine(const std::vector<double>& peaks, std::size_t first, bool norwegian) {
+  std::string line = norwegian ? "Ikke rapportert, rapporten er full:" : "Not reported, the report is full:";
+  for (std::size_t i = first; i < peaks.size(); ++i) line += " " + FormatG(peaks[i]);
+  return line + " \n";
+}
+
+using PeakMatcher = std::function<std::string(double peak, ReportedMarks& marks)>;
+
+// The header and each peak's lines while the section has room; the peaks left without room are named in a
+// last line, for which the lines of the last reported peaks give way when it would not fit. Then every line
+// feed gets a carriage return in place of the character before it ("text \n" becomes "text\r\n").
+std::string BuildSection(const std::string& header, const std::vector<double>& peaks, std::size_t records,
+                         const PeakMatcher& match, bool norwegian) {
   std::string section = header;
+  std::vector<std::size_t> ends;  // the section's length after each reported peak's lines
   ReportedMarks marks(records, 0);
-  for (const float peak : peaks) {
+  for (const double peak : peaks) {
     if (section.size() > kSectionFullAt) break;
     const std::string lines = match(peak, marks);
     if (section.size() + lines.size() >= kSectionLimit) break;
     section += lines;
+    ends.push_back(section.size());
+  }
+  for (std::size_t reported = ends.size(); reported < peaks.size(); --reported) {
+    const std::string note = NotReportedLine(peaks, reported, norwegian);
+    const std::size_t kept = reported == 0 ? header.size() : ends[reported - 1];
+    if (kept + note.size() < kSectionLimit || reported == 0) {
+      section.resize(kept);
+      section += note;
+      break;
+    }
   }
   for (std::size_t i = 1; i < section.size(); ++i)
     if (section[i] == '\n') section[i - 1] = '\r';
   return section;
+}
+
+// The infrared and NMR matchers compare in single precision.
+std::vector<float> InSinglePrecision(const std::vector<double>& values) {
+  std::vector<float> floats;
+  for (const double value : values) floats.push_back(static_cast<float>(value));
+  return floats;
 }
 
 void AppendSection(std::string& report, const std::string& section) {
@@ -82,30 +113,32 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
 
   std::string report;
   if (!request.massPeaks.empty()) {
-    const std::vector<float> peaks = ReadPeakList(request.massPeaks, true);
-    const float tolerance = ReadDecimalText(request.tolerance) * kElectronMassU;
+    const std::vector<double> peaks = ReadPeakList(request.massPeaks, true);
     if (options.compositionSearch) {
-      AppendSection(report, BuildSection(header(kCompositionLabels), peaks, 0, [&](float peak, ReportedMarks&) {
-                      const CompositionLines found =
-                          SearchSubCompositions(request.formula, peak, tolerance, options.showIsotopes);
-                      if (!found.workCapReached) return found.lines;
-                      return found.lines + (norwegian ? kWorkCapLines.norwegian : kWorkCapLines.english);
-                    }));
+      const double tolerance = ReadDecimalNumber(request.tolerance) * kElectronMassU;
+      const auto search = [&](double peak, ReportedMarks&) {
+        const CompositionLines found = SearchSubCompositions(request.formula, peak, tolerance, options.showIsotopes);
+        return found.workCapReached ? found.lines + WorkCapLine(peak, norwegian) : found.lines;
+      };
+      AppendSection(report, BuildSection(header(kCompositionLabels), peaks, 0, search, norwegian));
     } else {
       const auto records = LoadMsFragments(path(SpectrumReferenceKind::MsFragments));
       const SectionLabels& labels = options.showIsotopes ? kFragmentIsotopeLabels : kFragmentLabels;
-      AppendSection(report, BuildSection(header(labels), peaks, records.size(), [&](float peak, ReportedMarks& marks) {
-                      return LookUpFragmentMasses(records, peak, tolerance, options.showIsotopes, marks);
-                    }));
+      const float tolerance = ReadDecimalText(request.tolerance) * static_cast<float>(kElectronMassU);
+      const auto lookUp = [&](double peak, ReportedMarks& marks) {
+        return LookUpFragmentMasses(records, static_cast<float>(peak), tolerance, options.showIsotopes, marks);
+      };
+      AppendSection(report, BuildSection(header(labels), peaks, records.size(), lookUp, norwegian));
     }
   }
   if (!request.infraredPeaks.empty()) {
-    const std::vector<float> peaks = ReadPeakList(request.infraredPeaks, true);
+    const std::vector<double> readings = ReadPeakList(request.infraredPeaks, true);
+    const std::vector<float> peaks = InSinglePrecision(readings);
     const auto records = LoadIrBands(path(SpectrumReferenceKind::IrBands));
-    AppendSection(report, BuildSection(header(kInfraredLabels), peaks, records.size(),
-                                       [&](float peak, ReportedMarks& marks) {
-                                         return MatchIrBands(records, peak, peaks, infrared, marks);
-                                       }));
+    const auto matchBands = [&](double peak, ReportedMarks& marks) {
+      return MatchIrBands(records, static_cast<float>(peak), peaks, infrared, marks);
+    };
+    AppendSection(report, BuildSection(header(kInfraredLabels), readings, records.size(), matchBands, norwegian));
   }
   const struct {
     const std::string& text;
@@ -116,12 +149,13 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
              {request.carbonPeaks, SpectrumReferenceKind::CarbonShifts, kCarbonLabels, carbon}};
   for (const auto& section : nmr) {
     if (section.text.empty()) continue;
-    const std::vector<float> peaks = ReadPeakList(section.text, false);
+    const std::vector<double> readings = ReadPeakList(section.text, false);
+    const std::vector<float> peaks = InSinglePrecision(readings);
     const auto records = LoadNmrShifts(path(section.kind));
-    AppendSection(report, BuildSection(header(section.labels), peaks, records.size(),
-                                       [&](float peak, ReportedMarks& marks) {
-                                         return MatchNmrShifts(records, peak, peaks, section.thresholds, marks);
-                                       }));
+    const auto matchShifts = [&](double peak, ReportedMarks& marks) {
+      return MatchNmrShifts(records, static_cast<float>(peak), peaks, section.thresholds, marks);
+    };
+    AppendSection(report, BuildSection(header(section.labels), readings, records.size(), matchShifts, norwegian));
   }
   return report;
 }

@@ -4,14 +4,15 @@
 #include <cstdint>
 
 #include "base/numbers.h"
+#include "chemcore/formula_mass.h"
 #include "chemcore/formula_parser.h"
 #include "chemcore/text_words.h"
-#include "reference/spectrum_float_range_logic.h"
+#include "reference/spectrum_double_range_logic.h"
 #include "reference/spectrum_line_format_logic.h"
 
 namespace {
 
-constexpr float kElectronMassU = 0.000548572f;
+constexpr double kElectronMassU = 0.000548572;
 constexpr float kLargestMolarMass = 99999992.0f;
 constexpr int kMaxCompositionCells = 19;
 constexpr std::size_t kGroupNameLength = 16;
@@ -20,18 +21,21 @@ constexpr std::size_t kLinesLimit = 944;
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 struct FormulaMass {
-  float mass = -1;
+  float mass = -1;     // as the parser gives it
+  double atoms = 0;    // the same summed in double
   float charge = 0;
   int cells = 0;
 };
 
 FormulaMass WeighQuietly(std::string formula) {
+  constexpr std::uint8_t kParseType = 2;
   FormulaCounts counts{};
   IsotopeFlags flags{};
   FormulaResultKind kind = 0;
   FormulaMass result;
   float value = 0;
-  result.mass = ParseFormula(counts, kParseNormal, formula, flags, 1, 2, kind, result.charge, value);
+  result.mass = ParseFormula(counts, kParseNormal, formula, flags, 1, kParseType, kind, result.charge, value);
+  result.atoms = ParsedFormulaMass(counts, kParseType, kind, result.charge, result.mass);
   for (const auto& row : counts)
     result.cells += static_cast<int>(std::count_if(row.begin(), row.end(), [](float c) { return c != 0; }));
   return result;
@@ -55,13 +59,13 @@ std::string RemoveBracketedParts(const std::string& text) {
 
 struct Group {
   std::string name;
-  float mass = 0;
+  double mass = 0;
   std::int64_t choices = 0;  // multiplicities 0 .. choices - 1
 };
 
 // A group's term as the sum adds it; 0 adds nothing.
-float Add(float sum, std::int64_t n, const Group& group) {
-  return n == 0 ? sum : sum + static_cast<float>(n) * group.mass;
+double Add(double sum, std::int64_t n, const Group& group) {
+  return n == 0 ? sum : sum + static_cast<double>(n) * group.mass;
 }
 
 // The most combinations of the first groups whose partial sums are listed.
@@ -87,9 +91,9 @@ std::int64_t FirstFailing(Test test, std::int64_t choices) {
 
 // The combinations are visited in odometer order, but whole blocks of them (the first groups free, the rest
 // fixed) are passed over without being summed where none can fall into the window. The mass is a chain of
-// single-precision additions in formula order, each rounding monotonically, so with the groups from j on fixed,
-// the partial sums after the first j groups that end in the window are a range of floats
-// (`FloatRange::Preimage`). The partial sums of the first groups' combinations are listed once; in a block,
+// double additions in formula order, each rounding monotonically, so with the groups from j on fixed, the
+// partial sums after the first j groups that end in the window are a range of doubles
+// (`DoubleRange::Preimage`). The partial sums of the first groups' combinations are listed once; in a block,
 // the multiplicities of the next group that bring each listed sum into the range are a run, found by halving.
 // A line's mass is summed as ever, so the lines are those of summing every combination one by one.
 // The work counted against the cap is what is looked at: each block entered, each listed sum and each
@@ -97,13 +101,13 @@ std::int64_t FirstFailing(Test test, std::int64_t choices) {
 // the cap, so the lines found are the first lines of the whole search.
 class CompositionSearch {
  public:
-  CompositionSearch(std::vector<Group> groups, float offset, float peak, float tolerance, bool showIsotopes,
+  CompositionSearch(std::vector<Group> groups, double offset, double peak, double tolerance, bool showIsotopes,
                     std::uint64_t cap)
       : groups_(std::move(groups)), offset_(offset), low_(peak - tolerance), high_(peak + tolerance),
         showIsotopes_(showIsotopes), cap_(cap), counts_(groups_.size(), 0), windows_(groups_.size() + 1) {
     highest_.push_back(start_);
     for (const Group& group : groups_) highest_.push_back(Add(highest_.back(), group.choices - 1, group));
-    windows_.back() = FloatRange::Between(low_, high_);
+    windows_.back() = DoubleRange::Between(low_, high_);
     ChooseListedGroups();
   }
 
@@ -144,7 +148,7 @@ class CompositionSearch {
   // window are windows_[level]. The groups below run through all their values.
   void Visit(std::size_t level) {
     if (!Spend(1)) return;
-    const FloatRange& window = windows_[level];
+    const DoubleRange& window = windows_[level];
     if (!window.Meets(start_, highest_[level])) return;
     if (level == leafLevel_) return VisitLeaf(window);
     const std::size_t g = level - 1;
@@ -154,7 +158,7 @@ class CompositionSearch {
     for (std::int64_t n = first; n < group.choices && !ended_; ++n) {
       if (Add(start_, n, group) > window.hi) break;
       counts_[g] = n;
-      windows_[g] = n == 0 ? window : window.Preimage(static_cast<float>(n) * group.mass);
+      windows_[g] = n == 0 ? window : window.Preimage(static_cast<double>(n) * group.mass);
       Visit(g);
     }
     counts_[g] = 0;
@@ -162,7 +166,7 @@ class CompositionSearch {
 
   // The block of the listed groups and the one after them (if any), in odometer order: each listed sum comes
   // into the window from the first multiplicity of that group found by halving, and stays there for a run.
-  void VisitLeaf(const FloatRange& window) {
+  void VisitLeaf(const DoubleRange& window) {
     if (table_.empty()) {
       if (!Spend(TableSize())) return;
       ListFirstGroups();
@@ -175,7 +179,7 @@ class CompositionSearch {
     };
     std::int64_t n = choices;
     for (std::size_t i = 0; i < table_.size(); ++i) {
-      const float listed = table_[i];
+      const double listed = table_[i];
       std::int64_t& first = firsts_[i] = choices;
       if (!window.Meets(listed, next ? Add(listed, choices - 1, *next) : listed)) continue;
       first = next ? FirstFailing([&](std::int64_t k) { return Add(listed, k, *next) < window.lo; }, choices) : 0;
@@ -236,15 +240,15 @@ class CompositionSearch {
     return true;
   }
 
-  // The combination's mass summed in formula order in single precision; a partial sum that reaches the upper
-  // end of the window rejects it (the sum only grows).
-  float Sum() const {
-    float sum = start_;
+  // The combination's mass summed in formula order in double; a partial sum that reaches the upper end of the
+  // window rejects it (the sum only grows).
+  double Sum() const {
+    double sum = start_;
     for (std::size_t i = 0; i < groups_.size() && sum < high_; ++i) sum = Add(sum, counts_[i], groups_[i]);
     return sum;
   }
 
-  void Check(float mass) {
+  void Check(double mass) {
     if (!(low_ < mass && mass < high_)) return;
     std::string composition;
     for (std::size_t i = 0; i < groups_.size(); ++i) {
@@ -261,14 +265,14 @@ class CompositionSearch {
   }
 
   std::vector<Group> groups_;
-  float offset_, low_, high_;
-  float start_ = offset_ + 0.0f;  // -0 becomes 0 as the first group's term would make it
+  double offset_, low_, high_;
+  double start_ = offset_ + 0.0;  // -0 becomes 0 as the first group's term would make it
   bool showIsotopes_;
   std::uint64_t cap_;
   std::vector<std::int64_t> counts_;
-  std::vector<FloatRange> windows_;       // [j]: partial sums after group j - 1 that end in the window
-  std::vector<float> highest_;            // [j]: the largest partial sum after group j - 1
-  std::vector<float> table_;              // partial sums after the first tableLevel_ groups, first fastest
+  std::vector<DoubleRange> windows_;       // [j]: partial sums after group j - 1 that end in the window
+  std::vector<double> highest_;           // [j]: the largest partial sum after group j - 1
+  std::vector<double> table_;             // partial sums after the first tableLevel_ groups, first fastest
   std::size_t tableLevel_ = 0;
   std::size_t leafLevel_ = 0;             // the listed groups and the one after them
   std::vector<std::int64_t> firsts_;      // per listed sum: the next group's multiplicity taking it in
@@ -302,7 +306,7 @@ std::optional<std::vector<CompositionGroup>> SplitElementGroups(const std::strin
   return groups;
 }
 
-CompositionLines SearchSubCompositions(const std::string& formula, float peak, float tolerance, bool showIsotopes,
+CompositionLines SearchSubCompositions(const std::string& formula, double peak, double tolerance, bool showIsotopes,
                                        std::uint64_t workCap) {
   std::string text = formula;
   RemoveBlanks(text);
@@ -311,16 +315,16 @@ CompositionLines SearchSubCompositions(const std::string& formula, float peak, f
   const auto split = SplitElementGroups(text);
   if (!split) return {};
 
-  const float offset = -whole.charge * kElectronMassU;
-  const float high = peak + tolerance;
+  const double offset = -static_cast<double>(whole.charge) * kElectronMassU;
+  const double high = peak + tolerance;
   std::vector<Group> groups;
   for (const CompositionGroup& part : *split) {
-    Group group{part.name, WeighQuietly(part.name).mass, 2};
+    Group group{part.name, WeighQuietly(part.name).atoms, 2};
     if (!(group.mass > 0)) return {};
     const long count = StrToL(part.countText);
     if (count > 0) group.choices = static_cast<std::int64_t>(std::min<long>(count, INT64_MAX - 1)) + 1;
     // Multiplicities stop below the first that alone passes the window's upper end.
-    float sum = offset;
+    double sum = offset;
     const std::int64_t steps = std::min<std::int64_t>(group.choices - 1, static_cast<std::int64_t>(workCap) + 1);
     for (std::int64_t k = 1; k <= steps; ++k) {
       sum += group.mass;

@@ -26,9 +26,10 @@ struct CompositionLines {
   bool workCapReached = false;  // the search stopped at the work cap: the lines are its first ones
 };
 
-// The peak's report lines: mass and composition of each match, in odometer order (first group fastest);
+// The peak's report lines: mass and composition of each match, in odometer order (first group fastest); the
+// masses are summed in double in formula order, with each group at the mass of its atoms in double;
 // "....... " ends them after 944 characters. No lines when the formula does not parse, weighs 10^8 or more,
 // has more than 19 element/isotope cells, or has a group without a mass. The window
 // (peak - tolerance, peak + tolerance) is open at both ends; a cation's removed electrons shift every mass.
-CompositionLines SearchSubCompositions(const std::string& formula, float peak, float tolerance, bool showIsotopes,
+CompositionLines SearchSubCompositions(const std::string& formula, double peak, double tolerance, bool showIsotopes,
                                        std::uint64_t workCap = kCompositionWorkCap);

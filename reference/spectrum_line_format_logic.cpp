@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 
-std::string MassColumn(float mass) {
+std::string MassColumn(double mass) {
   std::string text = FormatG(mass);
   text += text.size() > 10 ? std::string(10, ' ') : std::string(10 - text.size(), ' ');
   return text;

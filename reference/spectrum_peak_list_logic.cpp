@@ -12,8 +12,8 @@ constexpr std::size_t kLongestNumberText = 36;
 
 }  // namespace
 
-std::vector<float> ReadPeakList(std::string_view text, bool positiveOnly) {
-  std::vector<float> peaks;
+std::vector<double> ReadPeakList(std::string_view text, bool positiveOnly) {
+  std::vector<double> peaks;
   std::string number;
   const std::size_t end = std::min(text.size(), kScannedCharacters);
   for (std::size_t i = 0; i <= end && static_cast<int>(peaks.size()) < kMaxPeaksPerList; ++i) {
@@ -23,7 +23,7 @@ std::vector<float> ReadPeakList(std::string_view text, bool positiveOnly) {
       number += c;
       if (number.size() >= kLongestNumberText) break;
     } else if (c == ' ' && !number.empty()) {
-      const float value = ReadDecimalText(number);
+      const double value = ReadDecimalNumber(number);
       if (!positiveOnly || value > 0) peaks.push_back(value);
       number.clear();
     }

@@ -62,12 +62,6 @@ std::optional<double> NumberOf(const std::string& text) {
   return value;
 }
 
-// The mass of the counted atoms less `charge` electrons, in double.
-double IonMass(const FormulaCounts& counts, float charge) {
-  const double electronMolarMass = static_cast<double>(kAvogadroNumber) * kElectronMass * 1000.0;
-  return AtomMassSum(counts) - static_cast<double>(charge) * electronMolarMass;
-}
-
 RecordListEditorConfig ReferenceEditorConfig(SpectrumReferenceKind kind, int languageCode, int lines) {
   return InPlaceRecordFileConfig(SpectrumReferenceFileName(kind, languageCode), lines, kReferenceTextLength,
                                  kElementListMessages);
@@ -142,10 +136,10 @@ MsFormulaCheck CheckMsFormula(const std::string& formula, int languageCode) {
   FormulaResultKind kind = 0;
   float charge = 0, value = 0;
   std::string text = formula.substr(0, kMsFormulaLength);
-  const float mass = ParseFormula(counts, kParseNormal, text, flags, 0, 3, kind, charge, value);
+  constexpr std::uint8_t kParseType = 3;
+  const float mass = ParseFormula(counts, kParseNormal, text, flags, 0, kParseType, kind, charge, value);
   if (mass <= -1.0f) return {kFormulaError.In(languageCode), {}};
-  const bool massOfAtoms = kind == kKindPlain || kind == kKindAmountInMol;
-  return {{}, FormatPrintf("%f", massOfAtoms ? IonMass(counts, charge) : static_cast<double>(mass))};
+  return {{}, FormatPrintf("%f", ParsedFormulaMass(counts, kParseType, kind, charge, mass))};
 }
 
 std::string CheckNmrFields(const std::string& tolerance, const std::vector<std::string>& shifts, int languageCode) {

@@ -61,11 +61,13 @@ std::string SpectrumReferenceFileName(SpectrumReferenceKind kind, int languageCo
   return std::string("dats\\datfiles\\atomdata\\") + prefix + name + ".dat";
 }
 
-float ReadDecimalText(const std::string& text) {
+double ReadDecimalNumber(const std::string& text) {
   const double value = AtoF(text);
   if (!(value == value)) return 0;
-  return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+  return std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
 }
+
+float ReadDecimalText(const std::string& text) { return static_cast<float>(ReadDecimalNumber(text)); }
 
 bool HasDigitInFirst40(const std::string& text) {
   const std::size_t end = std::min<std::size_t>(text.size(), 40);

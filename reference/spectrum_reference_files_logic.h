@@ -44,6 +44,8 @@ std::vector<NmrShiftRecord> LoadNmrShifts(const std::filesystem::path& path);
 
 // A number written on a data line: optional blanks, sign, digits, fraction and exponent; 0 when the line does
 // not begin with a number. Values beyond single precision saturate at its largest value.
+double ReadDecimalNumber(const std::string& text);
+// The same in single precision.
 float ReadDecimalText(const std::string& text);
 // True when one of the first 40 characters is a decimal digit.
 bool HasDigitInFirst40(const std::string& text);

@@ -31,7 +31,7 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 fs::path SettingsPath(const fs::path& folder) { return folder / MapDataPath(kSettingsFileName, folder); }
 
 // Outside the float range the value is no number for this setting.
-float ToFloatSetting(double value) { return std::fabs(value) <= FLT_MAX ? static_cast<float>(value) : 0.0f; }
+double ToRealSetting(double value) { return std::fabs(value) <= FLT_MAX ? value : 0.0; }
 
 std::string StoredText(std::string_view text) {
   std::string stored(text.substr(0, kSpectrumFormulaTextMax));
@@ -50,7 +50,7 @@ void ApplyLine(const SettingsLine& line, std::string_view text) {
                  [](std::string_view) {},
                  [&](std::int32_t* value) { *value = Bounded(AtoI(text), line.range); },
                  [text](std::uint8_t* value) { *value = static_cast<std::uint8_t>(AtoI(text)); },
-                 [text](float* value) { *value = ToFloatSetting(AtoF(text)); },
+                 [text](double* value) { *value = ToRealSetting(AtoF(text)); },
                  [text](std::string* value) { *value = text.substr(0, kSpectrumFormulaTextMax); },
              },
              line.content);
@@ -61,7 +61,7 @@ std::string LineText(const SettingsLine& line) {
                         [](std::string_view fixed) { return std::string(fixed); },
                         [](const std::int32_t* value) { return FormatPrintf("%d", *value); },
                         [](const std::uint8_t* value) { return FormatPrintf("%d", *value); },
-                        [](const float* value) { return FormatPrintf("%f", static_cast<double>(*value)); },
+                        [](const double* value) { return FormatFixedReadingBack(*value); },
                         [](const std::string* value) { return StoredText(*value); },
                     },
                     line.content);

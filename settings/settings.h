@@ -22,7 +22,7 @@ extern std::uint8_t DbFormulaParseType;
 extern std::uint8_t DbFormulaParseFlag;
 extern std::uint8_t DbSearchListMode;
 extern std::int32_t DbSearchKeyLine;
-extern float DbSearchTolerance;
+extern double DbSearchTolerance;
 extern std::int32_t DbFormulaSearchMode;
 extern std::int32_t DbNoDeleteWarning;
 extern std::uint8_t DbSaveAfterRecord;

@@ -13,7 +13,7 @@ std::int32_t DbSearchKeyLine = 8;
 std::int32_t BalanceLimitMin = 1;
 std::int32_t BalanceLimitMid = 10;
 std::int32_t BalanceLimitMax = 20;
-float DbSearchTolerance = 1.1f;
+double DbSearchTolerance = 1.1;
 std::int32_t StartupFeature = 0;
 std::int32_t DbFormulaSearchMode = 0;
 std::int32_t DbNoDeleteWarning = 0;
@@ -58,7 +58,7 @@ constexpr SettingRange kBalanceMidRange{1, 20, 10};
 // limits in range, leaves no coefficient to try, so every equation fails.
 constexpr SettingRange kBalanceHighRange{0, INT32_MAX, 20};
 
-// The key texts' first letter names the type of the next line's value: i int32, c byte, d float.
+// The key texts' first letter names the type of the next line's value: i int32, c byte, d a real number.
 const SettingsLine kLines[] = {
     {1, "XXXXXXXXXX"},
     {2, "iLANGTREBIN="},

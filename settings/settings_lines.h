@@ -9,7 +9,7 @@
 #include <variant>
 
 // A fixed text (the marker and the key lines, written but never read) or the setting the line stores.
-using SettingsLineContent = std::variant<std::string_view, std::int32_t*, std::uint8_t*, float*, std::string*>;
+using SettingsLineContent = std::variant<std::string_view, std::int32_t*, std::uint8_t*, double*, std::string*>;
 
 // The values an int32 setting that drives a loop or a size may take, so that no settings file can make a tool
 // run without end; a value read outside them gives the setting its built-in value.

@@ -50,7 +50,12 @@ TEST(SolveGasEquation, FailuresWriteNothingAndShowTheirMessage) {
       "Ett av feltene skal v\xE6re tomt.\nDe resterende feltene skal inneholde gyldige tallverdier.",
       "One of the fields must be empty.\nThe rest of the fields must contain valid numbers."};
   const std::string denominator[] = {"Beregningsfeil: Nevner=0 !!", "Calculation Error: Denominator=0 !!"};
-  const std::string number[] = {"TALLFEIL\n\n", "NUMBER ERROR\n\n"};
+  const std::string negativeMass[] = {"TALLFEIL\n\nm2 m\xE5 v\xE6re 0 eller st\xF8rre.",
+                                      "NUMBER ERROR\n\nm2 must be 0 or above."};
+  const std::string negativeEnergy[] = {"TALLFEIL\n\nEk m\xE5 v\xE6re 0 eller st\xF8rre.",
+                                        "NUMBER ERROR\n\nEk must be 0 or above."};
+  const std::string overflow[] = {"TALLFEIL\n\nn kan ikke beregnes: tallene er for store.",
+                                  "NUMBER ERROR\n\nn can not be computed: the numbers are too large."};
   const struct {
     int group;
     std::map<int, std::string> texts;
@@ -66,9 +71,9 @@ TEST(SolveGasEquation, FailuresWriteNothingAndShowTheirMessage) {
       {3, {{112, "1"}, {114, "0"}, {115, "2"}}, denominator},
       {4, {{116, "9"}, {118, "0"}}, denominator},
       {4, {{116, "9"}, {117, "0"}}, denominator},
-      {3, {{113, "1"}, {114, "-32"}, {115, "2"}}, number},
-      {4, {{116, "-9"}, {117, "2"}}, number},
-      {1, {{101, "1e300"}, {102, "1e300"}, {104, "1"}}, number},
+      {3, {{113, "1"}, {114, "-32"}, {115, "2"}}, negativeMass},
+      {4, {{116, "-9"}, {117, "2"}}, negativeEnergy},
+      {1, {{101, "1e300"}, {102, "1e300"}, {104, "1"}}, overflow},
   };
   for (const int language : {47, 44}) {
     LanguageCode = language;

@@ -65,8 +65,6 @@ TEST_F(GasEquationsDialog, FailuresShowTheirMessageAndChangeNoField) {
        "Ett av feltene skal v\xE6re tomt.\nDe resterende feltene skal inneholde gyldige tallverdier."},
       {kLanguageNorwegian, {{116, "9"}, {118, "0"}, {117, ""}}, "Beregningsfeil: Nevner=0 !!"},
       {kLanguageEnglish, {{103, "1"}, {104, "273.15"}, {102, "0"}, {101, ""}}, "Calculation Error: Denominator=0 !!"},
-      {kLanguageNorwegian, {{113, "1"}, {114, "-32"}, {115, "2"}, {112, ""}}, "TALLFEIL\n\n"},
-      {kLanguageEnglish, {{101, "1e300"}, {102, "1e300"}, {104, "1"}, {103, ""}}, "NUMBER ERROR\n\n"},
       {kLanguageNorwegian, {{101, "1,5"}, {102, "2"}, {104, "1"}, {103, ""}}, nullptr},
   };
   for (const Case& c : cases) {
@@ -86,37 +84,56 @@ TEST_F(GasEquationsDialog, FailuresShowTheirMessageAndChangeNoField) {
 }
 
 // Absolute temperatures, pressures, volumes and amounts are above 0, typed or computed; rates of diffusion,
-// masses and kinetic energies are not negative (a velocity may be).
+// masses and kinetic energies are not negative (a velocity may be). The box names the field and what it must be.
 TEST_F(GasEquationsDialog, TheGasEquationsRefuseImpossibleQuantities) {
   struct Case {
     int language;
     std::vector<Field> fields;
+    const char* message;
   };
   const Case cases[] = {
-      {kLanguageNorwegian, {{101, "1"}, {103, "1"}, {104, "-300"}, {102, ""}}},
-      {kLanguageEnglish, {{101, "1"}, {103, "1"}, {104, "0"}, {102, ""}}},
-      {kLanguageNorwegian, {{101, "-1"}, {103, "1"}, {104, "300"}, {102, ""}}},
-      {kLanguageEnglish, {{102, "10"}, {103, "-2"}, {104, "300"}, {101, ""}}},
-      {kLanguageNorwegian, {{101, "1"}, {102, "-22.4"}, {103, "1"}, {104, ""}}},
-      {kLanguageEnglish, {{101, "1"}, {102, "0"}, {104, "273.15"}, {103, ""}}},
-      {kLanguageNorwegian, {{101, "1e-300"}, {102, "1e-300"}, {104, "1"}, {103, ""}}},
-      {kLanguageNorwegian, {{106, "1"}, {107, "10"}, {108, "-300"}, {109, "2"}, {111, "600"}, {110, ""}}},
-      {kLanguageEnglish, {{106, "1"}, {107, "0"}, {108, "300"}, {109, "2"}, {111, "600"}, {110, ""}}},
-      {kLanguageNorwegian, {{106, "-1"}, {107, "10"}, {108, "300"}, {109, "2"}, {110, "5"}, {111, ""}}},
-      {kLanguageEnglish, {{106, "1"}, {107, "10"}, {108, "300"}, {110, "5"}, {111, "-300"}, {109, ""}}},
-      {kLanguageEnglish, {{106, "1"}, {107, "1"}, {108, "1e-200"}, {109, "1e-200"}, {110, "1"}, {111, ""}}},
-      {kLanguageNorwegian, {{112, "4"}, {113, "1"}, {115, "-2"}, {114, ""}}},
-      {kLanguageEnglish, {{112, "-4"}, {114, "32"}, {115, "2"}, {113, ""}}},
-      {kLanguageNorwegian, {{117, "-2"}, {118, "3"}, {116, ""}}},
-      {kLanguageEnglish, {{116, "-9"}, {118, "3"}, {117, ""}}},
+      {kLanguageNorwegian, {{101, "1"}, {103, "1"}, {104, "-300"}, {102, ""}},
+       "TALLFEIL\n\nT m\xE5 v\xE6re st\xF8rre enn 0."},
+      {kLanguageEnglish, {{101, "1"}, {103, "1"}, {104, "0"}, {102, ""}}, "NUMBER ERROR\n\nT must be above 0."},
+      {kLanguageNorwegian, {{101, "-1"}, {103, "1"}, {104, "300"}, {102, ""}},
+       "TALLFEIL\n\nP m\xE5 v\xE6re st\xF8rre enn 0."},
+      {kLanguageEnglish, {{102, "10"}, {103, "-2"}, {104, "300"}, {101, ""}}, "NUMBER ERROR\n\nn must be above 0."},
+      {kLanguageNorwegian, {{101, "1"}, {102, "-22.4"}, {103, "1"}, {104, ""}},
+       "TALLFEIL\n\nV m\xE5 v\xE6re st\xF8rre enn 0."},
+      {kLanguageEnglish, {{101, "1"}, {102, "0"}, {104, "273.15"}, {103, ""}}, "NUMBER ERROR\n\nV must be above 0."},
+      {kLanguageNorwegian, {{101, "1e-300"}, {102, "1e-300"}, {104, "1"}, {103, ""}},
+       "TALLFEIL\n\nn m\xE5 v\xE6re st\xF8rre enn 0; beregningen gir 0."},
+      {kLanguageEnglish, {{101, "1e-300"}, {102, "1e-300"}, {104, "1"}, {103, ""}},
+       "NUMBER ERROR\n\nn must be above 0; the calculation gives 0."},
+      {kLanguageNorwegian, {{106, "1"}, {107, "10"}, {108, "-300"}, {109, "2"}, {111, "600"}, {110, ""}},
+       "TALLFEIL\n\nT1 m\xE5 v\xE6re st\xF8rre enn 0."},
+      {kLanguageEnglish, {{106, "1"}, {107, "0"}, {108, "300"}, {109, "2"}, {111, "600"}, {110, ""}},
+       "NUMBER ERROR\n\nV1 must be above 0."},
+      {kLanguageNorwegian, {{106, "-1"}, {107, "10"}, {108, "300"}, {109, "2"}, {110, "5"}, {111, ""}},
+       "TALLFEIL\n\nP1 m\xE5 v\xE6re st\xF8rre enn 0."},
+      {kLanguageEnglish, {{106, "1"}, {107, "10"}, {108, "300"}, {110, "5"}, {111, "-300"}, {109, ""}},
+       "NUMBER ERROR\n\nT2 must be above 0."},
+      {kLanguageEnglish, {{106, "1"}, {107, "1"}, {108, "1e-200"}, {109, "1e-200"}, {110, "1"}, {111, ""}},
+       "NUMBER ERROR\n\nT2 must be above 0; the calculation gives 0."},
+      {kLanguageNorwegian, {{112, "4"}, {113, "1"}, {115, "-2"}, {114, ""}},
+       "TALLFEIL\n\nm1 m\xE5 v\xE6re 0 eller st\xF8rre."},
+      {kLanguageEnglish, {{112, "-4"}, {114, "32"}, {115, "2"}, {113, ""}}, "NUMBER ERROR\n\nv1 must be 0 or above."},
+      {kLanguageNorwegian, {{113, "1"}, {114, "-32"}, {115, "2"}, {112, ""}},
+       "TALLFEIL\n\nm2 m\xE5 v\xE6re 0 eller st\xF8rre."},
+      {kLanguageNorwegian, {{117, "-2"}, {118, "3"}, {116, ""}}, "TALLFEIL\n\nm m\xE5 v\xE6re 0 eller st\xF8rre."},
+      {kLanguageEnglish, {{116, "-9"}, {118, "3"}, {117, ""}}, "NUMBER ERROR\n\nEk must be 0 or above."},
+      {kLanguageEnglish, {{101, "1e300"}, {102, "1e300"}, {104, "1"}, {103, ""}},
+       "NUMBER ERROR\n\nn can not be computed: the numbers are too large."},
+      {kLanguageNorwegian, {{101, "1e300"}, {102, "1e300"}, {104, "1"}, {103, ""}},
+       "TALLFEIL\n\nn kan ikke beregnes: tallene er for store."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.fields.front().text + std::string(" ") + c.fields[2].text);
+    SCOPED_TRACE(c.message);
     SetLanguage(c.language);
     Open(&RunGasEquationsDialog);
     for (const Field& field : c.fields) Type(field.id, field.text);
     PressEnter();
-    EXPECT_EQ(TakeMessageBox(), std::string(c.language == kLanguageEnglish ? "NUMBER ERROR\n\n" : "TALLFEIL\n\n"));
+    EXPECT_EQ(TakeMessageBox(), std::string(c.message));
     for (const Field& field : c.fields) EXPECT_EQ(Text(field.id), field.text) << field.id;
     Click(2);
   }

@@ -55,6 +55,10 @@ const Case kCases[] = {
      "3.40282E+38).",
      "ERROR IN DATA: (X Y)\n\nLine 2: (1E+39; 3)\n\n\"1E+39\" is outside the range of numbers the plot takes "
      "(largest 3.40282E+38)."},
+    {"1 2\r\n(1E-400; 3)\r\n3 4", 1,
+     "FEIL I DATA: (X Y)\n\nLinje 2: (1E-400; 3)\n\n\"1E-400\" er for lite: plottet tar ikke tall s\xE5 n\xE6r 0.",
+     "ERROR IN DATA: (X Y)\n\nLine 2: (1E-400; 3)\n\n\"1E-400\" is too small: the plot takes no number this close "
+     "to 0."},
     {"1 2 3 4\n5 6 7e 8", 2, "FEIL I DATA: (X Y)\n\nLinje 2: 5 6 7e 8\n\n\"7e\" er ikke et tall.",
      "ERROR IN DATA: (X Y)\n\nLine 2: 5 6 7e 8\n\n\"7e\" is not a number."},
     {"1 2\r\n2 3", 10, "INGEN KURVETILPASNING\n\nY=A+B*X+C*X^2:\nModellen krever minst 3 punkter med ulike X-verdier.",

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "chemcore/language.h"
 #include "reference/spectrum_assignment_logic.h"
 #include "reference/spectrum_peak_list_logic.h"
@@ -122,9 +123,9 @@ TEST_F(SpectrumAssignment, CompositionSearchOfAHugeFormulaSaysWhereTheWorkCapSto
   // 60 groups of one hydrogen atom, every mass shifted by 25 u: none weighs 38.7, which the cap leaves unshown.
   const std::string hydrogens = std::string(60, 'H') + "-45573";
   EXPECT_EQ(Assign(Request("20", hydrogens, "38.7"), {true, false, 100, kLanguageEnglish}),
-            header + "Search stopped: work limit reached\r\n");
+            header + "Search stopped at peak 38.7: work limit reached\r\n");
   EXPECT_EQ(Assign(Request("20", hydrogens, "38.7"), {true, false, 100, kLanguageNorwegian}),
-            Header("MASSE*****FORMEL") + "S\xF8ket stoppet: arbeidsgrensen er n\xE5" "dd\r\n");
+            Header("MASSE*****FORMEL") + "S\xF8ket stoppet ved topp 38.7: arbeidsgrensen er n\xE5" "dd\r\n");
 }
 
 TEST_F(SpectrumAssignment, FragmentLookUpReportsARecordUnderItsFirstPeakOnly) {
@@ -179,14 +180,14 @@ TEST_F(SpectrumAssignment, PeakListsReadDigitsPointsAndMinusOnly) {
   struct Case {
     std::string text;
     bool positiveOnly;
-    std::vector<float> peaks;
+    std::vector<double> peaks;
   };
   const Case cases[] = {
       {"1700 1650", true, {1700, 1650}},
       {"1700,5 1650", true, {17005, 1650}},
       {"1e3", true, {13}},
       {"0 -5 12", true, {12}},
-      {"0 -0.5", false, {0, -0.5f}},
+      {"0 -0.5", false, {0, -0.5}},
       {"abc xyz", true, {}},
       {"12\n34", true, {}},
       {"12 34\n", true, {12}},
@@ -208,7 +209,8 @@ TEST_F(SpectrumAssignment, SectionsExistForNonEmptyListsAndMissingFilesGiveHeade
                 Header("PPM*******H[1]-ASSIGNMENT") + Header("PPM*******C[13]-ASSIGNMENT"));
 }
 
-TEST_F(SpectrumAssignment, LongSectionsEndSilentlyAndAReportThatWouldOverflowGetsFourDots) {
+// A full section names the peaks whose lines found no room; a report that would overflow gets four dots.
+TEST_F(SpectrumAssignment, LongSectionsNameThePeaksLeftOutAndAReportThatWouldOverflowGetsFourDots) {
   std::vector<std::string> fragments, infrared, shifts;
   std::string massPeaks, irPeaks;
   const std::string assignment(60, 'a');
@@ -231,6 +233,18 @@ TEST_F(SpectrumAssignment, LongSectionsEndSilentlyAndAReportThatWouldOverflowGet
   EXPECT_GT(second, 3488u - 80u);
   EXPECT_LT(second, 3990u);
   EXPECT_LT(two.size(), 7990u);
+  // The mass section ends with the peaks after the last one reported, up to the last of the list.
+  const std::string note = "Ikke rapportert, rapporten er full: ";
+  const std::size_t at = two.find(note);
+  ASSERT_LT(at, second);
+  const std::string left = two.substr(at + note.size(), two.find("\r\n", at) - at - note.size());
+  const int first = std::stoi(left);
+  EXPECT_NE(two.find("\r\n" + std::to_string(first - 1) + " "), std::string::npos);
+  EXPECT_EQ(two.find("\r\n" + std::to_string(first) + " "), std::string::npos);
+  std::string expected;
+  for (const double peak : ReadPeakList(massPeaks.substr(0, 251), true))
+    if (peak >= first) expected += (expected.empty() ? "" : " ") + FormatG(peak);
+  EXPECT_EQ(left, expected);
   const std::string four = Assign(
       Request("1", "", massPeaks.substr(0, 251), irPeaks.substr(0, 251), massPeaks.substr(0, 251),
               massPeaks.substr(0, 251)),

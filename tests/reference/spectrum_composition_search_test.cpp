@@ -1,12 +1,15 @@
 // The composition search passes over whole blocks of combinations without summing them; its lines must be those
-// of visiting every combination one by one, and where the work cap stops it, the first of them.
+// of visiting every combination one by one, summed in double, and where the work cap stops it, the first of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/numbers.h"
+#include "chemcore/formula_mass.h"
 #include "chemcore/formula_parser.h"
 #include "reference/spectrum_composition_search_logic.h"
 #include "reference/spectrum_line_format_logic.h"
@@ -21,6 +24,16 @@ float Weigh(std::string formula, float* charge = nullptr) {
   const float mass = ParseFormula(counts, kParseNormal, formula, flags, 1, 2, kind, z, value);
   if (charge) *charge = z;
   return mass;
+}
+
+// The mass of a group's atoms in double; -1 when the group does not parse.
+double AtomsOf(std::string group) {
+  FormulaCounts counts{};
+  IsotopeFlags flags{};
+  FormulaResultKind kind = 0;
+  float z = 0, value = 0;
+  const float mass = ParseFormula(counts, kParseNormal, group, flags, 1, 2, kind, z, value);
+  return mass > 0 ? AtomMassSum(counts) : -1;
 }
 
 std::string WithoutBrackets(const std::string& text) {
@@ -43,23 +56,23 @@ struct ModelLines {
   bool complete = true;  // false: the odometer stopped at its limit
 };
 
-// Every combination in odometer order, summed in single precision, up to `limit` of them.
-ModelLines VisitEveryCombination(const std::string& formula, float peak, float tolerance, std::uint64_t limit,
+// Every combination in odometer order, summed in double, up to `limit` of them.
+ModelLines VisitEveryCombination(const std::string& formula, double peak, double tolerance, std::uint64_t limit,
                                  bool showIsotopes = true) {
   float charge = 0;
   const float whole = Weigh(formula, &charge);
   if (!(whole > 0) || whole > 99999992.0f) return {};
-  const float offset = -charge * 0.000548572f;
-  const float low = peak - tolerance, high = peak + tolerance;
+  const double offset = -static_cast<double>(charge) * 0.000548572;
+  const double low = peak - tolerance, high = peak + tolerance;
   const auto groups = SplitElementGroups(formula).value();
-  std::vector<float> masses;
+  std::vector<double> masses;
   std::vector<long> choices;
   for (const CompositionGroup& group : groups) {
-    masses.push_back(Weigh(group.name));
+    masses.push_back(AtomsOf(group.name));
     if (!(masses.back() > 0)) return {};
     const long count = StrToL(group.countText);
     long b = count > 0 ? count + 1 : 2;
-    float sum = offset;
+    double sum = offset;
     for (long k = 1; k < b; ++k) {
       sum += masses.back();
       if (sum > high) {
@@ -73,8 +86,8 @@ ModelLines VisitEveryCombination(const std::string& formula, float peak, float t
   std::string lines;
   for (std::uint64_t visited = 0;; ++visited) {
     if (visited == limit) return {lines, false};
-    float sum = offset;
-    for (std::size_t i = 0; i < n.size() && sum < high; ++i) sum += static_cast<float>(n[i]) * masses[i];
+    double sum = offset;
+    for (std::size_t i = 0; i < n.size() && sum < high; ++i) sum += static_cast<double>(n[i]) * masses[i];
     if (low < sum && sum < high) {
       std::string composition;
       for (std::size_t i = 0; i < n.size(); ++i)
@@ -224,6 +237,90 @@ TEST(CompositionSearch, ListsALargeFormulaAtItsOwnMass) {
   EXPECT_EQ(SearchSubCompositions(peptide, 2382.3974f, tolerance, true).lines,
             "2382.4    C[12]99H[1]197N[14]30O[16]30S[32]3\t\t\t \n");
   EXPECT_EQ(SearchSubCompositions(peptide, 2382.3974f, tolerance, false).lines, "2382.4    C99H197N30O30S3\t \n");
+}
+
+// Peptides of 1.5-5 kDa against an enumeration of their sub-compositions CcHhNnOoSs summed in double, in
+// formula order, at the program's own masses: for each (h, n, o, s) the one or two c that can reach the window.
+// The search shows them in odometer order (C fastest) until its lines are full.
+TEST(CompositionSearch, FindsWhatAnEnumerationInDoubleFindsForPeptides) {
+  constexpr double kElectron = 0.000548572;
+  const double mass[] = {AtomsOf("C"), AtomsOf("H"), AtomsOf("N"), AtomsOf("O"), AtomsOf("S")};
+  // The loops run in odometer order (C fastest), so the lines end where the search's lines end.
+  const auto enumerate = [&](const std::array<int, 5>& most, double peak, double tolerance) {
+    const double low = peak - tolerance, high = peak + tolerance;
+    std::string lines;
+    const auto add = [&](const std::array<int, 5>& counts) {
+      double sum = 0;
+      for (std::size_t e = 0; e < counts.size(); ++e) sum += counts[e] * mass[e];
+      if (!(low < sum && sum < high)) return true;
+      const char* symbols[] = {"C", "H", "N", "O", "S"};
+      std::string composition;
+      for (std::size_t e = 0; e < counts.size(); ++e)
+        if (counts[e] > 0) composition += symbols[e] + (counts[e] > 1 ? std::to_string(counts[e]) : "");
+      lines += MassColumn(sum) + composition + TabsAfter(composition) + " \n";
+      if (lines.size() <= 944) return true;
+      lines += "....... \n";
+      return false;
+    };
+    for (int s = 0; s <= most[4]; ++s)
+      for (int o = 0; o <= most[3]; ++o)
+        for (int n = 0; n <= most[2]; ++n) {
+          const double others = n * mass[2] + o * mass[3] + s * mass[4];
+          const int fewest = static_cast<int>((low - others - most[0] * mass[0]) / mass[1]) - 1;
+          for (int h = std::max(0, fewest); h <= most[1]; ++h) {
+            const double rest = h * mass[1] + others;
+            if (rest > high) break;
+            const int near = static_cast<int>((peak - rest) / mass[0]);
+            for (int c = std::max(0, near - 1); c <= std::min(most[0], near + 1); ++c)
+              if (!add({c, h, n, o, s})) return lines;
+          }
+        }
+    return lines;
+  };
+  // Peaks at random parts of each peptide, moved by up to 0.98 of the tolerance towards either end of the
+  // window, and at round masses, where the lines fill up.
+  struct Case {
+    std::array<int, 5> counts;
+    double roundPeak;
+    double tolerance;  // electron masses
+  };
+  const Case cases[] = {
+      {{208, 271, 70, 74, 2}, 3012.75, 2},
+      {{66, 98, 18, 20, 1}, 1200.4, 20},
+      {{150, 230, 40, 45, 2}, 2222.2, 5},
+      {{180, 280, 50, 60, 1}, 4100.04, 0.5},
+  };
+  std::mt19937 random(47);
+  const auto uniform = [&random](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  for (const Case& c : cases) {
+    const auto& [C, H, N, O, S] = c.counts;
+    const std::string formula = "C" + std::to_string(C) + "H" + std::to_string(H) + "N" + std::to_string(N) + "O" +
+                                std::to_string(O) + "S" + (S > 1 ? std::to_string(S) : "");
+    const double tolerance = c.tolerance * kElectron;
+    std::vector<double> peaks = {c.roundPeak};
+    for (int i = 0; i < 3; ++i) {
+      double part = 0;
+      for (std::size_t e = 0; e < 5; ++e)
+        part += std::uniform_int_distribution<int>(c.counts[e] / 2, c.counts[e])(random) * mass[e];
+      peaks.push_back(part + uniform(-0.98, 0.98) * tolerance);
+    }
+    for (const double peak : peaks) {
+      SCOPED_TRACE(formula + " at " + FormatPrintf("%.9f", peak));
+      const CompositionLines found = SearchSubCompositions(formula, peak, tolerance, false);
+      ASSERT_FALSE(found.workCapReached);
+      EXPECT_EQ(found.lines, enumerate(c.counts, peak, tolerance));
+    }
+  }
+  EXPECT_EQ(SearchSubCompositions("C208H271N70O74S2", 5000, 2 * kElectron, false).lines,
+            enumerate({208, 271, 70, 74, 2}, 5000, 2 * kElectron));
+}
+
+// The peptide at the mass of its own atoms, 4999.999075 u: inside the window of 5000 with 2 electron masses.
+TEST(CompositionSearch, FindsAPeptideAtItsMassSummedInDouble) {
+  const CompositionLines found = SearchSubCompositions("C208H271N70O74S2", 5000, 2 * 0.000548572, false);
+  EXPECT_NE(found.lines.find("5000      C208H271N70O74S2\t \n"), std::string::npos) << found.lines;
 }
 
 TEST(CompositionSearch, SplitsGroupsAsWrittenAndRefusesOverlongNames) {

@@ -135,14 +135,14 @@ TEST_F(SpectroscopyDialog, OptionsRecalculateAndEnterUsesTheTextsAsTyped) {
   EXPECT_NE(Text(kReport), "");
 }
 
-// A search that reaches its work limit says so in the report, in the user's language.
+// A search that reaches its work limit says so in the report, naming its peak, in the user's language.
 TEST_F(SpectroscopyDialog, ACompositionSearchStoppedByItsWorkLimitSaysSo) {
   const std::string formula = std::string(60, 'H') + "-45573";
   const struct {
     int language;
     std::string line;
-  } cases[] = {{kLanguageNorwegian, "S\xF8ket stoppet: arbeidsgrensen er n\xE5" "dd\r\n"},
-               {kLanguageEnglish, "Search stopped: work limit reached\r\n"}};
+  } cases[] = {{kLanguageNorwegian, "S\xF8ket stoppet ved topp 38.7: arbeidsgrensen er n\xE5" "dd\r\n"},
+               {kLanguageEnglish, "Search stopped at peak 38.7: work limit reached\r\n"}};
   for (const auto& c : cases) {
     SetLanguage(c.language);
     Open(&RunSpectroscopyDialog);
@@ -152,6 +152,43 @@ TEST_F(SpectroscopyDialog, ACompositionSearchStoppedByItsWorkLimitSaysSo) {
     PressEnter();
     const std::string report = Text(kReport);
     EXPECT_EQ(report.substr(report.find('\n') + 1), c.line) << report;
+    Click(2);
+  }
+}
+
+// The masses of a composition search are summed in double: a peptide at 4999.999075 u is inside the window
+// of 5000 with 2 electron masses.
+TEST_F(SpectroscopyDialog, ACompositionSearchFindsAPeptideAtItsOwnMass) {
+  Open(&RunSpectroscopyDialog);
+  Type(kFormula, "C208H271N70O74S2");
+  Type(kMassPeaks, "5000");
+  Type(kTolerance, "2");
+  PressEnter();
+  EXPECT_EQ(Text(kReport), "MASSE*****FORMEL" + std::string(60, '*') + "\r\n5000      C208H271N70O74S2\t\r\n");
+}
+
+// A peak whose lines find no room in the report is named in a last line, in the user's language.
+TEST_F(SpectroscopyDialog, PeaksLeftOutOfAFullReportAreNamed) {
+  const struct {
+    int language;
+    std::string line;
+  } cases[] = {{kLanguageNorwegian, "Ikke rapportert, rapporten er full: 504\r\n"},
+               {kLanguageEnglish, "Not reported, the report is full: 504\r\n"}};
+  for (const auto& c : cases) {
+    SetLanguage(c.language);
+    Open(&RunSpectroscopyDialog);
+    Type(kFormula, "C30H50N10O10");
+    Type(kMassPeaks, "500 501 502 503 504");
+    Type(kTolerance, "2000");
+    PressEnter();
+    const std::string report = Text(kReport);
+    ASSERT_GE(report.size(), c.line.size());
+    EXPECT_EQ(report.substr(report.size() - c.line.size()), c.line);
+    std::size_t blocks = 0;  // 500-503 each fill their lines
+    for (std::size_t at = report.find(".......\r\n"); at != std::string::npos; at = report.find(".......\r\n", at + 1))
+      ++blocks;
+    EXPECT_EQ(blocks, 4u);
+    EXPECT_LT(report.size(), 3990u);
     Click(2);
   }
 }

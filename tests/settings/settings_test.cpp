@@ -103,7 +103,7 @@ TEST_F(SettingsTest, WithoutAFileTheBuiltInValuesAreSaved) {
   ReadSettings(dir_.path());
   EXPECT_EQ(LanguageCode, kLanguageNorwegian);
   EXPECT_EQ(DbFormulaParseType, 3);
-  EXPECT_EQ(DbSearchTolerance, 1.1f);
+  EXPECT_EQ(DbSearchTolerance, 1.1);
   EXPECT_EQ(BalanceLimitMax, 20);
   EXPECT_EQ(StartupFeature, 0);
   EXPECT_EQ(SpectrumFormulaText, "");
@@ -240,11 +240,30 @@ TEST_F(SettingsTest, LongLineIsReadInPiecesThatShiftLaterLines) {
   }
 }
 
+// The database's search tolerance is written in "%f" where that reads back, else with the digits it needs.
+TEST_F(SettingsTest, TheSearchToleranceReadsBackAsGiven) {
+  const struct {
+    double tolerance;
+    const char* text;
+  } cases[] = {{1.1, "1.100000"}, {4e-7, "4E-07"}, {123456789, "123456789.000000"}, {0.1234567, "0.1234567"}};
+  ReadLines(BuiltInLines());
+  fs::create_directories(dir_.path() / "dats");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    DbSearchTolerance = c.tolerance;
+    ASSERT_TRUE(WriteSettings(dir_.path()));
+    EXPECT_EQ(dir_.Read(kSettingsPath), Join(With(BuiltInLines(), {{19, c.text}})));
+    DbSearchTolerance = 0;
+    ReadSettings(dir_.path());
+    EXPECT_EQ(DbSearchTolerance, c.tolerance);
+  }
+}
+
 TEST_F(SettingsTest, SavedFileReadsBackUnchanged) {
   ReadLines(With(BuiltInLines(), {{20, "abc"}, {44, "123"}, {45, "9"}}));
   LanguageCode = kLanguageEnglish;
   DbFormulaParseType = 200;
-  DbSearchTolerance = 0.123456f;
+  DbSearchTolerance = 0.123456;
   StartupFeature = INT32_MIN;
   TernaryPlotOptions.ConnectDefault = -7;
   SpectrumFormulaText = "CH3\r\nCOOH" + std::string(80, 'x');
