@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "base/regular_file.h"
+#include "base/write_path.h"
+#include "chemcore/record_list_messages.h"
 
 namespace {
 
@@ -34,5 +36,13 @@ std::string ListReadLimitMessage(std::string_view name, int reason, std::size_t 
     return "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\n" + file +
            "\n\nEn liste kan ha h\xF8yst " + Grouped(lineLimit, ' ') + " linjer.";
   }
-  return {};
+  // No file is an empty list; a link of another user's the refused-read box tells.
+  if (reason == 0 || reason == ENOENT || reason == kForeignLinkError || reason == kReplacedByLinkError) return {};
+  return ReadErrorMessage(name, reason, languageCode);
+}
+
+std::string ReadErrorMessage(std::string_view name, int reason, int languageCode) {
+  const bool english = languageCode == kLanguageEnglish;
+  return (english ? "READ ERROR\n\nThe file could not be read:\n" : "LESEFEIL\n\nFilen kunne ikke leses:\n") +
+         std::string(name) + "\n\n" + FileErrorReason(reason, languageCode);
 }

@@ -67,14 +67,18 @@ std::string SpectrumSectionHeader(const std::string& label) {
 }
 
 std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOptions& options,
-                                const std::filesystem::path& folder) {
+                                const std::filesystem::path& folder, std::vector<UnreadReference>* unread) {
   const bool norwegian = options.languageCode == kLanguageNorwegian;
   auto header = [norwegian](const SectionLabels& labels) {
     return SpectrumSectionHeader(norwegian ? labels.norwegian : labels.english);
   };
-  auto path = [&](SpectrumReferenceKind kind) {
-    const std::string name = SpectrumReferenceFileName(kind, options.languageCode);
-    return folder / MapDataPath(name, folder);
+  // Each reference file read by `reader`, which is given the path and where to put why it could not be read.
+  auto load = [&](SpectrumReferenceKind kind, auto reader) {
+    const std::filesystem::path name = MapDataPath(SpectrumReferenceFileName(kind, options.languageCode), folder);
+    int reason = 0;
+    auto records = reader(folder / name, &reason);
+    if (reason != 0 && unread) unread->push_back({name.generic_string(), reason});
+    return records;
   };
   const BandThresholds infrared{request.minimumCounts[0], options.hitPercent};
   const BandThresholds proton{request.minimumCounts[1], options.hitPercent};
@@ -92,7 +96,7 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
                       return found.lines + (norwegian ? kWorkCapLines.norwegian : kWorkCapLines.english);
                     }));
     } else {
-      const auto records = LoadMsFragments(path(SpectrumReferenceKind::MsFragments));
+      const auto records = load(SpectrumReferenceKind::MsFragments, LoadMsFragments);
       const SectionLabels& labels = options.showIsotopes ? kFragmentIsotopeLabels : kFragmentLabels;
       AppendSection(report, BuildSection(header(labels), peaks, records.size(), [&](float peak, ReportedMarks& marks) {
                       return LookUpFragmentMasses(records, peak, tolerance, options.showIsotopes, marks);
@@ -101,7 +105,7 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
   }
   if (!request.infraredPeaks.empty()) {
     const std::vector<float> peaks = ReadPeakList(request.infraredPeaks, true);
-    const auto records = LoadIrBands(path(SpectrumReferenceKind::IrBands));
+    const auto records = load(SpectrumReferenceKind::IrBands, LoadIrBands);
     AppendSection(report, BuildSection(header(kInfraredLabels), peaks, records.size(),
                                        [&](float peak, ReportedMarks& marks) {
                                          return MatchIrBands(records, peak, peaks, infrared, marks);
@@ -117,7 +121,7 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
   for (const auto& section : nmr) {
     if (section.text.empty()) continue;
     const std::vector<float> peaks = ReadPeakList(section.text, false);
-    const auto records = LoadNmrShifts(path(section.kind));
+    const auto records = load(section.kind, LoadNmrShifts);
     AppendSection(report, BuildSection(header(section.labels), peaks, records.size(),
                                        [&](float peak, ReportedMarks& marks) {
                                          return MatchNmrShifts(records, peak, peaks, section.thresholds, marks);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chemcore/record_list_editor.h"
+#include "framework/list_load.h"
 #include "solution/electrochemistry_setup.h"
 
 class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
@@ -32,6 +33,7 @@ class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
   int LoadHalfCellLists();
 
   RecordListEditor redox_;
+  ListReadReports listReads_;
   // The cell potential Calculate wrote last and the sum it shows: the Gibbs row computes from the sum while its
   // E0 field holds that text.
   struct CellSum {
