@@ -51,20 +51,22 @@ std::vector<RefusedRead> TakePending() {
   return taken;
 }
 
-// The box closed: its reads are told as of the user's presses now.
-void MarkTold() {
+// The box that showed `shown` closed: those reads are told as of the user's presses now.
+void MarkTold(const std::vector<RefusedRead>& shown) {
   const std::lock_guard<std::mutex> hold(g_toldLock);
   for (Told& told : Reads()) {
-    if (told.state != Told::State::kShowing) continue;
+    auto inBox = [&](const RefusedRead& r) { return Same(r, told.read); };
+    if (told.state != Told::State::kShowing || std::none_of(shown.begin(), shown.end(), inBox)) continue;
     told.state = Told::State::kTold;
     told.toldAt = UserPressCount();
   }
 }
 
 void ShowPending() {
-  const std::string text = RefusedReadsText(TakePending());
+  const std::vector<RefusedRead> shown = TakePending();
+  const std::string text = RefusedReadsText(shown);
   if (!text.empty()) MessageBox(GetActiveWindow(), text.c_str(), "TREBIN", MB_OK | MB_ICONEXCLAMATION);
-  MarkTold();
+  MarkTold(shown);
 }
 
 std::string ShownName(const fs::path& path) {

@@ -79,5 +79,6 @@ std::string NoViewerElementsMessage(const ViewerParams& params, std::string_view
   if (norwegian)
     return "INGEN GRUNNSTOFFER\n\nFilen har ingen grunnstoffer:\n" + std::string(name) +
            "\n\nAtomene i molekylene kan ikke tegnes.";
-  return "NO ELEMENTS\n\nThe file holds no elements:\n" + std::string(name) + "\n\nThe atoms of molecules cannot be drawn.";
+  return "NO ELEMENTS\n\nThe file holds no elements:\n" + std::string(name) +
+         "\n\nThe atoms of molecules cannot be drawn.";
 }
