@@ -6,7 +6,6 @@
 #include "chemcore/list_changed_flag.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
-#include "framework/list_load.h"
 #include "framework/list_record_pick.h"
 
 namespace {
@@ -39,7 +38,7 @@ int Cwm_MolekylkalkulatorDlg::InitUserDialog() {
   ListChangedFlag = 0;
   ListBoxModel list(GetDlgItem(kNameList)->m_hWnd);
   const RecordListEditor names(NamedFormulaEditorConfig());
-  ShowListReadLimit(*this, names.ShownFileName(), names.Load(list));
+  listReads_.Tell(*this, names.ShownFileName(), names.Load(list));
   SetEnglishTexts(*this, "MOLECULAR CALCULATOR", kEnglishTexts);
   LimitFieldText(*this, {kFormulaField}, static_cast<int>(kMolecularFormulaLength));
   return 1;
@@ -73,5 +72,7 @@ void Cwm_MolekylkalkulatorDlg::ReloadFormulaNames() {
   HWND names = ::GetDlgItem(m_hWnd, kNameList);
   if (!names) return;
   ListBoxModel list(names);
-  ReloadIfListChanged(RecordListEditor(NamedFormulaEditorConfig()), list);
+  const RecordListEditor editor(NamedFormulaEditorConfig());
+  if (const auto reason = ReloadIfListChanged(editor, list))
+    listReads_.TellAfterMessage(*this, editor.ShownFileName(), *reason);
 }

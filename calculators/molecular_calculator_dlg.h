@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculators/molecular_calculator_setup.h"
+#include "framework/list_load.h"
 
 class Cwm_MolekylkalkulatorDlg : public Cwm_MolekylkalkulatorBaseDlg {
  public:
@@ -17,5 +18,6 @@ class Cwm_MolekylkalkulatorDlg : public Cwm_MolekylkalkulatorBaseDlg {
   void OnActivate(UINT state, CWnd* other, BOOL minimized);
   void ReloadFormulaNames();
 
+  ListReadReports listReads_;
   DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "base/regular_file.h"
+#include "base/write_path.h"
+#include "chemcore/record_list_messages.h"
 
 namespace {
 
@@ -41,7 +43,11 @@ std::optional<LimitTexts> LimitTextsOf(int reason, std::size_t lineLimit, bool e
 std::string ListReadLimitMessage(std::string_view name, int reason, std::size_t lineLimit, int languageCode) {
   const bool english = languageCode == kLanguageEnglish;
   const auto texts = LimitTextsOf(reason, lineLimit, english);
-  if (!texts) return {};
+  if (!texts) {
+    // No file is an empty list; a link of another user's the refused-read box tells.
+    if (reason == 0 || reason == ENOENT || reason == kForeignLinkError || reason == kReplacedByLinkError) return {};
+    return ReadErrorMessage(name, reason, languageCode);
+  }
   const char* what = reason == EFBIG ? (english ? "The file is too large to be read:\n"
                                                 : "Filen er for stor til \xE5 bli lest:\n")
                                      : (english ? "The file has too many lines to be read:\n"
@@ -59,4 +65,10 @@ std::string ListWriteLimitMessage(std::string_view name, int reason, int languag
                                                 : "Lagringen ville gi filen for mange linjer til \xE5 bli lest:\n");
   return texts->heading + "\n\n" + what + std::string(name) + "\n\n" + texts->limit +
          (english ? ". Nothing was written." : ". Ingenting ble skrevet.");
+}
+
+std::string ReadErrorMessage(std::string_view name, int reason, int languageCode) {
+  const bool english = languageCode == kLanguageEnglish;
+  return (english ? "READ ERROR\n\nThe file could not be read:\n" : "LESEFEIL\n\nFilen kunne ikke leses:\n") +
+         std::string(name) + "\n\n" + FileErrorReason(reason, languageCode);
 }

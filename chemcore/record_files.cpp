@@ -75,8 +75,9 @@ ListFilePieces ReadListFilePieces(const fs::path& path, std::size_t bufferSize, 
 }
 
 std::optional<std::vector<std::string>> ReadListFileLines(const fs::path& path, std::size_t bufferSize,
-                                                          std::size_t maxPieces) {
+                                                          std::size_t maxPieces, int* error) {
   ListFilePieces read = ReadListFilePieces(path, bufferSize, maxPieces);
+  if (error) *error = read.error;
   if (read.error) return std::nullopt;
   std::vector<std::string> lines;
   lines.reserve(read.pieces.size());

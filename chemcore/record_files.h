@@ -49,11 +49,11 @@ ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferS
 ListFilePieces ReadListFilePieces(const std::filesystem::path& path, std::size_t bufferSize = kListFileBufferSize,
                                   std::size_t maxPieces = kAllPieces);
 
-// The lines of the file, each cut at its line feed; nullopt when the file counts as absent. Reading stops
-// after maxPieces pieces.
+// The lines of the file, each cut at its line feed; nullopt when the file counts as absent, and then *error
+// (when given) says why (ListFilePieces::error). Reading stops after maxPieces pieces.
 std::optional<std::vector<std::string>> ReadListFileLines(const std::filesystem::path& path,
                                                           std::size_t bufferSize = kListFileBufferSize,
-                                                          std::size_t maxPieces = kAllPieces);
+                                                          std::size_t maxPieces = kAllPieces, int* error = nullptr);
 
 struct FileRecord {
   std::string separator;           // the separator line that opens the record

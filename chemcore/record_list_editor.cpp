@@ -207,9 +207,9 @@ std::vector<int> RecordListEditor::LinesWithoutField() const {
   return lines;
 }
 
-bool ReloadIfListChanged(const RecordListEditor& editor, RecordListModel& list) {
-  if (ListChangedFlag == 0) return false;
-  editor.Load(list);
+std::optional<int> ReloadIfListChanged(const RecordListEditor& editor, RecordListModel& list) {
+  if (ListChangedFlag == 0) return std::nullopt;
+  const int error = editor.Load(list);
   ListChangedFlag = 0;
-  return true;
+  return error;
 }

@@ -114,5 +114,5 @@ class RecordListEditor {
 };
 
 // On activation of a dialog that shows a list another dialog edits: when ListChangedFlag is set, reloads the
-// list (first entry selected) and clears the flag. True when it reloaded.
-bool ReloadIfListChanged(const RecordListEditor& editor, RecordListModel& list);
+// list (first entry selected) and clears the flag. What Load returned when it reloaded, none when it did not.
+std::optional<int> ReloadIfListChanged(const RecordListEditor& editor, RecordListModel& list);

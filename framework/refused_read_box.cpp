@@ -8,8 +8,10 @@
 #include "base/refused_read.h"
 #include "base/shown_path.h"
 #include "chemcore/language.h"
+#include "chemcore/list_read_limit_messages.h"
 #include "chemcore/record_list_messages.h"
 #include "platform/core/api.h"
+#include "platform/core/input.h"
 #include "platform/dialogs/message_box.h"
 
 namespace fs = std::filesystem;
@@ -19,16 +21,52 @@ namespace {
 // More lines would push the box off the screen.
 constexpr std::size_t kListedReads = 12;
 
-// The reads refused since the box that tells them was posted; a reader on another thread adds to them too.
-std::mutex g_pendingLock;
-std::vector<RefusedRead>& Pending() {
-  static std::vector<RefusedRead> reads;
+// A refused read as the boxes have it: waiting for its box, in the box open now, or told in a box that closed
+// when the user's presses stood at `toldAt`. A read refused again before the user's next press (a window
+// refilled as the box closed, as its field got the focus back) is not told again.
+struct Told {
+  RefusedRead read;
+  enum class State { kPending, kShowing, kTold } state = State::kPending;
+  unsigned long toldAt = 0;
+};
+
+// A reader on another thread tells its refusals too.
+std::mutex g_toldLock;
+std::vector<Told>& Reads() {
+  static std::vector<Told> reads;
   return reads;
 }
 
+bool Same(const RefusedRead& a, const RefusedRead& b) { return a.name == b.name && a.reason == b.reason; }
+
+// The pending reads, now in the box being shown.
 std::vector<RefusedRead> TakePending() {
-  const std::lock_guard<std::mutex> hold(g_pendingLock);
-  return std::exchange(Pending(), {});
+  const std::lock_guard<std::mutex> hold(g_toldLock);
+  std::vector<RefusedRead> taken;
+  for (Told& told : Reads()) {
+    if (told.state != Told::State::kPending) continue;
+    told.state = Told::State::kShowing;
+    taken.push_back(told.read);
+  }
+  return taken;
+}
+
+// The box that showed `shown` closed: those reads are told as of the user's presses now.
+void MarkTold(const std::vector<RefusedRead>& shown) {
+  const std::lock_guard<std::mutex> hold(g_toldLock);
+  for (Told& told : Reads()) {
+    auto inBox = [&](const RefusedRead& r) { return Same(r, told.read); };
+    if (told.state != Told::State::kShowing || std::none_of(shown.begin(), shown.end(), inBox)) continue;
+    told.state = Told::State::kTold;
+    told.toldAt = UserPressCount();
+  }
+}
+
+void ShowPending() {
+  const std::vector<RefusedRead> shown = TakePending();
+  const std::string text = RefusedReadsText(shown);
+  if (!text.empty()) MessageBox(GetActiveWindow(), text.c_str(), "TREBIN", MB_OK | MB_ICONEXCLAMATION);
+  MarkTold(shown);
 }
 
 std::string ShownName(const fs::path& path) {
@@ -43,33 +81,32 @@ std::string ShownName(const fs::path& path) {
 
 void Note(const fs::path& path, int reason) {
   RefusedRead read{ShownName(path), reason};
-  const std::lock_guard<std::mutex> hold(g_pendingLock);
-  std::vector<RefusedRead>& pending = Pending();
-  const bool known = std::any_of(pending.begin(), pending.end(), [&](const RefusedRead& r) {
-    return r.name == read.name && r.reason == read.reason;
+  const unsigned long presses = UserPressCount();
+  const std::lock_guard<std::mutex> hold(g_toldLock);
+  std::vector<Told>& reads = Reads();
+  std::erase_if(reads, [&](const Told& r) { return r.state == Told::State::kTold && r.toldAt != presses; });
+  if (std::any_of(reads.begin(), reads.end(), [&](const Told& r) { return Same(r.read, read); })) return;
+  const bool first = std::none_of(reads.begin(), reads.end(), [](const Told& r) {
+    return r.state == Told::State::kPending;
   });
-  if (known) return;
-  pending.push_back(std::move(read));
-  if (pending.size() > 1) return;
-  PostUiTask([] {
-    const std::string text = RefusedReadsText(TakePending());
-    if (!text.empty()) MessageBox(GetActiveWindow(), text.c_str(), "TREBIN", MB_OK | MB_ICONEXCLAMATION);
-  });
+  reads.push_back({std::move(read)});
+  if (first) PostUiTask(&ShowPending);
 }
 
 }  // namespace
 
 void TellRefusedReadsInBoxes() {
-  TakePending();
+  {
+    const std::lock_guard<std::mutex> hold(g_toldLock);
+    Reads().clear();
+  }
   SetRefusedReadListener(&Note);
 }
 
 std::string RefusedReadsText(const std::vector<RefusedRead>& reads) {
   if (reads.empty()) return {};
   const bool english = LanguageCode == kLanguageEnglish;
-  if (reads.size() == 1)
-    return (english ? "READ ERROR\n\nThe file could not be read:\n" : "LESEFEIL\n\nFilen kunne ikke leses:\n") +
-           reads.front().name + "\n\n" + FileErrorReason(reads.front().reason);
+  if (reads.size() == 1) return ReadErrorMessage(reads.front().name, reads.front().reason);
   std::string text = english ? "READ ERROR\n\nThese files could not be read:\n" : "LESEFEIL\n\nDisse filene kunne ikke leses:\n";
   for (std::size_t i = 0; i < reads.size() && i < kListedReads; ++i)
     text += reads[i].name + ": " + FileErrorReason(reads[i].reason) + "\n";

@@ -11,6 +11,8 @@ struct RefusedRead {
 };
 
 // Makes every refused read of the run come to the user in such a box; the reads refused together in one box.
+// A file is told once per thing the user does: read and refused again before the user's next press (a window
+// that refills when the box gives the focus back), it is not told again.
 void TellRefusedReadsInBoxes();
 
 // The box text in the program's language: the file and the reason, each file on a line of its own when several.

@@ -86,10 +86,13 @@ int Cwm_MOLVIEWDlg::InitUserDialog() {
 
 void Cwm_MOLVIEWDlg::LoadMolViewParams() {
   Molecule = MoleculeData{};
-  ViewerElementTable = LoadViewerParams(MapDataPath("dats\\mwpara.dat"), LanguageCode);
+  const std::filesystem::path file = MapDataPath("dats\\mwpara.dat");
+  int error = 0;
+  ViewerElementTable = LoadViewerParams(file, LanguageCode, &error);
   Molecule.pdbFolder = ViewerElementTable.pdbFolder;
   // Any language code but Norwegian shows the viewer in English.
   const bool norwegian = LanguageCode == kLanguageNorwegian;
+  ShowTrebinMessage(*this, NoViewerElementsMessage(ViewerElementTable, file.generic_string(), error, norwegian));
   SetWindowText(norwegian ? kNorwegianCaption : kEnglishCaption);
   if (!norwegian)
     for (const EnglishText& english : kEnglishTexts) SetDlgItemText(english.id, english.text);

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 #include "base/numbers.h"
+#include "base/write_path.h"
+#include "chemcore/language.h"
+#include "chemcore/list_read_limit_messages.h"
 #include "chemcore/record_files.h"
 
 namespace {
@@ -44,9 +48,9 @@ ViewerElement ReadElement(const FileRecord& record, const std::array<float, 3>& 
 
 }  // namespace
 
-ViewerParams LoadViewerParams(const std::filesystem::path& path, int languageCode) {
+ViewerParams LoadViewerParams(const std::filesystem::path& path, int languageCode, int* error) {
   ViewerParams params;
-  const auto lines = ReadListFileLines(path);
+  const auto lines = ReadListFileLines(path, kListFileBufferSize, kAllPieces, error);
   if (!lines) return params;
   const RecordFileContent content = SplitRecords(*lines);
   if (content.records.empty()) return params;
@@ -65,4 +69,16 @@ ViewerParams LoadViewerParams(const std::filesystem::path& path, int languageCod
   for (std::size_t i = 0; i < entries; ++i)
     params.elements.push_back(ReadElement(content.records[i + 2], factors, languageCode));
   return params;
+}
+
+std::string NoViewerElementsMessage(const ViewerParams& params, std::string_view name, int error, bool norwegian) {
+  if (!params.elements.empty()) return {};
+  const int languageCode = norwegian ? kLanguageNorwegian : kLanguageEnglish;
+  if (error == ENOENT) return ReadErrorMessage(name, error, languageCode);
+  if (error != 0) return ListReadLimitMessage(name, error, kListFilePieceLimit, languageCode);
+  if (norwegian)
+    return "INGEN GRUNNSTOFFER\n\nFilen har ingen grunnstoffer:\n" + std::string(name) +
+           "\n\nAtomene i molekylene kan ikke tegnes.";
+  return "NO ELEMENTS\n\nThe file holds no elements:\n" + std::string(name) +
+         "\n\nThe atoms of molecules cannot be drawn.";
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ViewerElement {
@@ -28,4 +29,10 @@ inline constexpr std::size_t kMaxViewerElements = 104;
 // The entries are the separator lines minus three, so the entry before a closing separator is the last one;
 // a file that cannot be opened for update gives no entries and no folder. Names: line 9 when languageCode is
 // 44, line 10 when 47, else none.
-ViewerParams LoadViewerParams(const std::filesystem::path& path, int languageCode);
+// *error (when given) is why the file could not be read (ListFilePieces::error), 0 when it was.
+ViewerParams LoadViewerParams(const std::filesystem::path& path, int languageCode, int* error = nullptr);
+
+// What the viewer says when its table has no element (every molecule would be drawn blank): the file (`name`)
+// could not be read and why, or it holds no element; empty when there are elements or the refused-read box
+// tells the reason (a link of another user's). In Norwegian when `norwegian`, else in English.
+std::string NoViewerElementsMessage(const ViewerParams& params, std::string_view name, int error, bool norwegian);

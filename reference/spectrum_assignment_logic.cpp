@@ -98,14 +98,18 @@ std::string SpectrumSectionHeader(const std::string& label) {
 }
 
 std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOptions& options,
-                                const std::filesystem::path& folder) {
+                                const std::filesystem::path& folder, std::vector<UnreadReference>* unread) {
   const bool norwegian = options.languageCode == kLanguageNorwegian;
   auto header = [norwegian](const SectionLabels& labels) {
     return SpectrumSectionHeader(norwegian ? labels.norwegian : labels.english);
   };
-  auto path = [&](SpectrumReferenceKind kind) {
-    const std::string name = SpectrumReferenceFileName(kind, options.languageCode);
-    return folder / MapDataPath(name, folder);
+  // Each reference file read by `reader`, which is given the path and where to put why it could not be read.
+  auto load = [&](SpectrumReferenceKind kind, auto reader) {
+    const std::filesystem::path name = MapDataPath(SpectrumReferenceFileName(kind, options.languageCode), folder);
+    int reason = 0;
+    auto records = reader(folder / name, &reason);
+    if (reason != 0 && unread) unread->push_back({name.generic_string(), reason});
+    return records;
   };
   const BandThresholds infrared{request.minimumCounts[0], options.hitPercent};
   const BandThresholds proton{request.minimumCounts[1], options.hitPercent};
@@ -122,7 +126,7 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
       };
       AppendSection(report, BuildSection(header(kCompositionLabels), peaks, 0, search, norwegian));
     } else {
-      const auto records = LoadMsFragments(path(SpectrumReferenceKind::MsFragments));
+      const auto records = load(SpectrumReferenceKind::MsFragments, LoadMsFragments);
       const SectionLabels& labels = options.showIsotopes ? kFragmentIsotopeLabels : kFragmentLabels;
       const float tolerance = ReadDecimalText(request.tolerance) * static_cast<float>(kElectronMassU);
       const auto lookUp = [&](double peak, ReportedMarks& marks) {
@@ -134,7 +138,7 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
   if (!request.infraredPeaks.empty()) {
     const std::vector<double> readings = ReadPeakList(request.infraredPeaks, true);
     const std::vector<float> peaks = InSinglePrecision(readings);
-    const auto records = LoadIrBands(path(SpectrumReferenceKind::IrBands));
+    const auto records = load(SpectrumReferenceKind::IrBands, LoadIrBands);
     const auto matchBands = [&](double peak, ReportedMarks& marks) {
       return MatchIrBands(records, static_cast<float>(peak), peaks, infrared, marks);
     };
@@ -151,7 +155,7 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
     if (section.text.empty()) continue;
     const std::vector<double> readings = ReadPeakList(section.text, false);
     const std::vector<float> peaks = InSinglePrecision(readings);
-    const auto records = LoadNmrShifts(path(section.kind));
+    const auto records = load(section.kind, LoadNmrShifts);
     const auto matchShifts = [&](double peak, ReportedMarks& marks) {
       return MatchNmrShifts(records, static_cast<float>(peak), peaks, section.thresholds, marks);
     };

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 inline constexpr std::size_t kSpectrumReportLimit = 7993;
 
@@ -23,10 +24,18 @@ struct SpectrumOptions {
   int languageCode = 47;
 };
 
+// A reference file a run could not read: its section explains no peak.
+struct UnreadReference {
+  std::string name;  // relative to `folder`, as messages name it
+  int reason = 0;    // ListFilePieces::error
+};
+
 // The report: a section for each non-empty peak list (mass, infrared, 1H, 13C), each a header of '*' and one
-// line per explaining entry, all lines ending in CR LF. `folder` is where the data file names start.
+// line per explaining entry, all lines ending in CR LF. `folder` is where the data file names start. The
+// reference files read that could not be read are added to *unread when given.
 std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOptions& options,
-                                const std::filesystem::path& folder = {});
+                                const std::filesystem::path& folder = {},
+                                std::vector<UnreadReference>* unread = nullptr);
 
 // The section header: the label padded with '*' to 77 characters and a line feed.
 std::string SpectrumSectionHeader(const std::string& label);

@@ -10,11 +10,11 @@
 
 namespace {
 
-// Each record of the file read by `parse`.
+// Each record of the file read by `parse`; none, and why in *error, when the file could not be read.
 template <typename Record>
-std::vector<Record> LoadRecords(const std::filesystem::path& path, Record (*parse)(const FileRecord&)) {
+std::vector<Record> LoadRecords(const std::filesystem::path& path, Record (*parse)(const FileRecord&), int* error) {
   std::vector<Record> records;
-  const auto lines = ReadListFileLines(path, kListFileBufferSize);
+  const auto lines = ReadListFileLines(path, kListFileBufferSize, kAllPieces, error);
   if (!lines) return records;
   for (const FileRecord& record : SplitRecords(*lines).records) records.push_back(parse(record));
   return records;
@@ -75,12 +75,14 @@ bool HasDigitInFirst40(const std::string& text) {
                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-std::vector<MsFragmentRecord> LoadMsFragments(const std::filesystem::path& path) {
-  return LoadRecords(path, MsFragmentOf);
+std::vector<MsFragmentRecord> LoadMsFragments(const std::filesystem::path& path, int* error) {
+  return LoadRecords(path, MsFragmentOf, error);
 }
 
-std::vector<IrBandRecord> LoadIrBands(const std::filesystem::path& path) { return LoadRecords(path, IrBandsOf); }
+std::vector<IrBandRecord> LoadIrBands(const std::filesystem::path& path, int* error) {
+  return LoadRecords(path, IrBandsOf, error);
+}
 
-std::vector<NmrShiftRecord> LoadNmrShifts(const std::filesystem::path& path) {
-  return LoadRecords(path, NmrShiftsOf);
+std::vector<NmrShiftRecord> LoadNmrShifts(const std::filesystem::path& path, int* error) {
+  return LoadRecords(path, NmrShiftsOf, error);
 }

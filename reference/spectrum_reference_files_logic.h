@@ -38,9 +38,10 @@ struct NmrShiftRecord {
   std::vector<float> shifts;
 };
 
-std::vector<MsFragmentRecord> LoadMsFragments(const std::filesystem::path& path);
-std::vector<IrBandRecord> LoadIrBands(const std::filesystem::path& path);
-std::vector<NmrShiftRecord> LoadNmrShifts(const std::filesystem::path& path);
+// No records when the file cannot be read; then *error (when given) says why (ListFilePieces::error), else 0.
+std::vector<MsFragmentRecord> LoadMsFragments(const std::filesystem::path& path, int* error = nullptr);
+std::vector<IrBandRecord> LoadIrBands(const std::filesystem::path& path, int* error = nullptr);
+std::vector<NmrShiftRecord> LoadNmrShifts(const std::filesystem::path& path, int* error = nullptr);
 
 // A number written on a data line: optional blanks, sign, digits, fraction and exponent; 0 when the line does
 // not begin with a number. Values beyond single precision saturate at its largest value.

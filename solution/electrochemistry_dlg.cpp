@@ -5,7 +5,6 @@
 #include "chemcore/list_changed_flag.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
-#include "framework/list_load.h"
 #include "framework/list_record_pick.h"
 #include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
@@ -73,7 +72,7 @@ int Cwm_REDOKSDlg::InitUserDialog() {
   ListChangedFlag = 0;
   halfCellLists_[0].SubclassDlgItem(kLeftList, this);
   halfCellLists_[1].SubclassDlgItem(kRightList, this);
-  ShowListReadLimit(*this, redox_.ShownFileName(), LoadHalfCellLists());
+  listReads_.Tell(*this, redox_.ShownFileName(), LoadHalfCellLists());
   SetEnglishTexts(*this, "ELECTROCHEMISTRY", kEnglishTexts);
   HalfCellReverseFlags = ValidOptionFlags(HalfCellReverseFlags);
   RedoxBalanceFlags = ValidOptionFlags(RedoxBalanceFlags);
@@ -96,8 +95,8 @@ int Cwm_REDOKSDlg::InitUserDialog() {
 
 void Cwm_REDOKSDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {
   if (ListChangedFlag != 0 && ::GetDlgItem(m_hWnd, kLeftList)) {
-    LoadHalfCellLists();
     ListChangedFlag = 0;
+    listReads_.TellAfterMessage(*this, redox_.ShownFileName(), LoadHalfCellLists());
   }
   Cwm_REDOKSBaseDlg::OnActivate(state, other, minimized);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chemcore/record_list_editor.h"
+#include "framework/list_load.h"
 #include "framework/repick_list_box.h"
 #include "solution/electrochemistry_setup.h"
 
@@ -34,6 +35,7 @@ class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
 
   RecordListEditor redox_;
   RepickListBox halfCellLists_[2];  // a click on the half cell shown reads it again
+  ListReadReports listReads_;
   // The cell potential Calculate wrote last and the sum it shows: the Gibbs row computes from the sum while its
   // E0 field holds that text.
   struct CellSum {

@@ -7,6 +7,7 @@
 #include "solution/balance_limits_setting.h"
 #include "solution/equilibria_run_functions.h"
 #include "solution/form_fields.h"
+#include "solution/record_key_combo.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr int kCompound = 10193;
 constexpr int kCalculate = 143;
 constexpr int kFirstExample = 10247, kLastExample = 10252;
 constexpr int kSolubilityData = 100;
-constexpr int kComboTextLength = 253;
 
 // Every field Calculate reads is cleaned (37 characters, blanks removed); names and temperature are shown as read.
 constexpr FormField<Form> kFields[] = {
@@ -140,13 +140,7 @@ void Cwm_SOLUPRODDlg::LoadSelectedCompound() {
   Calculate();
 }
 
-void Cwm_SOLUPRODDlg::RefillCompoundList() {
-  const std::string kept = FieldText(*this, kCompound).substr(0, kComboTextLength);
-  SendDlgItemMessage(kCompound, CB_RESETCONTENT, 0, 0);
-  for (const std::string& key : SolubilityListKeys({}))
-    SendDlgItemMessage(kCompound, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(key.c_str()));
-  SetFieldText(*this, kCompound, kept);
-}
+void Cwm_SOLUPRODDlg::RefillCompoundList() { RefillRecordKeyCombo(*this, kCompound, kSolubilityFileName, listReads_); }
 
 void Cwm_SOLUPRODDlg::ArmClearing(UINT id) { armed_field_ = static_cast<int>(id); }
 

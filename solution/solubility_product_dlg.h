@@ -2,6 +2,7 @@
 // dissolved amounts and masses, the Ksp expression and the ion concentrations.
 #pragma once
 
+#include "framework/list_load.h"
 #include "solution/solubility_product_logic.h"
 #include "solution/solubility_setup.h"
 
@@ -27,6 +28,7 @@ class Cwm_SOLUPRODDlg : public Cwm_SOLUPRODBaseDlg {
 
   int armed_field_ = 0;   // the focused number field whose clearing is still due
   bool writing_ = false;  // our own writes are no user changes
+  ListReadReports listReads_;
 
   DECLARE_MESSAGE_MAP()
 };

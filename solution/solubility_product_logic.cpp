@@ -250,7 +250,3 @@ void LoadSolubilityRecord(SolubilityProductForm& form, const std::string& key, c
   form.ksp = line[8];
   form.temperature = line[9];
 }
-
-std::vector<std::string> SolubilityListKeys(const std::filesystem::path& folder) {
-  return LoadRecordKeys(folder / MapDataPath(kSolubilityFileName, folder), 1);
-}

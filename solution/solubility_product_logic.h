@@ -45,6 +45,3 @@ void LoadSolubilityExample(SolubilityProductForm& form, int example);
 // The selection `key` of the compound list: clears the amounts, masses and concentrations and loads the first
 // record whose formula is `key` (none found: the equation stays). Calculate follows.
 void LoadSolubilityRecord(SolubilityProductForm& form, const std::string& key, const std::filesystem::path& folder);
-
-// Line 1 of every record of the file, in file order.
-std::vector<std::string> SolubilityListKeys(const std::filesystem::path& folder);

@@ -200,7 +200,3 @@ void LoadWeakAcidBaseRecord(WeakAcidBaseForm& form, const std::string& key, cons
   for (std::string* text : {&form.q, &form.r, &form.ph, &form.h, &form.a}) text->clear();
   form.c = "1";
 }
-
-std::vector<std::string> AcidConstantsListKeys(const std::filesystem::path& folder) {
-  return LoadRecordKeys(folder / MapDataPath(kAcidConstantsFileName, folder), 1);
-}

@@ -36,6 +36,3 @@ void EraseWeakAcidBaseValues(WeakAcidBaseForm& form);
 // The selection `key` of the formula list: loads the first record with that formula and sets C to "1" (the
 // equilibrium at 1 mol/L); Calculate follows.
 void LoadWeakAcidBaseRecord(WeakAcidBaseForm& form, const std::string& key, const std::filesystem::path& folder);
-
-// Line 1 of every record of the file, in file order.
-std::vector<std::string> AcidConstantsListKeys(const std::filesystem::path& folder);

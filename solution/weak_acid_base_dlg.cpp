@@ -7,6 +7,7 @@
 #include "solution/balance_limits_setting.h"
 #include "solution/equilibria_run_functions.h"
 #include "solution/form_fields.h"
+#include "solution/record_key_combo.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr int kCalculate = 10260;
 constexpr int kErase = 167;
 constexpr int kFirstExample = 160, kLastExample = 165;
 constexpr int kAcidBaseData = 100;
-constexpr int kComboTextLength = 253;
 
 // The dialog reads its fields as they stand; Calculate cleans what it reads.
 constexpr FormField<Form> kFields[] = {
@@ -113,13 +113,7 @@ void Cwm_SYREBASEDlg::LoadSelectedFormula() {
   Calculate();
 }
 
-void Cwm_SYREBASEDlg::RefillFormulaList() {
-  const std::string kept = FieldText(*this, kFormula).substr(0, kComboTextLength);
-  SendDlgItemMessage(kFormula, CB_RESETCONTENT, 0, 0);
-  for (const std::string& key : AcidConstantsListKeys({}))
-    SendDlgItemMessage(kFormula, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(key.c_str()));
-  SetFieldText(*this, kFormula, kept);
-}
+void Cwm_SYREBASEDlg::RefillFormulaList() { RefillRecordKeyCombo(*this, kFormula, kAcidConstantsFileName, listReads_); }
 
 void Cwm_SYREBASEDlg::LoadExample(UINT id) {
   const Form before = Read();

@@ -2,6 +2,7 @@
 // with pH and pK.
 #pragma once
 
+#include "framework/list_load.h"
 #include "solution/weak_acid_base_dialog_logic.h"
 #include "solution/weak_acid_base_setup.h"
 
@@ -21,5 +22,6 @@ class Cwm_SYREBASEDlg : public Cwm_SYREBASEBaseDlg {
   void EraseValues();
   void OpenAcidBaseData();
 
+  ListReadReports listReads_;
   DECLARE_MESSAGE_MAP()
 };

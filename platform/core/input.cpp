@@ -1,5 +1,6 @@
 #include "platform/core/input.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/core/clock.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int kDoubleClickDistance = 4;
+
+std::atomic<unsigned long> g_presses{0};
 
 std::function<void(const MSG&)>& DeliveryHook() {
   static std::function<void(const MSG&)> hook;
@@ -173,6 +176,8 @@ void SetInputDeliveryHook(std::function<void(const MSG&)> hook) { DeliveryHook()
 
 bool TranslateRawInput(const RawInput& raw, MSG* msg) {
   const bool delivered = raw.kind == RawInput::Kind::kKey ? TranslateKey(raw, msg) : TranslateMouse(raw, msg);
+  const bool press = raw.down && (raw.kind == RawInput::Kind::kKey || raw.kind == RawInput::Kind::kButton);
+  if (delivered && press) CountUserPress();
   if (delivered && DeliveryHook()) DeliveryHook()(*msg);
   return delivered;
 }
@@ -197,3 +202,7 @@ void NoteKeyStateForMessage(const MSG& msg) {
 }
 
 void ResetInputState() { ResetPointerState(); }
+
+unsigned long UserPressCount() { return g_presses.load(); }
+
+void CountUserPress() { ++g_presses; }

@@ -21,6 +21,12 @@ void InjectCloseRequest(HWND window);
 // Queues one synthetic move at the pointer's position (windows appeared or moved under it).
 void QueueSyntheticMove();
 
+// How many presses (a mouse button or a key going down) the loops have delivered so far: a change of it is
+// something the user did. Any thread may read it.
+unsigned long UserPressCount();
+// Counts a press that comes as a command, not as input (the test driver's menu pick).
+void CountUserPress();
+
 // Internal to the core: the message loop hands raw events here.
 struct RawInput {
   enum class Kind { kMove, kButton, kKey, kSyntheticMove } kind = Kind::kMove;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/hit_test.h"
+#include "platform/core/input.h"
 #include "platform/core/input_delivery.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/menus/menu.h"
@@ -410,7 +411,11 @@ bool UiDriver::MenuCommand(UINT id) {
     error_ = "the menu's window is disabled";
     return false;
   }
-  return Do([frame, id] { PostMessage(frame, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); });
+  // A menu pick is something the user did, as a click on the menu would be.
+  return Do([frame, id] {
+    CountUserPress();
+    PostMessage(frame, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
+  });
 }
 
 bool UiDriver::MenuHasItem(UINT id) {

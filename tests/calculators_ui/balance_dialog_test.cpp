@@ -340,6 +340,7 @@ TEST_F(BalanceDialog, ASaveByRootLeavesTheListToItsUser) {
 TEST_F(BalanceDialog, AFailedRewriteIsReportedAndTheListFollowsTheFile) {
   WriteData(std::string(kListFile) + "/keep", "x");  // a folder where the list file should be: no rewrite can work
   Open(&RunBalanceDialog);
+  EXPECT_EQ(TakeMessageBox(), "LESEFEIL\n\nFilen kunne ikke leses:\n" + std::string(kListFile) + "\n\nDet er en mappe.");
   Type(kEquation, "H2+O2>H2O");
   Click(kBefore);
   EXPECT_NE(TakeMessageBox().value_or("").find("balequ.dat"), std::string::npos);

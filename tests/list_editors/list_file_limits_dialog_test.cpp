@@ -1,7 +1,10 @@
 // A list file past what a list may hold opens its dialog with an empty list and a box naming the file and the
 // limit: more lines than a list may hold, or more bytes than a data file may hold. A file just under both
-// limits is listed.
+// limits is listed. A folder, a FIFO or a link to a device in place of the file is said the same way.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -73,6 +76,42 @@ TEST_F(ListFileLimits, AFilePastThemOpensAnEmptyListWithABoxNamingIt) {
       EXPECT_EQ(TakeMessageBox(), std::nullopt);
       EXPECT_TRUE(ListItems(kList).empty());
       EXPECT_TRUE(Driver().PressKey("Escape"));
+    }
+  }
+}
+
+TEST_F(ListFileLimits, NoRegularFileInItsPlaceOpensAnEmptyListWithABoxNamingIt) {
+  namespace fs = std::filesystem;
+  struct OddEntry {
+    const char* what;
+    void (*make)(const fs::path& at);
+    int language;
+    std::string box;  // the file's name follows it, then the reason
+    std::string reason;
+  };
+  const OddEntry entries[] = {
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }, kLanguageNorwegian,
+       "LESEFEIL\n\nFilen kunne ikke leses:\n", "\n\nDet er en mappe."},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, kLanguageEnglish,
+       "READ ERROR\n\nThe file could not be read:\n", "\n\nIt is not a regular file."},
+      {"a link to a device", [](const fs::path& at) { fs::create_symlink("/dev/null", at); }, kLanguageNorwegian,
+       "LESEFEIL\n\nFilen kunne ikke leses:\n", "\n\nDet er ikke en vanlig fil."},
+  };
+  for (const ListDialog& dialog : kDialogs) {
+    for (const OddEntry& entry : entries) {
+      SCOPED_TRACE(std::string(dialog.what) + ", " + entry.what);
+      const bool english = entry.language == kLanguageEnglish && dialog.englishFile;
+      const std::string file = english ? dialog.englishFile : dialog.file;
+      WriteData(file, "");
+      fs::remove(Home().path() / file);
+      entry.make(Home().path() / file);
+      SetLanguage(entry.language);
+      Open(dialog.run);
+      EXPECT_EQ(TakeMessageBox(), entry.box + file + entry.reason);
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      EXPECT_TRUE(ListItems(kList).empty());
+      EXPECT_TRUE(Driver().PressKey("Escape"));
+      fs::remove(Home().path() / file);
     }
   }
 }

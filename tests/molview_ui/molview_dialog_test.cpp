@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -184,6 +185,46 @@ TEST_F(MolViewTest, TooManyAtomsWarnOnceAfterThePaint) {
   STEP(Do([viewer] { InvalidateRect(viewer, nullptr, TRUE); }));
   EXPECT_FALSE(OpenBox());
   EXPECT_EQ(Molecule().atoms.size(), 2501u);
+}
+
+// A table without elements would draw every molecule blank: the opening says why, once.
+TEST_F(MolViewTest, AnElementTableThatGivesNoElementIsSaidAtTheOpening) {
+  namespace fs = std::filesystem;
+  const fs::path table = Home().path() / "dats" / "mwpara.dat";
+  const struct {
+    const char* what;
+    std::int32_t language;
+    void (*make)(const fs::path& at);
+    std::string text;
+  } cases[] = {
+      {"empty", kLanguageNorwegian, [](const fs::path& at) { std::ofstream{at}; },
+       "INGEN GRUNNSTOFFER\n\nFilen har ingen grunnstoffer:\ndats/mwpara.dat\n\nAtomene i molekylene kan ikke tegnes."},
+      {"absent", kLanguageEnglish, [](const fs::path&) {},
+       "READ ERROR\n\nThe file could not be read:\ndats/mwpara.dat\n\nThe file or folder does not exist."},
+      {"a folder", kLanguageNorwegian, [](const fs::path& at) { fs::create_directory(at); },
+       "LESEFEIL\n\nFilen kunne ikke leses:\ndats/mwpara.dat\n\nDet er en mappe."},
+      {"past the line limit", kLanguageNorwegian,
+       [](const fs::path& at) { std::ofstream{at} << std::string(100001, '\n'); },
+       "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\ndats/mwpara.dat\n\n"
+       "En liste kan ha h\xF8yst 100 000 linjer."},
+  };
+  fs::rename(table, Home().path() / "mwpara.kept");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make(table);
+    Set(LanguageCode, c.language);
+    OpenViewer();
+    const auto box = OpenBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, c.text);
+    STEP(PressKey("Enter"));
+    EXPECT_FALSE(OpenBox());
+    STEP(PressKey("Escape"));
+    fs::remove_all(table);
+  }
+  fs::rename(Home().path() / "mwpara.kept", table);
+  OpenViewer();
+  EXPECT_FALSE(OpenBox());
 }
 
 TEST_F(MolViewTest, AFileFarLargerThanAnyPdbFileIsRefusedUnreadWithABoxNamingIt) {

@@ -2,6 +2,7 @@
 // the buttons that open the reference editors.
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
+#include "chemcore/record_files.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "settings/settings.h"
 #include "shell/setup_dialog.h"
@@ -254,6 +255,24 @@ TEST_F(SpectroscopyDialog, EnglishTextsAndEditorCaptions) {
   Click(kAfter);
   EXPECT_EQ(TakeMessageBox(),
             "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n");
+}
+
+// Reference files past the line limit explain no peak: the first run says so, file by file; later runs of the
+// same files do not say it again.
+TEST_F(SpectroscopyDialog, AReferenceFilePastTheLineLimitIsSaidOnceWhileOpen) {
+  const char* const files[] = {"dats/datfiles/atomdata/noirdata.dat", "dats/datfiles/atomdata/nohnmr.dat"};
+  for (const char* file : files) WriteData(file, std::string(kListFilePieceLimit + 1, '\n'));
+  Open(&RunSpectroscopyDialog);
+  Put(kInfrared, "1700");
+  Put(kProton, "2.1");
+  Click(kCalculate);
+  for (const char* file : files)
+    EXPECT_EQ(TakeMessageBox(), std::string("FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\n") +
+                                    file + "\n\nEn liste kan ha h\xF8yst 100 000 linjer.");
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_NE(Text(kReport).find("IR-TILORDNING"), std::string::npos);
+  Click(kCalculate);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
 }
 
 }  // namespace

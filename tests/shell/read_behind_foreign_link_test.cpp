@@ -67,6 +67,18 @@ class ReadBehindForeignLink : public ShellProgramTest {
     }
     return texts;
   }
+  // Answers the open box with OK as often as one comes back, ten times at most; the texts of the boxes answered.
+  std::vector<std::string> AnswerBoxesTenTimes() {
+    std::vector<std::string> texts;
+    for (int answer = 0; answer < 10; ++answer) {
+      const auto boxes = Boxes();
+      if (boxes.empty()) break;
+      texts.push_back(boxes.front().text);
+      HWND box = boxes.front().window;
+      EXPECT_TRUE(Driver().Do([box] { PressMessageBoxButton(box, IDOK); }));
+    }
+    return texts;
+  }
   // Every file of the data folder that holds the secret.
   std::vector<std::string> FilesHoldingTheSecret() {
     std::vector<std::string> found;
@@ -136,6 +148,31 @@ TEST_F(ReadBehindForeignLink, AListEditorShowsAndSavesNothingOfThePrivateList) {
     STEP(ClickControl(10146));
     TakeBoxes();
     EXPECT_EQ(FilesHoldingTheSecret(), std::vector<std::string>{});
+    EndProgram();
+  }
+}
+
+// The element properties window refills its pane when its field gets the focus back, as it does when the box
+// closes: the refused file is told once for the pick of the element and once for the choice of a pane.
+TEST_F(ReadBehindForeignLink, TheElementWindowTellsARefusedFileOncePerPickAndPane) {
+  const struct {
+    const char* swapped;
+    int paneRadio;
+    const char* paneFile;
+  } cases[] = {{"dats/datfiles/atomdef/isotope.dat", 186, "dats/datfiles/atomdef/isotope.dat"},
+               {"dats/datfiles/atomdef", 187, "dats/datfiles/atomdef/ngrstoff.dat"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.swapped);
+    StartShared();
+    while (!OpenedTool().empty()) CloseOpenedTool();
+    Swap(c.swapped);
+    STEP(MenuCommand(4015));
+    STEP(ClickControl(100 + 26));  // Fe
+    EXPECT_EQ(AnswerBoxesTenTimes(), std::vector<std::string>{OneFileRefused("dats/datfiles/atomdef/isotope.dat")});
+    STEP(ClickControl(c.paneRadio));
+    EXPECT_EQ(AnswerBoxesTenTimes(), std::vector<std::string>{OneFileRefused(c.paneFile)});
+    EXPECT_EQ(TemplateOf(Driver().ActiveWindow()), "EGENSKAPER");
+    PutBack();
     EndProgram();
   }
 }

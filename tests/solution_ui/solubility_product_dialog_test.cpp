@@ -482,6 +482,8 @@ TEST_F(SolubilityProductDialog, AFailedRewriteOfTheDataIsReportedAndNothingIsLos
   SetLanguage(kLanguageEnglish);
   Open(&RunSolubilityProductDialog);
   Click(kOpenEditor);
+  EXPECT_EQ(TakeMessageBox(),
+            "READ ERROR\n\nThe file could not be read:\n" + std::string(kDataFile) + "\n\nIt is a folder.");
   EXPECT_EQ(Driver().Text(Dialog()), "SOLUBILITY PRODUCT - SOLUBILITY DATA");
   Put(kFormula, "AgCl");
   Put(kEditorCation, "Ag+");

@@ -339,6 +339,7 @@ TEST_F(WeakAcidBaseDialog, AFailedRewriteOfTheConstantsIsReportedAndNothingIsLos
   WriteData(std::string(kDataFile) + "/keep", "x");
   Open(&RunWeakAcidBaseDialog);
   Click(kOpenEditor);
+  EXPECT_EQ(TakeMessageBox(), "LESEFEIL\n\nFilen kunne ikke leses:\n" + std::string(kDataFile) + "\n\nDet er en mappe.");
   Put(kEditorFormula, "HF");
   Put(kEditorIon, "H3O+");
   Put(kEditorConjugate, "F-");
