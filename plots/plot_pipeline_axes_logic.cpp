@@ -112,10 +112,11 @@ WorkingRange ScalePlotRange(const PlotData& data, int rangeState, PlotRange& ran
     ShowInFields(w);
     range = {w.xMin, w.xMax, w.yMin, w.yMax};
   } else {
-    // A kept window widened above is the one drawn, and so the one the fields show.
+    // A kept window widened above is the one drawn, and so the one the fields show; one typed or stored and
+    // drawn as it is keeps the digits its fields give (1234561).
     const bool widened =
         w.xMin != given.xMin || w.xMax != given.xMax || w.yMin != given.yMin || w.yMax != given.yMax;
-    if (kept && (widened || !asStored)) {
+    if (kept && widened) {
       ShowInFields(w);
       range = {w.xMin, w.xMax, w.yMin, w.yMax};
     }
