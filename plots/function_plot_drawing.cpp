@@ -73,8 +73,10 @@ void DrawMarkers(CDC& dc, const PlotPoints& points) {
 void DrawTicks(CDC& dc, const FunctionPlotDrawing& drawing, PlotTextLayout& layout) {
   const AxisTicks& x = drawing.pipeline.xTicks;
   const AxisTicks& y = drawing.pipeline.yTicks;
+  const int stride = XTickLabelStride(x);
   for (int s = kFirstTickSlot; s <= x.lastSlot && s < kAxisTickCapacity; ++s) {
     Line(dc, {x.column[s], x.row[s]}, {x.column[s], x.row[s] + kTickLength});
+    if ((s - kFirstTickSlot) % stride != 0) continue;
     const POINT origin = XTickLabelOrigin(x.column[s], x.row[s], x.label[s]);
     dc.TextOut(origin.x, origin.y, x.label[s]);
   }
@@ -118,6 +120,21 @@ int LeadingBlanks(const std::string& text) {
 POINT XTickLabelOrigin(int tickX, int tickY, const std::string& label) {
   const int shift = (label.find('.') != std::string::npos ? 2 : 0) + (label.find('-') != std::string::npos ? 2 : 0);
   return {tickX - 4 * static_cast<int>(label.size()) + shift, tickY + kTickLength};
+}
+
+int XTickLabelStride(const AxisTicks& x) {
+  constexpr int kCharacterWidth = 8, kGap = 4;
+  const int last = std::min(x.lastSlot, kAxisTickCapacity - 1);
+  for (int stride = 1; stride <= last - kFirstTickSlot; ++stride) {
+    bool apart = true;
+    for (int s = kFirstTickSlot; s + stride <= last && apart; s += stride) {
+      const int end = XTickLabelOrigin(x.column[s], x.row[s], x.label[s]).x +
+                      kCharacterWidth * static_cast<int>(x.label[s].size());
+      apart = end + kGap <= XTickLabelOrigin(x.column[s + stride], x.row[s + stride], x.label[s + stride]).x;
+    }
+    if (apart) return stride;
+  }
+  return std::max(1, last - kFirstTickSlot + 1);
 }
 
 POINT YTickLabelOrigin(int tickX, int tickY, const std::string& label) {

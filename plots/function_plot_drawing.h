@@ -31,3 +31,6 @@ int LeadingBlanks(const std::string& text);
 // Where a tick label starts relative to its tick.
 POINT XTickLabelOrigin(int tickX, int tickY, const std::string& label);
 POINT YTickLabelOrigin(int tickX, int tickY, const std::string& label);
+// Every how many X ticks a label is written: 1, or more where long labels (2460100.45 at ticks 0.1 apart) would
+// run into each other at 8 pixels a character. The ticks themselves are all drawn.
+int XTickLabelStride(const AxisTicks& x);

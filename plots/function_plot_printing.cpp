@@ -111,9 +111,11 @@ class PagePainter {
     CFont font;
     CreatePlotFont(font, Count(PlotTextLayout::kLabelHeight * s_.sy));
     CFont* old = dc_.SelectObject(&font);
+    const int stride = XTickLabelStride(x);
     for (int s = kFirstTickSlot; s <= x.lastSlot && s < kAxisTickCapacity; ++s) {
       for (int v = 0; v < Count(s_.sx); ++v)
         Line(dc_, X(x.column[s]) + v, Y(x.row[s]), X(x.column[s]) + v, Y(x.row[s] + kTickLength));
+      if ((s - kFirstTickSlot) % stride != 0) continue;
       const POINT origin = XTickLabelOrigin(x.column[s], x.row[s], x.label[s]);
       dc_.TextOut(Device(X(origin.x)), Device(Y(origin.y)), x.label[s]);
     }

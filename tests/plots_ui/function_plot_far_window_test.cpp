@@ -24,8 +24,8 @@ std::string DataSetFile(const std::array<const char*, 4>& range, const std::stri
   return record + "0000000000\n\n2\n" + data + "\n\n\n\n\n\n\n\\\n";
 }
 
-// The centres of the point markers the drawing paints.
-std::vector<POINT> DrawnPoints(const FunctionPlotDrawing& drawing) {
+// What the plot body paints.
+std::vector<DrawingRecord> DrawnBody(const FunctionPlotDrawing& drawing) {
   auto log = std::make_shared<DrawingLog>();
   {
     CDC dc;
@@ -33,8 +33,13 @@ std::vector<POINT> DrawnPoints(const FunctionPlotDrawing& drawing) {
     PlotTextLayout layout;
     DrawFunctionPlotBody(dc, drawing, PlotDrawOptions{0, 0, 1, 2}, layout);
   }
+  return log->records;
+}
+
+// The centres of the point markers the drawing paints.
+std::vector<POINT> DrawnPoints(const FunctionPlotDrawing& drawing) {
   std::vector<POINT> centres;
-  for (const DrawingRecord& r : log->records) {
+  for (const DrawingRecord& r : DrawnBody(drawing)) {
     if (r.op == DrawingRecord::Op::Ellipse)
       centres.push_back({(r.rect.left + r.rect.right) / 2, (r.rect.top + r.rect.bottom) / 2});
   }
@@ -58,6 +63,15 @@ class FunctionPlotFarWindow : public FunctionPlotDialog {
       std::set<std::string> labels(ticks.label.begin() + kFirstTickSlot, ticks.label.begin() + ticks.lastSlot + 1);
       EXPECT_EQ(labels.size(), static_cast<std::size_t>(ticks.lastSlot - kFirstTickSlot + 1));
     }
+    // The X labels written stand apart, left to right, at least every other tick's.
+    const AxisTicks& x = drawing.pipeline.xTicks;
+    const std::set<std::string> xLabels(x.label.begin() + kFirstTickSlot, x.label.begin() + x.lastSlot + 1);
+    std::vector<RECT> cells;
+    for (const DrawingRecord& r : DrawnBody(drawing)) {
+      if (r.op == DrawingRecord::Op::Text && xLabels.count(r.text) != 0) cells.push_back(r.rect);
+    }
+    EXPECT_GE(cells.size() * 2, xLabels.size());
+    for (std::size_t i = 1; i < cells.size(); ++i) EXPECT_LE(cells[i - 1].right, cells[i].left) << "label " << i;
   }
 };
 
