@@ -89,11 +89,7 @@ class FunctionPlotFit : public FunctionPlotDialog {
  protected:
   // The fit of model `code` (1: best fit) over `data`, as the three result fields show it.
   Shown FitShown(const std::string& data, int code) {
-    const int item = code == 1 ? 0 : code - 2;
-    HWND list = Driver().Control(kFitList, Dialog());
-    Driver().Call([list, item] { return SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(item), 0); });
-    ClickListItem(kFitList, item);
-    TakeMessageBox();  // the model does not fit the data before
+    ChooseModel(code);
     Put(kData, data);
     Click(kCalculate);
     box_ = TakeMessageBox();

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "platform/controls/control_messages.h"
 #include "platform/dialogs/print_dialog.h"
+#include "plots/curve_fit_logic.h"
 #include "plots/function_plot_first_start.h"
 #include "plots/function_plot_run.h"
 #include "plots/function_plot_state_logic.h"
@@ -20,6 +23,8 @@ inline constexpr int kFunction = 10403, kFunctionError = 10462, kManipulation = 
 inline constexpr int kGrid = 134, kFitList = 143, kInterpolationList = 10439, kName = 10167, kNames = 10120;
 inline constexpr int kFirstDerivative = 10436, kSecondDerivative = 10437, kPlain = 10438;
 inline constexpr int kBefore = 10173, kAfter = 10174, kReplace = 10179, kDelete = 10144, kCalculate = 10381;
+// Four readings whose straight line is 0.15 + 1.94 * X.
+inline constexpr const char* kLineReadings = "1 2.1\r\n2 3.9\r\n3 6.2\r\n4 7.8";
 
 }  // namespace funcplot_test
 
@@ -51,6 +56,23 @@ class FunctionPlotDialog : public ToolDialogTest {
   }
   void TypeRanges(const std::array<std::string, 4>& ranges) {
     for (int i = 0; i < 4; ++i) Type(funcplot_test::kXMin + i, ranges[i]);
+  }
+  // Chooses fit model `code` (kFitBestFit, kFitNone, kFitLine ...) in its list, taking the box a model that does
+  // not fit the data before shows.
+  void ChooseModel(int code) {
+    const int item = code <= 2 ? code - 1 : code - 2;
+    HWND list = Driver().Control(funcplot_test::kFitList, Dialog());
+    Driver().Call([list, item] { return SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(item), 0); });
+    ClickListItem(funcplot_test::kFitList, item);
+    TakeMessageBox();
+  }
+  // A straight-line fit of four readings, for what comes next to replace.
+  void FitALineFirst() {
+    ChooseModel(kFitLine);
+    Put(funcplot_test::kData, funcplot_test::kLineReadings);
+    Click(funcplot_test::kCalculate);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(Text(funcplot_test::kEquation), "0.15 + 1.94 * X");
   }
   // What the last full drawing computed.
   FunctionPlotDrawing Drawing() {

@@ -11,25 +11,12 @@ namespace {
 
 using namespace funcplot_test;
 
-const std::string kLine = "1 2.1\r\n2 3.9\r\n3 6.2\r\n4 7.8";
-
 class FunctionPlotRefusal : public FunctionPlotDialog {
  protected:
-  void ChooseModel(int code) {
-    const int item = code <= 2 ? code - 1 : code - 2;
-    HWND list = Driver().Control(kFitList, Dialog());
-    Driver().Call([list, item] { return SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(item), 0); });
-    ClickListItem(kFitList, item);
-    TakeMessageBox();
-  }
   // Calculate over data that give a fit, then over `data` with model `code`: the box, with the fields checked
   // empty.
   std::optional<std::string> RefusalAfterAFit(const std::string& data, int code) {
-    ChooseModel(kFitLine);
-    Put(kData, kLine);
-    Click(kCalculate);
-    EXPECT_EQ(TakeMessageBox(), std::nullopt);
-    EXPECT_EQ(Text(kEquation), "0.15 + 1.94 * X");
+    FitALineFirst();
     ChooseModel(code);
     Put(kData, data);
     Click(kCalculate);
@@ -129,7 +116,7 @@ TEST_F(FunctionPlotRefusal, NoBoxWhereNoFitWasAsked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.data);
     ChooseModel(kFitLine);
-    Put(kData, kLine);
+    Put(kData, kLineReadings);
     Click(kCalculate);
     ASSERT_EQ(Text(kEquation), "0.15 + 1.94 * X");
     ChooseModel(c.code);

@@ -18,25 +18,12 @@ namespace {
 
 using namespace funcplot_test;
 
-const std::string kLine = "1 2.1\r\n2 3.9\r\n3 6.2\r\n4 7.8";
-
 class FunctionPlotVariables : public FunctionPlotDialog {
  protected:
-  void ChooseModel(int code) {
-    const int item = code <= 2 ? code - 1 : code - 2;
-    HWND list = Driver().Control(kFitList, Dialog());
-    Driver().Call([list, item] { return SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(item), 0); });
-    ClickListItem(kFitList, item);
-    TakeMessageBox();
-  }
   // Model `code` over `data` rewritten by `manipulation`, after a fit of other data: the box, if any.
   std::optional<std::string> FitManipulated(const std::string& data, const char* manipulation, int code) {
     Put(kManipulation, "");
-    ChooseModel(kFitLine);
-    Put(kData, kLine);
-    Click(kCalculate);
-    EXPECT_EQ(TakeMessageBox(), std::nullopt);
-    EXPECT_EQ(Text(kEquation), "0.15 + 1.94 * X");
+    FitALineFirst();
     ChooseModel(code);
     Put(kManipulation, manipulation);
     Put(kData, data);
