@@ -36,7 +36,7 @@ std::string QualAnalysisPageFileName(int languageCode) {
 
 QualAnalysisPages LoadQualAnalysisPages(const std::filesystem::path& path) {
   QualAnalysisPages pages;
-  const auto lines = ReadListFileLines(path, kPageBufferSize);
+  const auto lines = ReadListFileLines(path, kPageBufferSize, pages.size());
   if (!lines) return pages;
   for (std::size_t k = 0; k < pages.size() && k < lines->size(); ++k) pages[k] = ShowBelAsLineBreaks((*lines)[k], 9997);
   return pages;

@@ -75,6 +75,17 @@ TEST_F(QualitativeAnalysis, APageEnteredAndLeftWithoutTypingIsSavedAsItStands) {
   EXPECT_EQ(ReadData(kPageFile), file);
 }
 
+// The pages are the file's first twelve lines, whatever follows them: more lines than a list may hold never
+// empty them, so a save cannot write empty pages over them.
+TEST_F(QualitativeAnalysis, ThePagesAreReadFromAFileOfMoreLinesThanAListHolds) {
+  std::string file = PageFile();
+  for (int line = 0; line < 100001; ++line) file += "\n";
+  WriteData(kPageFile, file);
+  Open(&RunQualitativeAnalysisDialog);
+  EXPECT_EQ(Text(kPage), "side 0\r\nandre linje");
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+}
+
 // A shared data folder: the pages are never saved through a link another user planted; the box says why.
 TEST_F(QualitativeAnalysis, PagesAreNeitherReadNorSavedThroughAnotherUsersLink) {
   WriteData("other.dat", PageFile());
