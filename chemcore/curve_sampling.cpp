@@ -119,7 +119,7 @@ int SampleCurve(ExpressionParser& parser, int order, const std::string& text, co
   if (samples < 1 || order < 0 || samples + order > kPlotCurveMaxPoints) return kEvalPlotRange;
   const int count = samples + order;
   const double xMin = range.xMin;
-  const double step = (static_cast<double>(range.xMax) - xMin) / count;
+  const double step = (range.xMax - xMin) / count;
   Samples points;
   points.x.reserve(static_cast<std::size_t>(count));
   points.y.reserve(static_cast<std::size_t>(count));
@@ -129,7 +129,7 @@ int SampleCurve(ExpressionParser& parser, int order, const std::string& text, co
   const std::span<const double> curveValues(points.y.data(), static_cast<std::size_t>(samples));
   if (!std::all_of(curveValues.begin(), curveValues.end(), IsPlottable)) return kEvalPlotRange;
   suggested = ProposeRange(curveValues);
-  const double ySpan = static_cast<double>(range.yMax) - range.yMin;
+  const double ySpan = range.yMax - range.yMin;
   if (ySpan == 0 || !std::isfinite(ySpan)) return kEvalPlotRange;
   MapToPixels(curveValues, range, frame, curve);
   curve.x[1] = static_cast<float>(samples - 1);

@@ -16,8 +16,9 @@ void Reflect(const LeastSquaresColumn& reflector, DoubleDouble beta, int j, int 
   for (int i = j; i < n; ++i) column[i] -= factor * reflector[i];
 }
 
-// |R| |R^-1| in the Frobenius norm, from the leading doubles of the upper triangle R (R[j][k] in a[k][j]).
-double ConditionOf(const LeastSquaresColumns& a, const std::array<double, kLeastSquaresMaxColumns>& diagonal,
+// |R| |R^-1| in the Frobenius norm, from the leading doubles of the upper triangle R (R[j][k] in a[k][j], its
+// diagonal in `diagonal`).
+double ConditionOf(const LeastSquaresColumns& a, const std::array<DoubleDouble, kLeastSquaresMaxColumns>& diagonal,
                    int size) {
   std::array<std::array<double, kLeastSquaresMaxColumns>, kLeastSquaresMaxColumns> inverse{};
   double norm = 0, inverseNorm = 0;
@@ -26,9 +27,9 @@ double ConditionOf(const LeastSquaresColumns& a, const std::array<double, kLeast
     for (int j = k; j >= 0; --j) {
       double sum = j == k ? 1 : 0;
       for (int m = j + 1; m <= k; ++m) sum -= a[m][j].hi * inverse[m][k];
-      inverse[j][k] = sum / diagonal[j];
+      inverse[j][k] = sum / diagonal[j].hi;
       inverseNorm += inverse[j][k] * inverse[j][k];
-      const double r = j == k ? diagonal[j] : a[k][j].hi;
+      const double r = j == k ? diagonal[j].hi : a[k][j].hi;
       norm += r * r;
     }
   }
@@ -40,7 +41,6 @@ double ConditionOf(const LeastSquaresColumns& a, const std::array<double, kLeast
 bool SolveLeastSquares(LeastSquaresColumns& a, LeastSquaresColumn& b, int n, int size,
                        std::array<DoubleDouble, kLeastSquaresMaxColumns>& solution) {
   if (size < 1 || size > kLeastSquaresMaxColumns || n < size) return false;
-  std::array<double, kLeastSquaresMaxColumns> diagonal{};
   std::array<DoubleDouble, kLeastSquaresMaxColumns> r{};
   for (int j = 0; j < size; ++j) {
     LeastSquaresColumn& v = a[j];
@@ -57,9 +57,8 @@ bool SolveLeastSquares(LeastSquaresColumns& a, LeastSquaresColumn& b, int n, int
     for (int k = j + 1; k < size; ++k) Reflect(v, beta, j, n, a[k]);
     Reflect(v, beta, j, n, b);
     r[j] = alpha;
-    diagonal[j] = alpha.hi;
   }
-  const double condition = ConditionOf(a, diagonal, size);
+  const double condition = ConditionOf(a, r, size);
   if (!std::isfinite(condition) || condition > kConditionLimit) return false;
   for (int j = size - 1; j >= 0; --j) {
     DoubleDouble sum = b[j];

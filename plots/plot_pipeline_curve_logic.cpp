@@ -95,7 +95,7 @@ bool HasEqualNeighbours(const PlotData& data) {
 InterpolationState PolylineDecision(const PlotData& data, const PlotRange& r, const WorkingRange& range,
                                     const PlotFrame& frame) {
   const int n = data.n;
-  const double width = static_cast<double>(r.xMax) - r.xMin;
+  const double width = r.xMax - r.xMin;
   int from = -1;
   if (data.x[0] > r.xMin) from = 0;
   for (int j = 0; from < 0 && j + 1 < n; ++j) {

@@ -60,7 +60,7 @@ std::string CleanPlotDataText(std::string_view text) {
 }
 
 bool PlotDataTextHasDigit(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return std::any_of(text.begin(), text.end(), IsDigit);
 }
 
 std::optional<PlotData> ParsePlotPairs(std::string_view cleaned, RefusedPlotToken* refused) {

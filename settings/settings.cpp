@@ -78,8 +78,8 @@ void ReadSettings(const fs::path& folder) {
     ApplySettingText(number, (*lines)[number - 1]);
 }
 
-void ApplySettingText(int number, std::string_view line) {
-  const std::string_view text = line.substr(0, line.find('\0'));  // a NUL ends what the line holds
+void ApplySettingText(int number, std::string_view stored) {
+  const std::string_view text = stored.substr(0, stored.find('\0'));  // a NUL ends what the line holds
   if (text.empty() || number > kLastReadSettingsLine) return;
   if (const SettingsLine* line = FindSettingsLine(number)) ApplyLine(*line, text);
 }
