@@ -399,11 +399,10 @@ void Cwm_KjemikaliedatabaseDlg::OnMakeHtml() {
   const std::string name = FieldText(*this, kPageName).substr(0, kPageNameRead);
   if (name.size() > kMaxPageNameLength) return Message(kPageNameTooLong);
   if (!IsValidPageName(name)) return Message(kPageNameInvalid);
+  // The record as a save would store it: a refusal, or "No" to leaving sheet text out, makes no page.
   ChemRecord record;
-  RunOperation(Operation::kHtmlStore, record);
-  record = ReadRecordFields();
-  for (const HtmlPageFailure& page :
-       WriteHtmlDataSheet(record, DataSheetToStore(DataSheetBuffer, DataSheetResultFlags), name, {}))
+  if (!RunOperation(Operation::kHtmlStore, record)) return;
+  for (const HtmlPageFailure& page : WriteHtmlDataSheet(record, record.dataSheet, name, {}))
     Message(kWriteError + page.file + "\n\n" + FileErrorReason(page.reason));
 }
 

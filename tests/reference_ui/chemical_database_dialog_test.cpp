@@ -866,6 +866,11 @@ TEST_F(ChemicalDatabaseDialog, TextTheDataSheetCannotStoreStaysUntilTheSaveHasAs
   EXPECT_EQ(Driver().Text(Driver().Control(kSafetySection, sheet)), safety);
   ClickIn(database_, kName);
   const std::string file = ReadData(kFileA);
+  // A page made of the sheet asks too, and "No" makes no page.
+  Type(kPageName, "utkast");
+  Click(kMakeHtml);
+  EXPECT_EQ(Answer(IDNO), question);
+  EXPECT_FALSE(DataExists("dats/htmfiles/utkast.htm"));
   Click(kOverwrite);
   EXPECT_EQ(Answer(IDNO), question);
   EXPECT_EQ(ReadData(kFileA), file);
