@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "base/numbers.h"
-#include "base/write_path.h"
 #include "chemcore/language.h"
 #include "chemcore/list_read_limit_messages.h"
 #include "chemcore/record_files.h"

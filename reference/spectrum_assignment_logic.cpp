@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kElectronMassU = 0.000548572;
 constexpr std::size_t kSectionFullAt = 3488;
 constexpr std::size_t kSectionLimit = 3990;
 constexpr std::size_t kReportLimit = 7990;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kElectronMassU = 0.000548572;
 constexpr float kLargestMolarMass = 99999992.0f;
 constexpr int kMaxCompositionCells = 19;
 constexpr std::size_t kGroupNameLength = 16;

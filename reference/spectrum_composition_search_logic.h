@@ -10,6 +10,8 @@
 #include <vector>
 
 // Work per peak: blocks entered and combinations looked at before the search stops.
+// The electron's mass in u: tolerances are given in electron masses, and a charge moves a mass by them.
+inline constexpr double kElectronMassU = 0.000548572;
 inline constexpr std::uint64_t kCompositionWorkCap = 50'000'000;
 
 struct CompositionGroup {
