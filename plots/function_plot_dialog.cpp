@@ -1,5 +1,7 @@
 #include "plots/function_plot_dialog.h"
 
+#include <cmath>
+
 #include "chemcore/expression_error_words.h"
 #include "chemcore/language.h"
 #include "framework/list_box_model.h"
@@ -232,9 +234,14 @@ void Cwm_FUNCPLOTDlg::WriteRangeFields(const std::array<bool, 4>& which) {
   const double values[4] = {r.xMin, r.xMax, r.yMin, r.yMax};
   double drawn[4] = {};
   for (int i = 0; i < 4; ++i) {
-    // A field that already says the value keeps its own text ("2460100.25" is no "2.4601E+06").
+    // A field that already says the value keeps its own text ("2460100.25" is no "2.4601E+06"); where six
+    // digits do not say it, the bound gets the digits its window's width needs.
     const std::string shown = FieldText(*this, kXMinField + i);
-    const std::string text = RangeFieldValue(shown) == values[i] ? shown : RangeFieldText(values[i]);
+    const std::string six = RangeFieldText(values[i]);
+    const double span = i < 2 ? r.xMax - r.xMin : r.yMax - r.yMin;
+    const std::string text = RangeFieldValue(shown) == values[i] ? shown
+                             : RangeFieldValue(six) == values[i] ? six
+                                                                 : RangeFieldText(values[i], std::abs(span));
     if (which[i] && text != shown) SetFieldText(*this, kXMinField + i, text);
     drawn[i] = RangeFieldValue(text);
   }

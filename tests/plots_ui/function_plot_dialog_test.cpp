@@ -130,6 +130,14 @@ TEST_F(FunctionPlotDialog, TheRangeFieldsAlwaysShowTheDrawnAxes) {
     if (!c.shown[0].empty()) {
       EXPECT_EQ(shown, c.shown);
     }
+    // The fields say the window drawn, to six digits of its width.
+    const PlotRange drawn = Driver().Call([] { return FunctionPlot.plotRange; });
+    const std::array<double, 4> bounds{drawn.xMin, drawn.xMax, drawn.yMin, drawn.yMax};
+    for (int i = 0; i < 4; ++i) {
+      const double span = i < 2 ? drawn.xMax - drawn.xMin : drawn.yMax - drawn.yMin;
+      EXPECT_NEAR(std::stod(shown[static_cast<std::size_t>(i)]), bounds[static_cast<std::size_t>(i)], span * 1e-5)
+          << "field " << i;
+    }
     EXPECT_EQ(Text(kFunctionError), "");  // a function is drawn over the range shown
     const double xMin = std::stod(shown[0]), xMax = std::stod(shown[1]);
     const double yMin = std::stod(shown[2]), yMax = std::stod(shown[3]);
@@ -181,6 +189,8 @@ TEST_F(FunctionPlotDialog, NarrowWindowsAreDrawnAsTheFieldsShowThem) {
       // Seven-digit bounds: the fields' six digits hold the window drawn.
       {"1234567+0.1*x alone", "", "1234567+0.1*x", [](double x) { return 1234567 + 0.1 * x; }, {}, {}},
       {"-1234567+0.1*x alone", "", "-1234567+0.1*x", [](double x) { return -1234567 + 0.1 * x; }, {}, {}},
+      {"1234567+100*x alone, wide enough to stay", "", "1234567+100*x", [](double x) { return 1234567 + 100 * x; },
+       {}, {}},
       {"typed Y 1234561..1234674 under 1234600+x", "", "1234600+x", [](double x) { return 1234600 + x; },
        {"-10", "10", "1234561", "1234674"}, {"-10", "10", "1234561", "1234674"}},
       {"zoom into 1234567+0.1*x", "", "1234567+0.1*x", [](double x) { return 1234567 + 0.1 * x; }, {}, {}, kPlain,
@@ -211,6 +221,14 @@ TEST_F(FunctionPlotDialog, NarrowWindowsAreDrawnAsTheFieldsShowThem) {
     const std::array<std::string, 4> shown = Ranges();
     if (!c.shown[0].empty()) {
       EXPECT_EQ(shown, c.shown);
+    }
+    // The fields say the window drawn, to six digits of its width.
+    const PlotRange drawn = Driver().Call([] { return FunctionPlot.plotRange; });
+    const std::array<double, 4> bounds{drawn.xMin, drawn.xMax, drawn.yMin, drawn.yMax};
+    for (int i = 0; i < 4; ++i) {
+      const double span = i < 2 ? drawn.xMax - drawn.xMin : drawn.yMax - drawn.yMin;
+      EXPECT_NEAR(std::stod(shown[static_cast<std::size_t>(i)]), bounds[static_cast<std::size_t>(i)], span * 1e-5)
+          << "field " << i;
     }
     const double xMin = std::stod(shown[0]), dx = std::stod(shown[1]) - xMin;
     const double yMin = std::stod(shown[2]), dy = std::stod(shown[3]) - yMin;
