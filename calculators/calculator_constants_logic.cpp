@@ -7,9 +7,9 @@
 std::vector<std::string> CalcConstantValues;
 std::int32_t CalcConstantIndex = -1;
 
-std::vector<CalcConstant> ReadCalculatorConstants(const std::filesystem::path& path) {
+std::vector<CalcConstant> ReadCalculatorConstants(const std::filesystem::path& path, int* error) {
   std::vector<CalcConstant> constants;
-  const auto lines = ReadListFileLines(path);
+  const auto lines = ReadListFileLines(path, kListFileBufferSize, kAllPieces, error);
   if (!lines) return constants;
   for (const FileRecord& record : SplitRecords(*lines).records)
     constants.push_back({RecordLine(record, 1).substr(0, kCalcConstantValueLength), RecordLine(record, 2),
@@ -17,10 +17,10 @@ std::vector<CalcConstant> ReadCalculatorConstants(const std::filesystem::path& p
   return constants;
 }
 
-std::vector<std::string> LoadCalculatorConstantList(const std::filesystem::path& folder) {
+std::vector<std::string> LoadCalculatorConstantList(const std::filesystem::path& folder, int* error) {
   std::vector<std::string> names;
   CalcConstantValues.clear();
-  for (const CalcConstant& constant : ReadCalculatorConstants(folder / MapDataPath(kCalcConstantsFile, folder))) {
+  for (const CalcConstant& constant : ReadCalculatorConstants(folder / MapDataPath(kCalcConstantsFile, folder), error)) {
     CalcConstantValues.push_back(constant.value);
     if (LanguageCode == kLanguageEnglish) names.push_back(constant.englishName);
     if (LanguageCode == kLanguageNorwegian) names.push_back(constant.norwegianName);

@@ -22,12 +22,14 @@ struct CalcConstant {
   std::string norwegianName;
 };
 
-// The records of a constants file, one per record; empty when the file is absent.
-std::vector<CalcConstant> ReadCalculatorConstants(const std::filesystem::path& path);
+// The records of a constants file, one per record; empty when the file is absent or cannot be read, and then
+// *error (when given) says why.
+std::vector<CalcConstant> ReadCalculatorConstants(const std::filesystem::path& path, int* error = nullptr);
 
 // Loads the constants file (relative to `folder`, the working folder when empty) into CalcConstantValues and
 // returns the list texts: English names when LanguageCode is 44, Norwegian when 47, none for other codes.
-std::vector<std::string> LoadCalculatorConstantList(const std::filesystem::path& folder = {});
+// *error (when given) says why the file could not be read.
+std::vector<std::string> LoadCalculatorConstantList(const std::filesystem::path& folder = {}, int* error = nullptr);
 
 // The value of the pending constant, which is then no longer pending; nullopt when none is pending.
 std::optional<std::string> TakePendingConstant();

@@ -1,11 +1,13 @@
 #include "calculators/calculator_dlg.h"
 
+#include "base/paths.h"
 #include "calculators/calculator_constants_logic.h"
 #include "calculators/calculator_keys_logic.h"
 #include "calculators/calculator_logic.h"
 #include "chemcore/field_text.h"
 #include "chemcore/list_changed_flag.h"
 #include "framework/dialog_fields.h"
+#include "framework/list_load.h"
 #include "platform/controls/control_messages.h"
 #include "settings/settings.h"
 
@@ -47,7 +49,9 @@ END_MESSAGE_MAP()
 
 int Cwm_CALCULATORDlg::InitUserDialog() {
   ListChangedFlag = 0;
-  const std::vector<std::string> names = LoadCalculatorConstantList();
+  int error = 0;
+  const std::vector<std::string> names = LoadCalculatorConstantList({}, &error);
+  ShowListReadLimit(*this, MapDataPath(kCalcConstantsFile).generic_string(), error);
   for (const std::string& name : names)
     SendDlgItemMessage(kConstantList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
   if (!names.empty()) SendDlgItemMessage(kConstantList, LB_SETCURSEL, 0);

@@ -7,6 +7,7 @@
 #include "chemcore/record_files.h"
 #include "framework/dialog_fields.h"
 #include "framework/dialog_life.h"
+#include "framework/list_load.h"
 #include "platform/controls/control_messages.h"
 #include "reference/chemical_database_state.h"
 #include "reference/data_sheet_logic.h"
@@ -50,9 +51,12 @@ int Cwm_DatabladDlg::InitUserDialog() {
   SyncDataSheet();
   for (const HazardList& list : kHazardLists) {
     HWND combo = ::GetDlgItem(m_hWnd, list.combo);
-    for (const std::string& entry : ReadListFileLines(MapDataPath(list.file)).value_or(std::vector<std::string>{})) {
+    const std::filesystem::path file = MapDataPath(list.file);
+    int error = 0;
+    const auto entries = ReadListFileLines(file, kListFileBufferSize, kAllPieces, &error);
+    ShowListReadLimit(*this, file.generic_string(), error);
+    for (const std::string& entry : entries.value_or(std::vector<std::string>{}))
       ::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
-    }
   }
   DataSheetSyncState = 1;
   SelectHazardCodes();

@@ -1,4 +1,8 @@
 // The calculator dialog through the driver: keys, constants, angle mode, results, error words and the x table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
 #include "calculators/run_functions.h"
 #include "chemcore/language.h"
 #include "platform/controls/control_messages.h"
@@ -48,6 +52,16 @@ class CalculatorDialog : public ToolDialogTest {
     return rows;
   }
 };
+
+// A constants file that cannot be read is said at the opening; the list of constants stays empty.
+TEST_F(CalculatorDialog, AConstantsFileThatCannotBeReadIsSaidAtTheOpening) {
+  const char* const file = "dats/datfiles/atomdata/clcconst.dat";
+  std::filesystem::remove(Home().path() / file);
+  std::filesystem::create_directory(Home().path() / file);
+  Open(&RunCalculatorDialog);
+  EXPECT_EQ(TakeMessageBox(), std::string("LESEFEIL\n\nFilen kunne ikke leses:\n") + file + "\n\nDet er en mappe.");
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+}
 
 TEST_F(CalculatorDialog, OpensWithTheXFieldsSetAndTheFocusInTheExpression) {
   Open(&RunCalculatorDialog);

@@ -287,6 +287,17 @@ TEST_F(ChemicalDatabaseDialog, AfterTheNumberErrorTheNextClickAndTypingGoWhereTh
   EXPECT_EQ(Driver().Capture(), nullptr);
 }
 
+// A hazard list that cannot be read is said when the sheet opens; its combo stays empty.
+TEST_F(ChemicalDatabaseDialog, AHazardListThatCannotBeReadIsSaidWhenTheSheetOpens) {
+  const char* const file = "dats/datfiles/fastedit/fsybrann.dat";
+  std::filesystem::remove(Home().path() / file);
+  std::filesystem::create_directory(Home().path() / file);
+  Click(kShowSheet);
+  EXPECT_EQ(TakeMessageBox(), std::string("LESEFEIL\n\nFilen kunne ikke leses:\n") + file + "\n\nDet er en mappe.");
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  ASSERT_NE(Window("RISIKO/SIKKERHET"), nullptr);
+}
+
 TEST_F(ChemicalDatabaseDialog, TheDataSheetFollowsTheRecordAndIsStoredBeforeSaving) {
   Click(kShowSheet);
   HWND sheet = Window("RISIKO/SIKKERHET");
