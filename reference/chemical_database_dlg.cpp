@@ -1,14 +1,10 @@
 #include "reference/chemical_database_dlg.h"
 
-#include <cstdio>
-
 #include "base/cp1252_literal.h"
 #include "base/numbers.h"
 #include "calculators/formula_info_window.h"
 #include "calculators/run_functions.h"
 #include "chemcore/error_texts.h"
-#include "chemcore/formula_mass.h"
-#include "chemcore/formula_parser.h"
 #include "chemcore/list_read_limit_messages.h"
 #include "chemcore/number_parser.h"
 #include "chemcore/record_list_messages.h"
@@ -65,22 +61,13 @@ const char* const kPageNameInvalid =
 const char* const kNumberError = "TALLFEIL\n\nTREBIN har registrert feilaktig bruk av tallfelt!";
 const char* const kWriteError = "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n";
 
-std::string Formatted(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-// Parses the formula as the dialog shows it (mode 0, type 3); LastErrorText holds its error. A formula mass
-// is summed in double.
+// Parses the formula as the dialog shows it (type 3, not quiet); LastErrorText holds its error. The formula
+// mass is the one a save stores.
 double ParseShownFormula(std::string formula) {
-  constexpr std::uint8_t kParseType = 3;
-  FormulaCounts counts{};
-  IsotopeFlags flags{};
-  FormulaResultKind kind = 0;
-  float charge = 0.0f, value = 0.0f;
-  const float result = ParseFormula(counts, 0, formula, flags, 0, kParseType, kind, charge, value);
-  return ParsedFormulaMass(counts, kParseType, kind, charge, result);
+  bool ok = false;
+  double mass = 0.0;
+  NormalisedFormula(std::move(formula), ChemWriteOptions{}, &ok, &mass);
+  return mass;
 }
 
 bool HasDataSheetText(const std::string& sheet) {
@@ -438,7 +425,7 @@ void Cwm_KjemikaliedatabaseDlg::UpdateFormulaMass() {
   const double result = ParseShownFormula(FormulaInfoText);
   SetFieldText(*this, kStatus, result <= 0.0 ? LastErrorText : "");
   if (DbAutoFormulaMass == 1) {
-    SetFieldText(*this, kFormulaMassField, result > 0.0 ? Formatted("%f", result) : "");
+    SetFieldText(*this, kFormulaMassField, result > 0.0 ? FormatPrintf("%f", result) : "");
   }
   LastErrorText.clear();
 }

@@ -1,8 +1,8 @@
 #include "reference/database_record_logic.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "base/numbers.h"
 #include "chemcore/bel_line_breaks.h"
 #include "chemcore/formula_mass.h"
 #include "chemcore/formula_parser.h"
@@ -115,11 +115,7 @@ void PrepareRecordForWrite(ChemRecord& record, const ChemWriteOptions& options) 
     elements.clear();
     return;
   }
-  if (options.autoFormulaMass) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", result);
-    mass = text;
-  }
+  if (options.autoFormulaMass) mass = FormatPrintf("%f", result);
   normalised = compact.size() < 50 ? compact : std::string();
   const std::string stripped = StripFormulaCounts(compact);
   elements = stripped.size() < 50 ? stripped : std::string();
