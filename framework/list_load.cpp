@@ -6,29 +6,29 @@
 #include "platform/dialogs/message_box.h"
 
 void ShowListReadLimit(const CWnd& dialog, std::string_view fileName, int reason) {
-  const std::string message = ListReadLimitMessage(fileName, reason);
-  if (!message.empty()) ShowTrebinMessage(dialog, message);
+  ShowTrebinMessage(dialog, ListReadLimitMessage(fileName, reason));
 }
 
-bool ListReadReports::IsNew(std::string_view fileName, int reason) {
-  if (ListReadLimitMessage(fileName, reason).empty()) {
+std::string ListReadReports::NewMessage(std::string_view fileName, int reason) {
+  std::string message = ListReadLimitMessage(fileName, reason);
+  if (message.empty()) {
     if (const auto said = said_.find(fileName); said != said_.end()) said_.erase(said);
-    return false;
+    return message;
   }
   const auto [said, added] = said_.try_emplace(std::string(fileName), reason);
-  if (!added && said->second == reason) return false;
+  if (!added && said->second == reason) return {};
   said->second = reason;
-  return true;
+  return message;
 }
 
 void ListReadReports::Tell(const CWnd& dialog, std::string_view fileName, int reason) {
-  if (IsNew(fileName, reason)) ShowListReadLimit(dialog, fileName, reason);
+  ShowTrebinMessage(dialog, NewMessage(fileName, reason));
 }
 
 void ListReadReports::TellAfterMessage(const CWnd& dialog, std::string_view fileName, int reason) {
-  if (!IsNew(fileName, reason)) return;
+  const std::string message = NewMessage(fileName, reason);
+  if (message.empty()) return;
   HWND owner = dialog.m_hWnd;
-  const std::string message = ListReadLimitMessage(fileName, reason);
   PostUiTask([owner, message] {
     if (IsWindow(owner)) MessageBox(owner, message.c_str(), "TREBIN", MB_OK);
   });

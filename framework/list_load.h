@@ -21,8 +21,8 @@ class ListReadReports {
   void TellAfterMessage(const CWnd& dialog, std::string_view fileName, int reason);
 
  private:
-  // True when the refusal is to be said now; remembers it.
-  bool IsNew(std::string_view fileName, int reason);
+  // The box when the refusal is to be said now, remembering it; empty when it is not.
+  std::string NewMessage(std::string_view fileName, int reason);
 
   std::map<std::string, int, std::less<>> said_;
 };

@@ -88,8 +88,7 @@ ListEditResult CRecordEditorDlg::ApplyEdit(ListEditorOperation operation, std::v
 }
 
 void CRecordEditorDlg::ApplyEditShowingMessage(ListEditorOperation operation, std::vector<std::string> lines) const {
-  KeepUnchangedLines(lines, heldAtStore_, shown_);
-  ApplyListEdit(*this, editor_, operation, std::move(lines), kList, layout_.keyField);
+  ShowTrebinMessage(*this, ApplyEdit(operation, std::move(lines)).message);
 }
 
 bool CRecordEditorDlg::RewriteTried(const ListEditResult& result) {
