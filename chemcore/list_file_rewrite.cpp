@@ -76,17 +76,11 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
   }
   for (std::size_t i = 0; i < removed.size(); ++i) {
     if (removed[i] >= 0) continue;
-    // Still listed under its key: another program changed it.
-    if (FindListedEntryOrKey(result.entries, shown, edit.removed[i]) >= 0) {
-      result.entryChanged = true;
-    } else {
-      result.entryGone = true;
-    }
+    // Still listed under its key: another program changed it; else it is gone.
+    (FindListedEntryOrKey(result.entries, shown, edit.removed[i]) >= 0 ? result.entryChanged : result.entryGone) = true;
   }
-  if (result.entryGone || result.entryChanged) {
-    result.entryChanged = !result.entryGone;
-    return result;
-  }
+  if (result.entryGone) result.entryChanged = false;  // a gone entry is told over a changed one
+  if (result.entryGone || result.entryChanged) return result;
   if (edit.uniqueKey) {
     for (int i = 0; i < static_cast<int>(result.entries.keys.size()); ++i) {
       if (std::ranges::count(removed, i) == 0 &&

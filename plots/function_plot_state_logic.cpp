@@ -1,10 +1,10 @@
 #include "plots/function_plot_state_logic.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "base/numbers.h"
+#include "plots/plot_pipeline_axes_logic.h"
 
 FunctionPlotState FunctionPlot;
 
@@ -18,10 +18,8 @@ double RangeFieldValue(std::string_view text) {
 std::string RangeFieldText(double value) { return FormatG(value); }
 
 std::string RangeFieldText(double value, double span) {
-  constexpr int kShownDigits = 6, kMostDigits = 17;
   if (value == 0 || !(span > 0) || !std::isfinite(value) || !std::isfinite(span)) return FormatG(value);
-  const int more = static_cast<int>(std::floor(std::log10(std::abs(value))) - std::floor(std::log10(span)));
-  return FormatPrintf("%.*G", std::clamp(kShownDigits + more, kShownDigits, kMostDigits), value);
+  return FormatPrintf("%.*G", DigitsDownTo(value, std::floor(std::log10(span)) - 5), value);  // six of the span
 }
 
 void CheckRangeFields(const std::array<std::string, 4>& fields, FunctionPlotState& state) {

@@ -60,13 +60,11 @@ AxisTicks AxisTicksOf(double low, double high, Place place) {
 
 // Six significant digits, or as many more as tell ticks one step apart (2460100.45 beside 2460100.5).
 int TickLabelDigits(double value, double step) {
-  constexpr int kShownDigits = 6, kMostDigits = 17;
-  if (!(step > 0) || !std::isfinite(step) || !std::isfinite(value) || value == 0) return kShownDigits;
+  if (!(step > 0) || !std::isfinite(step)) return DigitsDownTo(0, 0);
   double lowest = std::floor(std::log10(step));  // the step's last digit, 2.5 having two
   const double lead = step / std::pow(10.0, lowest);
   if (std::abs(lead - std::round(lead)) > 1e-6) lowest -= 1;
-  const double digits = std::floor(std::log10(std::abs(value))) - lowest + 1;
-  return static_cast<int>(std::clamp(digits, double{kShownDigits}, double{kMostDigits}));
+  return DigitsDownTo(value, lowest);
 }
 
 int Pixel(double value) { return static_cast<int>(std::clamp(value, -1e6, 1e6)); }
@@ -148,6 +146,13 @@ AxisTicks YAxisTicks(const WorkingRange& range, const PlotFrame& frame) {
     column = frame.left;
     row = Pixel(frame.bottom - (t - range.yMin) * frame.height / range.Dy());
   });
+}
+
+int DigitsDownTo(double value, double finestExponent) {
+  constexpr int kShownDigits = 6, kMostDigits = 17;
+  if (!std::isfinite(value) || value == 0 || !std::isfinite(finestExponent)) return kShownDigits;
+  const double digits = std::floor(std::log10(std::abs(value))) - finestExponent + 1;
+  return static_cast<int>(std::clamp(digits, double{kShownDigits}, double{kMostDigits}));
 }
 
 std::string TickLabel(double value, double step) {

@@ -35,3 +35,7 @@ AxisTicks YAxisTicks(const WorkingRange& range, const PlotFrame& frame);
 // "0" for a value within step/100 of 0, else "%G" with the exponent's leading zeros dropped (1.5E+6), with more
 // than six digits where ticks one step apart need them to differ (2460100.45).
 std::string TickLabel(double value, double step);
+
+// How many significant digits "%G" gives `value` so that its digit at 10^finestExponent shows: six at the
+// least, seventeen at the most.
+int DigitsDownTo(double value, double finestExponent);
