@@ -158,7 +158,7 @@ void Cwm_KjemikaliedatabaseDlg::ReportSkippedIndexLines() {
   if (!limit.empty()) Message(limit);
   const auto noRegularFiles = IndexPathsOfNoRegularFile(context.folder, paths);
   if (!skipped.empty() || !noRegularFiles.empty())
-    Message(SkippedIndexLinesMessage(skipped, noRegularFiles, context.languageCode));
+    Message(SkippedIndexLinesMessage(skipped, context.languageCode, noRegularFiles));
 }
 
 void Cwm_KjemikaliedatabaseDlg::FillNameCombo() {

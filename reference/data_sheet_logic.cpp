@@ -12,11 +12,12 @@ bool SectionCanBeStored(std::string_view section) {
   return SectionCount(section) + (kDataSheetSections - 1) < kDataSheetLimit;
 }
 
+namespace {
+
+// The sections' names as the window labels them ("Risikosetninger").
 const char* const kDataSheetSectionNames[kDataSheetSections] = {
     "Instruksjon til helsepersonell", "Risikosetninger", "Sikkerhetssetninger", "Helsefare",
     "Brann/fare", "F\xF8rstehjelp", "Forebyggende tiltak", "Lagring", "Destruering", "Annet"};
-
-namespace {
 
 // The sections joined, each followed by '|'; a section with text past the count is noted, and left out when
 // `fit`.

@@ -30,9 +30,6 @@ std::size_t SectionCount(std::string_view section);
 // True when the section fits the sheet with the other sections empty.
 bool SectionCanBeStored(std::string_view section);
 
-// The sections' names as the window labels them ("Risikosetninger").
-extern const char* const kDataSheetSectionNames[kDataSheetSections];
-
 // Joins the sections (each read up to 3989 characters), all of them as typed: a '|' becomes '#'. A section
 // with text that would bring the count (length, line feeds and one per section) to 3990 or more is noted as
 // dropped (an empty one never is); the user's text stays whole until the save has asked.

@@ -59,12 +59,8 @@ std::string NoRegularFiles(const std::vector<std::string>& paths, bool norwegian
 
 }  // namespace
 
-std::string SkippedIndexLinesMessage(const std::vector<std::string>& lines, int languageCode) {
-  return SkippedIndexLinesMessage(lines, {}, languageCode);
-}
-
-std::string SkippedIndexLinesMessage(const std::vector<std::string>& lines,
-                                     const std::vector<std::string>& noRegularFiles, int languageCode) {
+std::string SkippedIndexLinesMessage(const std::vector<std::string>& lines, int languageCode,
+                                     const std::vector<std::string>& noRegularFiles) {
   const bool norwegian = languageCode == kLanguageNorwegian;
   std::string text = norwegian ? "UGYLDIG LINJE I REGISTERET" : "INVALID INDEX LINE";
   if (!lines.empty()) text += "\n\n" + UnusableLines(lines, norwegian);

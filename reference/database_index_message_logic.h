@@ -6,8 +6,7 @@
 #include <vector>
 
 // The message naming the skipped lines, control characters shown as ^M, ^I, ...; at most five lines, then
-// how many more.
-std::string SkippedIndexLinesMessage(const std::vector<std::string>& lines, int languageCode);
-// The same, then the paths that name a folder, a FIFO or a device in a paragraph of their own (the same cut).
-std::string SkippedIndexLinesMessage(const std::vector<std::string>& lines,
-                                     const std::vector<std::string>& noRegularFiles, int languageCode);
+// how many more; then the paths that name a folder, a FIFO or a device in a paragraph of their own (the same
+// cut).
+std::string SkippedIndexLinesMessage(const std::vector<std::string>& lines, int languageCode,
+                                     const std::vector<std::string>& noRegularFiles = {});
