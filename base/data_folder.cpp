@@ -116,16 +116,15 @@ void RemoveStaleScratchFilesIn(int fd, std::time_t now) {
   }
   while (const dirent* entry = ::readdir(entries)) {
     const std::string name = entry->d_name;
-    struct stat info, owner;
+    struct stat info;
     if (name == "." || name == ".." || ::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISDIR(info.st_mode)) {
       RemoveStaleScratchFilesIn(::openat(fd, name.c_str(), kEntries | O_NOFOLLOW), now);
       continue;
     }
-    const std::string ownerName = ScratchFileOwner(name);
-    if (ownerName.empty() || !S_ISREG(info.st_mode) || std::chrono::seconds(now - info.st_mtime) < kStaleScratchAge)
-      continue;
-    if (::fstatat(fd, ownerName.c_str(), &owner, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(owner.st_mode))
+    // Whether or not its file stands beside it: a first save leaves a scratch file with no file of its name.
+    if (!ScratchFileOwner(name).empty() && S_ISREG(info.st_mode) &&
+        std::chrono::seconds(now - info.st_mtime) >= kStaleScratchAge)
       ::unlinkat(fd, name.c_str(), 0);
   }
   ::closedir(entries);

@@ -38,8 +38,8 @@ std::vector<DataFolderProblem> PrepareDataFolder(const std::filesystem::path& ho
 // The same; false with the first problem in *error when anything could not be prepared.
 bool PrepareDataFolder(const std::filesystem::path& home, const std::filesystem::path& shippedDats, std::string* error);
 
-// Removes, below `folder`, the scratch files of atomic rewrites (".name.trebin-XXXXXX" next to the file "name")
-// older than a minute: those of a save that was killed between writing and renaming. The links to `folder` are
+// Removes, below `folder`, the scratch files of atomic rewrites (".name.trebin-XXXXXX" for the file "name", whether
+// or not it exists yet) older than a minute: those of a save that was killed between writing and renaming. The links to `folder` are
 // followed as a save follows them (ResolveWritePath): through another user's link nothing is removed. Below it
 // no link is followed, and each file is removed by name in its folder held open (WriteFolder), so a folder
 // swapped for a link meanwhile never leads the removal elsewhere.

@@ -369,7 +369,7 @@ TEST_F(DataFolderTest, TheCleanupNeverRemovesBehindAFolderSwappedForALink) {
   for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
-TEST_F(DataFolderTest, OnlyOurOwnStaleScratchFilesBesideTheirDataFileAreRemoved) {
+TEST_F(DataFolderTest, OnlyOurOwnStaleScratchFilesAreRemoved) {
   TempDir shipped, home;
   shipped.Write("trebpar.dat", "settings\n");
   home.Write("dats/datfiles/atomdata/balequ.dat", "H2+O2>H2O\n");
@@ -386,7 +386,8 @@ TEST_F(DataFolderTest, OnlyOurOwnStaleScratchFilesBesideTheirDataFileAreRemoved)
       {"dats/.notes", true, true},
       {"dats/pdb/.caffeine.backup", true, true},  // the user's own file
       {"dats/pdb/.caffeine.pdb.Ab12Cd", true, true},
-      {"dats/.balequ.dat.trebin-Ab12Cd", true, true},  // no balequ.dat beside it
+      {"dats/.balequ.dat.trebin-Ab12Cd", true, false},  // a first save of balequ.dat, interrupted
+      {"dats/.balequ.dat.trebin-Zz9Yy8", false, true},  // a first save of another instance
       {"dats/.trebpar.dat.trebin-Ab-2Cd", true, true},
       {"dats/trebpar.dat.trebin-Ab12Cd", true, true},
   };
