@@ -14,8 +14,8 @@ std::optional<std::filesystem::path> ResolveDataFolder(std::string* error);
 std::optional<std::filesystem::path> FindShippedDats();
 
 // The shipped "dats" folder of the program at `executable`: next to it, else where the installation puts it
-// relative to the program (<prefix>/share/trebin/dats for <prefix>/bin/trebin); a program still in the build
-// tree uses the source tree's.
+// relative to the program (<prefix>/lib/trebin/shipped for <prefix>/bin/trebin, apart from every data folder);
+// a program still in the build tree uses the source tree's.
 std::optional<std::filesystem::path> FindShippedDats(const std::filesystem::path& executable);
 
 // A file or folder that could not be prepared, and why (an errno value).
