@@ -233,9 +233,17 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord(bool loaded) {
   HazardCodes = {record_.slots[chem_slot::kHealthHazard].substr(0, 3), record_.slots[chem_slot::kFireHazard].substr(0, 3),
                  record_.slots[chem_slot::kEnvironmentHazard].substr(0, 3)};
   shownTexts_ = CurrentFieldTexts();
-  FormulaInfoText = FieldText(*this, kFormulaField).substr(0, kFieldLimit);
-  if (FormulaInfoOpen == 1) ClickDialogButton(m_hWnd, kShowFormula);
+  HandOverFormula();
   RefreshOpenDataSheet();
+}
+
+std::string Cwm_KjemikaliedatabaseDlg::FormulaFieldText() const {
+  return FieldText(*this, kFormulaField).substr(0, kFieldLimit);
+}
+
+void Cwm_KjemikaliedatabaseDlg::HandOverFormula() {
+  FormulaInfoText = FormulaFieldText();
+  if (FormulaInfoOpen == 1) ClickDialogButton(m_hWnd, kShowFormula);
 }
 
 void Cwm_KjemikaliedatabaseDlg::RefreshOpenDataSheet() {
@@ -245,7 +253,7 @@ void Cwm_KjemikaliedatabaseDlg::RefreshOpenDataSheet() {
   DataSheetSyncState = 1;
 }
 
-void Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
+void Cwm_KjemikaliedatabaseDlg::SearchAndShow(ChemDbSearchPress press) {
   WaitCursor wait;
   const ChemDbContext context = CurrentChemDbContext();
   if (ChemDatabaseCursor.dataFile == 0) ResetChemDbCursor(ChemDatabaseCursor);
@@ -259,6 +267,8 @@ void Cwm_KjemikaliedatabaseDlg::SearchAndShow() {
   if (code != kQueryOk) return SetFieldText(*this, kStatus, LastErrorText);
   if (ChemDatabaseCursor.dataFile != 0) return ShowRecord(true);
   ShowRecord(ShowFirstChemRecord(context, ChemDatabaseCursor, record_));
+  if (!ShownChemRecordQualifies(context, ChemDatabaseCursor, query.text))
+    SetFieldText(*this, kStatus, NoMatchStatus(press, context.languageCode));
 }
 
 void Cwm_KjemikaliedatabaseDlg::ShowAfterOperation(const ChemDbWriteResult& written) {
@@ -271,6 +281,10 @@ bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& re
   WaitCursor wait;
   if (operation != Operation::kDelete) StoreOpenDataSheet();
   record = ReadRecordFields();
+  if ((operation == Operation::kSave || operation == Operation::kOverwrite) && !HasRecordName(record)) {
+    Message(ChemDbNoNameMessage(CurrentChemDbContext().languageCode));
+    return false;
+  }
   if (operation != Operation::kDelete) {
     for (const RecordField& field : kRecordFields) {
       if (GivenFieldLength(record.slots[field.slot]) > kMaxFieldLength) {
@@ -306,12 +320,12 @@ bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& re
 void Cwm_KjemikaliedatabaseDlg::OnSearch() {
   if (!HasSearchData(ReadSearchTexts())) return SetFieldText(*this, kStatus, "Manglende søkedata"_cp);
   ShowFirstChemRecord(CurrentChemDbContext(), ChemDatabaseCursor, record_);
-  SearchAndShow();
+  SearchAndShow(ChemDbSearchPress::kSearch);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnFindNext() {
   if (!HasSearchData(ReadSearchTexts())) return SetFieldText(*this, kStatus, "Manglende søkedata"_cp);
-  SearchAndShow();
+  SearchAndShow(ChemDbSearchPress::kFindNext);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnFirst() { MoveAndShow(ShowFirstChemRecord); }
@@ -349,6 +363,7 @@ void Cwm_KjemikaliedatabaseDlg::OnPrepareNew() {
     DataSheetBuffer.clear();
     HazardCodes = {};
   }
+  HandOverFormula();
   RefreshOpenDataSheet();
 }
 
@@ -395,7 +410,10 @@ void Cwm_KjemikaliedatabaseDlg::OnMakeHtml() {
 
 void Cwm_KjemikaliedatabaseDlg::OnShowDataSheet() { ShowRiskSafetyDialog(this); }
 
-void Cwm_KjemikaliedatabaseDlg::OnShowFormula() { ShowFormulaInfo(this); }
+void Cwm_KjemikaliedatabaseDlg::OnShowFormula() {
+  FormulaInfoText = FormulaFieldText();
+  ShowFormulaInfo(this);
+}
 
 void Cwm_KjemikaliedatabaseDlg::OnFormulaMode(UINT id) { DbFormulaSearchMode = static_cast<std::int32_t>(id) - 115; }
 
@@ -420,7 +438,7 @@ void Cwm_KjemikaliedatabaseDlg::OnFieldKillFocus(UINT id) {
 }
 
 void Cwm_KjemikaliedatabaseDlg::UpdateFormulaMass() {
-  FormulaInfoText = FieldText(*this, kFormulaField).substr(0, kFieldLimit);
+  FormulaInfoText = FormulaFieldText();
   LastErrorText.clear();
   const double result = ParseShownFormula(FormulaInfoText);
   SetFieldText(*this, kStatus, result <= 0.0 ? LastErrorText : "");

@@ -6,6 +6,7 @@
 #include "reference/chemical_database_setup.h"
 #include "reference/database_dialog_logic.h"
 #include "reference/database_engine_logic.h"
+#include "reference/database_search_message_logic.h"
 
 class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
  public:
@@ -55,13 +56,17 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   void MoveAndShow(ChemCursorMove move);
   // An open data sheet shows the record again (its button pressed while the sheet is marked as following).
   void RefreshOpenDataSheet();
-  // Runs the query of the search fields from the cursor; the first record when none qualifies.
-  void SearchAndShow();
+  // Runs the query of the search fields from the cursor; the first record when none qualifies, said in the
+  // message field unless the first record qualifies itself.
+  void SearchAndShow(ChemDbSearchPress press);
   // The record at the cursor's place after an operation: where `written` put it, else the next one.
   void ShowAfterOperation(const ChemDbWriteResult& written = {});
   // Checks, questions and the write; false when the user or a check stopped it or the write failed (and said
   // why). `written` gets the write's result.
   bool RunOperation(Operation operation, ChemRecord& record, ChemDbWriteResult* written = nullptr);
+  // The formula field as the formula window takes it, and handed to an open window.
+  std::string FormulaFieldText() const;
+  void HandOverFormula();
   void UpdateFormulaMass();
   void ValidateNumberField(int id);
   void RemoveName(const std::string& name);

@@ -1,5 +1,7 @@
 #include "reference/database_dialog_logic.h"
 
+#include <algorithm>
+
 namespace {
 
 bool HasNonBlank(const std::string& text) { return text.find_first_not_of(' ') != std::string::npos; }
@@ -25,6 +27,11 @@ void RecordFromFieldTexts(ChemRecord& record, const RecordFieldTexts& now, const
                                                                      : kHazardSlots[i - kRecordFieldCount]);
     record.slots[slot] = now[i] == shown[i] ? stored.slots[slot] : now[i];
   }
+}
+
+bool HasRecordName(const ChemRecord& record) {
+  const std::string& name = record.slots[chem_slot::kName];
+  return std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) > ' '; });
 }
 
 bool HasSearchData(const SearchTexts& texts) {

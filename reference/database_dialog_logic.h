@@ -42,6 +42,10 @@ using RecordFieldTexts = std::array<std::string, kRecordFieldCount + kHazardCode
 void RecordFromFieldTexts(ChemRecord& record, const RecordFieldTexts& now, const RecordFieldTexts& shown,
                           const ChemRecord& stored);
 
+// Whether save and overwrite may write the record: its name holds a character other than blanks and the
+// control characters a write drops.
+bool HasRecordName(const ChemRecord& record);
+
 // The properties of the numeric search, in combo order (property number = index + 1), with their tags and
 // the unit shown after the value: a raised mark before it, the unit, a raised mark after it.
 struct NumericProperty {

@@ -370,6 +370,15 @@ int CountRecords(const fs::path& path) {
   return ScanDataFileRecords(path, [](const RecordSpan&) { return true; }).recordCount;
 }
 
+// A command line ("s na\ETANOL  "): the command word, then its terms.
+ChemDbQueryResult ParseCommandLine(const ChemDbContext& context, std::string_view query) {
+  while (!query.empty() && query.front() == ' ') query.remove_prefix(1);
+  const std::size_t blank = query.find(' ');
+  const std::string_view command = query.substr(0, blank);
+  const std::string_view terms = blank == std::string_view::npos ? std::string_view() : query.substr(blank + 1);
+  return ParseChemDbQuery(command, terms, context.write);
+}
+
 // Field lines 2-198 of the record at `span` of the open file, each as the file holds it.
 std::array<std::string, kChemSlotCount> FieldLinesAt(int fd, const RecordSpan& span) {
   std::array<std::string, kChemSlotCount> fieldLines;
@@ -393,14 +402,27 @@ void ResetChemDbCursor(ChemDbCursor& cursor) {
 
 ChemDbQueryCode ExecuteChemDbCommand(const ChemDbContext& context, ChemDbCursor& cursor, std::string_view query,
                                      ChemRecord& record) {
-  while (!query.empty() && query.front() == ' ') query.remove_prefix(1);
-  const std::size_t blank = query.find(' ');
-  const std::string_view command = query.substr(0, blank);
-  const std::string_view terms = blank == std::string_view::npos ? std::string_view() : query.substr(blank + 1);
-  const ChemDbQueryResult parsed = ParseChemDbQuery(command, terms, context.write);
+  const ChemDbQueryResult parsed = ParseCommandLine(context, query);
   if (parsed.code != kQueryOk) return parsed.code;
   Pass(context, cursor, parsed.query, record);
   return kQueryOk;
+}
+
+bool ShownChemRecordQualifies(const ChemDbContext& context, const ChemDbCursor& cursor, std::string_view query) {
+  const ChemDbQueryResult parsed = ParseCommandLine(context, query);
+  if (parsed.code != kQueryOk || cursor.record < 1 || !ShowsLoadedRecord(cursor) || cursor.indexPath.empty()) {
+    return false;
+  }
+  RecordMatcher matcher(parsed.query, context);
+  if (matcher.MatchesEveryRecord()) return true;
+  DataFileLines lines(RealPath(context, cursor.indexPath), cursor.loaded.offset);
+  std::string_view line;
+  if (!lines.IsOpen() || FileStampOf(lines.Fd()) != cursor.loaded.file || !lines.Next(line)) return false;
+  matcher.StartRecord();
+  for (int count = 2; lines.Next(line) && !IsRecordSeparator(line); ++count) {
+    if (matcher.Line(count, line)) return true;
+  }
+  return false;
 }
 
 bool ShowFirstChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record) {

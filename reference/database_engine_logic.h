@@ -61,6 +61,10 @@ void ResetChemDbCursor(ChemDbCursor& cursor);
 ChemDbQueryCode ExecuteChemDbCommand(const ChemDbContext& context, ChemDbCursor& cursor, std::string_view query,
                                      ChemRecord& record);
 
+// Whether the record the cursor shows qualifies for `query`, read again where it was loaded from; false when
+// the query does not parse or the data file changed since.
+bool ShownChemRecordQualifies(const ChemDbContext& context, const ChemDbCursor& cursor, std::string_view query);
+
 // Steps that load a record; false when there is none to load (the next step then ran past the end).
 bool ShowFirstChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);
 bool ShowNextChemRecord(const ChemDbContext& context, ChemDbCursor& cursor, ChemRecord& record);

@@ -1,6 +1,7 @@
 #include "reference/database_write_message_logic.h"
 
 #include "base/cp1252_literal.h"
+#include "chemcore/language.h"
 #include "chemcore/record_list_messages.h"
 #include "reference/database_index_logic.h"
 
@@ -16,4 +17,10 @@ std::string ChemDbWriteFailureMessage(const ChemDbWriteResult& result) {
   std::string text = "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n" + result.file;
   if (result.reason != 0) text += "\n\n" + FileErrorReason(result.reason);
   return text;
+}
+
+std::string ChemDbNoNameMessage(int languageCode) {
+  if (languageCode == kLanguageEnglish)
+    return "MISSING NAME\n\nThe name field is empty.\nEnter the record's name before saving!";
+  return "MANGLENDE NAVN\n\nNavnefeltet er tomt.\nSkriv inn postens navn før lagring!"_cp;
 }

@@ -1,5 +1,5 @@
-// What the chemical database dialog says when a record operation wrote nothing: the file and why, or that
-// another program changed the file under it.
+// What the chemical database dialog says when a record operation wrote nothing: the file and why, that
+// another program changed the file under it, or that the record has no name.
 #pragma once
 
 #include <string>
@@ -7,3 +7,6 @@
 #include "reference/database_engine_logic.h"
 
 std::string ChemDbWriteFailureMessage(const ChemDbWriteResult& result);
+
+// Save and overwrite refuse a record whose name is empty, in the database's language.
+std::string ChemDbNoNameMessage(int languageCode);
