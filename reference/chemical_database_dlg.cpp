@@ -359,6 +359,7 @@ void Cwm_KjemikaliedatabaseDlg::OnPrepareNew() {
     if (answer == IDCANCEL) return;
   }
   for (const RecordField& field : kRecordFields) SetFieldText(*this, field.id, "");
+  SetFieldText(*this, kStatus, "");  // it spoke of the record shown
   if (answer == IDYES) {
     DataSheetBuffer.clear();
     HazardCodes = {};

@@ -133,6 +133,7 @@ TEST_F(ChemicalDatabaseUnmatchedAndCleared, ASearchWithoutAMatchSaysItShowsTheFi
       {0, nullptr, kFindNext, "VANN", Status::kNone},
       {kCasSearch, "7732-18-5", kSearch, "VANN", Status::kNone},
       {kFormulaSearch, "H2O", kFindNext, "VANN", Status::kNone},
+      {kNameSearch, "aspirin", kSearch, "VANN", Status::kNoMatch},
   };
   for (const LanguageTexts& texts : kLanguages) {
     SetLanguage(texts.language);
@@ -151,6 +152,9 @@ TEST_F(ChemicalDatabaseUnmatchedAndCleared, ASearchWithoutAMatchSaysItShowsTheFi
                                                                            : "";
       EXPECT_EQ(Field(kStatus), status);
     }
+    // Once the fields are emptied for a new record, no record is shown to speak of.
+    PrepareNew(IDYES);
+    EXPECT_EQ(Field(kStatus), "");
   }
 }
 
