@@ -25,6 +25,7 @@
 #include "settings/settings.h"
 #include "tests/support/dialog_fixture.h"
 #include "tests/support/second_program.h"
+#include "tests/reference/appended_record.h"
 #include "tests/reference/record_names.h"
 #include "tests/support/text_lines.h"
 #include "tests/support/without_permission_override.h"
@@ -60,15 +61,8 @@ class ChemicalDatabaseDialog : public ToolDialogTest {
                         {1, "EDDIKSYRE", "CH3COOH", "16.6"}, {2, "METAN", "CH4", "-182.5"},
                         {2, "ETANAL", "CH3CHO", "-123"}};
     for (const Row& row : rows) {
-      ChemDbCursor cursor;
-      cursor.dataFile = row.file;
-      cursor.record = 100;
-      ChemRecord record;
-      record.slots[3] = row.name;
-      record.slots[8] = row.formula;
-      record.slots[54] = row.meltingPoint;
-      record.slots[170] = "Tx";
-      ASSERT_TRUE(RunChemDbOperation(context, cursor, ChemDbOperation::kInsertAfter, record).ok);
+      ASSERT_TRUE(AppendChemRecord(context, row.file,
+                                   {{3, row.name}, {8, row.formula}, {54, row.meltingPoint}, {170, "Tx"}}));
     }
     Open(&RunChemicalDatabaseDialog);
     database_ = Dialog();

@@ -5,6 +5,7 @@
 #include "reference/chemical_database_run.h"
 #include "reference/database_engine_logic.h"
 #include "settings/settings.h"
+#include "tests/reference/appended_record.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {
@@ -21,13 +22,7 @@ class ChemicalDatabaseNumbers : public ToolDialogTest {
     std::filesystem::create_directories(Home().path() / "dats/db");
     ChemDbContext context;
     context.folder = Home().path();
-    ChemDbCursor cursor;
-    cursor.dataFile = 1;
-    cursor.record = 100;
-    ChemRecord record;
-    record.slots[3] = "METAN";
-    record.slots[8] = "CH4";
-    ASSERT_TRUE(RunChemDbOperation(context, cursor, ChemDbOperation::kInsertAfter, record).ok);
+    ASSERT_TRUE(AppendChemRecord(context, 1, {{3, "METAN"}, {8, "CH4"}}));
     SetTolerance(1.1);
   }
   void TearDown() override {

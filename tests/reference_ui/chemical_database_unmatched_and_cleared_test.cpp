@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "base/cp1252_literal.h"
-#include "calculators/formula_info_window.h"
 #include "chemcore/language.h"
 #include "reference/chemical_database_run.h"
 #include "reference/database_engine_logic.h"
 #include "settings/settings.h"
+#include "tests/reference/appended_record.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {
@@ -50,16 +50,8 @@ class ChemicalDatabaseUnmatchedAndCleared : public ToolDialogTest {
       int file;
       const char *name, *cas, *formula;
     } rows[] = {{1, "VANN", "7732-18-5", "H2O"}, {1, "ETANOL", "64-17-5", "C2H5OH"}, {2, "ETANAL", "75-07-0", "CH3CHO"}};
-    for (const auto& row : rows) {
-      ChemDbCursor cursor;
-      cursor.dataFile = row.file;
-      cursor.record = 100;
-      ChemRecord record;
-      record.slots[3] = row.name;
-      record.slots[5] = row.cas;
-      record.slots[8] = row.formula;
-      ASSERT_TRUE(RunChemDbOperation(context, cursor, ChemDbOperation::kInsertAfter, record).ok);
-    }
+    for (const auto& row : rows)
+      ASSERT_TRUE(AppendChemRecord(context, row.file, {{3, row.name}, {5, row.cas}, {8, row.formula}}));
     kept_ = Driver().Call([] { return std::exchange(DbNoDeleteWarning, 0); });  // "Klargjøre ny post" asks
     keptMode_ = Driver().Call([] { return std::exchange(DbFormulaSearchMode, 0); });  // formulas as written
     Open(&RunChemicalDatabaseDialog);
