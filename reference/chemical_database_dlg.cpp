@@ -266,9 +266,10 @@ void Cwm_KjemikaliedatabaseDlg::SearchAndShow(ChemDbSearchPress press) {
   if (code == kQueryBadFormula) return Message(kFormulaSearchError);
   if (code != kQueryOk) return SetFieldText(*this, kStatus, LastErrorText);
   if (ChemDatabaseCursor.dataFile != 0) return ShowRecord(true);
-  ShowRecord(ShowFirstChemRecord(context, ChemDatabaseCursor, record_));
-  if (!ShownChemRecordQualifies(context, ChemDatabaseCursor, query.text))
-    SetFieldText(*this, kStatus, NoMatchStatus(press, context.languageCode));
+  const bool firstShown = ShowFirstChemRecord(context, ChemDatabaseCursor, record_);
+  ShowRecord(firstShown);
+  if (!firstShown || !ShownChemRecordQualifies(context, ChemDatabaseCursor, query.text))
+    SetFieldText(*this, kStatus, NoMatchStatus(press, firstShown, context.languageCode));
 }
 
 void Cwm_KjemikaliedatabaseDlg::ShowAfterOperation(const ChemDbWriteResult& written) {

@@ -3,9 +3,10 @@
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 
-std::string NoMatchStatus(ChemDbSearchPress press, int languageCode) {
+std::string NoMatchStatus(ChemDbSearchPress press, bool firstShown, int languageCode) {
   const bool next = press == ChemDbSearchPress::kFindNext;
-  if (languageCode == kLanguageEnglish)
-    return next ? "No more matches: showing the first record" : "No match: showing the first record";
-  return next ? "Ingen flere treff: viser første post"_cp : "Ingen treff: viser første post"_cp;
+  const bool english = languageCode == kLanguageEnglish;
+  std::string text = english ? (next ? "No more matches" : "No match") : (next ? "Ingen flere treff" : "Ingen treff");
+  if (firstShown) text += english ? ": showing the first record" : ": viser første post"_cp;
+  return text;
 }

@@ -1,5 +1,5 @@
-// What the chemical database dialog's message field says when a search shows the first record because no record
-// matched, in the database's language.
+// What the chemical database dialog's message field says when no record matched a search, in the database's
+// language: that the first record is shown in its place, or only that nothing matched when there is none to show.
 #pragma once
 
 #include <string>
@@ -7,4 +7,4 @@
 // Which button searched: "Søke" (from the first record) or "-->" (on from the record shown).
 enum class ChemDbSearchPress { kSearch, kFindNext };
 
-std::string NoMatchStatus(ChemDbSearchPress press, int languageCode);
+std::string NoMatchStatus(ChemDbSearchPress press, bool firstShown, int languageCode);

@@ -27,13 +27,14 @@ struct LanguageTexts {
   int language;
   std::string noMatch;
   std::string noFurtherMatch;
+  std::string nothingMatched;  // and no record to show
   std::string noName;
   std::string waterMass;
 };
 const LanguageTexts kLanguages[] = {
-    {kLanguageNorwegian, "Ingen treff: viser første post"_cp, "Ingen flere treff: viser første post"_cp,
+    {kLanguageNorwegian, "Ingen treff: viser første post"_cp, "Ingen flere treff: viser første post"_cp, "Ingen treff",
      "MANGLENDE NAVN\n\nNavnefeltet er tomt.\nSkriv inn postens navn før lagring!"_cp, "Formelmasse = 18.0153g/mol"},
-    {kLanguageEnglish, "No match: showing the first record", "No more matches: showing the first record",
+    {kLanguageEnglish, "No match: showing the first record", "No more matches: showing the first record", "No match",
      "MISSING NAME\n\nThe name field is empty.\nEnter the record's name before saving!", "Formula mass = 18.0153g/mol"},
 };
 
@@ -147,6 +148,22 @@ TEST_F(ChemicalDatabaseUnmatchedAndCleared, ASearchWithoutAMatchSaysItShowsTheFi
     // Once the fields are emptied for a new record, no record is shown to speak of.
     PrepareNew(IDYES);
     EXPECT_EQ(Field(kStatus), "");
+  }
+}
+
+// A database without records has no first record to show in place of a match: the field says only that
+// nothing matched.
+TEST_F(ChemicalDatabaseUnmatchedAndCleared, ASearchOfADatabaseWithoutRecordsSaysOnlyThatNothingMatched) {
+  for (const char* file : kFiles) WriteData(file, "");
+  for (const LanguageTexts& texts : kLanguages) {
+    SCOPED_TRACE(texts.language);
+    SetLanguage(texts.language);
+    Click(kClearSearch);
+    Put(kNameSearch, "aspirin");
+    Click(kSearch);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(Field(kName), "");
+    EXPECT_EQ(Field(kStatus), texts.nothingMatched);
   }
 }
 
