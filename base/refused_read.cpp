@@ -1,5 +1,7 @@
 #include "base/refused_read.h"
 
+#include <cerrno>
+
 #include "base/write_path.h"
 
 namespace {
@@ -12,4 +14,8 @@ void SetRefusedReadListener(RefusedReadListener listener) { g_listener = listene
 
 void NoteRefusedRead(const std::filesystem::path& path, int reason) {
   if (g_listener && (reason == kForeignLinkError || reason == kReplacedByLinkError)) g_listener(path, reason);
+}
+
+void NoteUnreadDataFile(const std::filesystem::path& path, int reason) {
+  if (g_listener && reason != 0 && reason != ENOENT) g_listener(path, reason);
 }

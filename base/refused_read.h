@@ -1,5 +1,6 @@
 // Reads of data files that the link rule refused (a link of another user's on the path, or a folder on it
-// replaced by a link): handed to whoever tells the user, as they happen.
+// replaced by a link), and those a reader refused and leaves to the same boxes: handed to whoever tells the
+// user, as they happen.
 #pragma once
 
 #include <filesystem>
@@ -11,3 +12,7 @@ void SetRefusedReadListener(RefusedReadListener listener);
 
 // Tells the listener when `reason` is one of the link rule's refusals; other failures are the reader's to report.
 void NoteRefusedRead(const std::filesystem::path& path, int reason);
+
+// Tells the listener of a data file its reader could not read for any reason (a folder, a FIFO, past the size or
+// line limit, the link rule); nothing for 0 or no file (ENOENT).
+void NoteUnreadDataFile(const std::filesystem::path& path, int reason);

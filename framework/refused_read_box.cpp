@@ -106,7 +106,11 @@ void TellRefusedReadsInBoxes() {
 std::string RefusedReadsText(const std::vector<RefusedRead>& reads) {
   if (reads.empty()) return {};
   const bool english = LanguageCode == kLanguageEnglish;
-  if (reads.size() == 1) return ReadErrorMessage(reads.front().name, reads.front().reason);
+  if (reads.size() == 1) {
+    const RefusedRead& read = reads.front();
+    const std::string limit = ListReadLimitMessage(read.name, read.reason);
+    return limit.empty() ? ReadErrorMessage(read.name, read.reason) : limit;
+  }
   std::string text = english ? "READ ERROR\n\nThese files could not be read:\n" : "LESEFEIL\n\nDisse filene kunne ikke leses:\n";
   for (std::size_t i = 0; i < reads.size() && i < kListedReads; ++i)
     text += reads[i].name + ": " + FileErrorReason(reads[i].reason) + "\n";

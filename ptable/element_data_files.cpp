@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/paths.h"
+#include "base/refused_read.h"
 #include "chemcore/language.h"
 #include "chemcore/record_files.h"
 #include "chemcore/text_descramble.h"
@@ -13,10 +14,15 @@ namespace {
 constexpr std::size_t kHistoryBufferSize = 7898;
 constexpr std::size_t kRecordBufferSize = 254;
 
-// The file's lines as the fixed-buffer reader sees them, each without its line end; nothing when absent.
+// The file's lines as the fixed-buffer reader sees them, each without its line end; nothing when it cannot be
+// read, and then the refused-read listener hears why (a missing file is no news).
 std::vector<std::string> ReadPieces(std::string_view fileName, std::size_t bufferSize,
                                     const std::filesystem::path& base) {
-  return ReadListFileLines(base / MapDataPath(fileName, base), bufferSize).value_or(std::vector<std::string>{});
+  const std::filesystem::path path = base / MapDataPath(fileName, base);
+  int error = 0;
+  std::optional<std::vector<std::string>> lines = ReadListFileLines(path, bufferSize, kAllPieces, &error);
+  NoteUnreadDataFile(path, error);
+  return std::move(lines).value_or(std::vector<std::string>{});
 }
 
 bool IsSeparator(const std::string& line) { return !line.empty() && line[0] == '\\'; }

@@ -1,7 +1,9 @@
 // Readers of the element data files under "dats\datfiles\atomdef\": history texts, nuclear-magnetic data of
 // the stable isotopes, susceptibilities, and the scrambled unstable-isotope and decay files. Each call opens
 // its file, reads it from the start and closes it; a file that cannot be opened for update counts as absent.
-// Texts are Windows-1252. `base` is the folder the relative file names are resolved in (the working folder).
+// One that is there but cannot be read (no regular file, past the size or line limit) is told to the
+// refused-read listener (NoteUnreadDataFile). Texts are Windows-1252. `base` is the folder the relative file
+// names are resolved in (the working folder).
 #pragma once
 
 #include <array>

@@ -67,18 +67,6 @@ class ReadBehindForeignLink : public ShellProgramTest {
     }
     return texts;
   }
-  // Answers the open box with OK as often as one comes back, ten times at most; the texts of the boxes answered.
-  std::vector<std::string> AnswerBoxesTenTimes() {
-    std::vector<std::string> texts;
-    for (int answer = 0; answer < 10; ++answer) {
-      const auto boxes = Boxes();
-      if (boxes.empty()) break;
-      texts.push_back(boxes.front().text);
-      HWND box = boxes.front().window;
-      EXPECT_TRUE(Driver().Do([box] { PressMessageBoxButton(box, IDOK); }));
-    }
-    return texts;
-  }
   // Every file of the data folder that holds the secret.
   std::vector<std::string> FilesHoldingTheSecret() {
     std::vector<std::string> found;

@@ -74,6 +74,18 @@ class ShellProgramTest : public ProgramTest {
   std::vector<MessageBoxInfo> Boxes() {
     return Driver().Call([] { return OpenMessageBoxes(); });
   }
+  // Answers the open box with OK as often as one comes back, ten times at most; the texts of the boxes answered.
+  std::vector<std::string> AnswerBoxesTenTimes() {
+    std::vector<std::string> texts;
+    for (int answer = 0; answer < 10; ++answer) {
+      const auto boxes = Boxes();
+      if (boxes.empty()) break;
+      texts.push_back(boxes.front().text);
+      HWND box = boxes.front().window;
+      EXPECT_TRUE(Driver().Do([box] { PressMessageBoxButton(box, IDOK); }));
+    }
+    return texts;
+  }
   HWND Owner(HWND window) {
     return Driver().Call([window] { return GetWindow(window, GW_OWNER); });
   }
