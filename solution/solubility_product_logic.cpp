@@ -42,7 +42,7 @@ void ClearResultRow(Form& form) {
          &form.resultAnionExponent});
 }
 
-// What a failed dissociation check or a result out of range leaves: no ion expression, no computed values.
+// No ion expression, no computed values.
 void ClearComputedFields(Form& form) {
   Clear({&form.cationName, &form.anionName, &form.cationExponent, &form.anionExponent, &form.cationPower,
          &form.anionPower, &form.amounts[1], &form.amounts[2], &form.amounts[3], &form.masses[1], &form.masses[2],
@@ -50,9 +50,9 @@ void ClearComputedFields(Form& form) {
   ClearResultRow(form);
 }
 
-// A refused number takes what the calculation before computed with it: the computed fields, and the compound's
+// A refused press takes what the calculation before computed with it: the computed fields, and the compound's
 // amount and mass except the one a calculation reads (none when a concentration or Ksp is given) and the
-// refused text.
+// refused text (none when a check refused the press).
 void ClearResultsOfRefusal(Form& form, const std::string* refused) {
   ClearComputedFields(form);
   const bool concentrationGiven = !form.ksp.empty() || !form.cationConc.empty() || !form.anionConc.empty() ||
@@ -116,7 +116,8 @@ Solver ChooseSolver(const SolubilityTexts& texts) {
   return nullptr;
 }
 
-// Checks the combination, solves and checks the dissociation; false when a result is not finite.
+// Checks the combination, solves and checks the dissociation; false when a result is not finite. A check that
+// refuses the press takes the results of the press before with it, as a refused number does.
 bool Solve(Form& form, bool numberEntered, const BalanceLimits& limits, std::vector<std::string>& messages) {
   SolubilityTexts texts{{form.compound, form.cation, form.anion, form.water},
                         form.amounts,
@@ -127,6 +128,7 @@ bool Solve(Form& form, bool numberEntered, const BalanceLimits& limits, std::vec
   if (!ConcFromAmount(texts)) return false;
   if (std::string problem = CheckCombination(texts); !problem.empty()) {
     messages.push_back(std::move(problem));
+    ClearResultsOfRefusal(form, nullptr);
     return true;
   }
   const Solver solver = ChooseSolver(texts);
@@ -141,7 +143,7 @@ bool Solve(Form& form, bool numberEntered, const BalanceLimits& limits, std::vec
   const DissociationBalance balance = CheckDissociationBalance(texts.species, ions, limits);
   if (balance != DissociationBalance::kBalanced) {
     messages.push_back(DissociationMessage(balance, MessageUse::kDialog));
-    ClearComputedFields(form);
+    ClearResultsOfRefusal(form, nullptr);
     return true;
   }
   form.amounts = texts.amounts;

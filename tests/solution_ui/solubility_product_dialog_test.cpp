@@ -222,6 +222,63 @@ TEST_F(SolubilityProductDialog, ARefusedNumberTakesTheResultsOfTheNumbersBeforeW
   }
 }
 
+// AgCl of example 1 calculated, then each check refuses a press: no result field keeps what the press before
+// computed; only what the case typed stays.
+TEST_F(SolubilityProductDialog, EveryRefusalLeavesNoResultOfThePressBefore) {
+  const int results[] = {kAmount,    kMass,      10231,      10232,         10236,         10237,     kWaterAmount,
+                         kWaterMass, kCationName, kAnionName, kCationExponent, kAnionExponent, 10204, 10205,
+                         kResultKsp, kResultCation, kResultAnion, 10275,    10276};
+  struct Case {
+    const char* what;
+    std::map<int, std::string> fields;
+    const char *english, *norwegian;  // the box's heading
+  };
+  const Case cases[] = {
+      {"the solvent emptied", {{kKsp, "1.77E-10"}, {kSolvent, ""}}, "MISSING SOLVENT",
+       "MANGLENDE L\xD8SNINGSMIDDEL"},
+      {"an amount in no solvent", {{kAmount, "0.001"}, {kSolvent, ""}}, "MISSING SOLVENT",
+       "MANGLENDE L\xD8SNINGSMIDDEL"},
+      {"a coefficient on the compound", {{kCompound, "2AgCl"}, {kKsp, "1.77E-10"}}, "ILLEGAL COMPUND",
+       "ULOVLIG FORBINDELSE"},
+      {"Ksp, an ion and a common ion", {{kKsp, "1.77E-10"}, {kAnionConc, "1E-5"}, {kCommonCation, "0.1"}},
+       "ERRONEOUS USE OF NUMBER FIELD", "FEILAKTIG BRUK AV NUMMERFELTER"},
+      {"Ksp and an ion", {{kKsp, "1.77E-10"}, {kCationConc, "1E-5"}}, "ERRONEOUS USE OF NUMBER FIELD",
+       "FEILAKTIG BRUK AV NUMMERFELTER"},
+      {"both ions", {{kCationConc, "1E-5"}, {kAnionConc, "1E-5"}}, "ERRONEOUS USE OF NUMBER FIELD",
+       "FEILAKTIG BRUK AV NUMMERFELTER"},
+      {"both common ions", {{kKsp, "1.77E-10"}, {kCommonCation, "0.1"}, {kCommonAnion, "0.1"}},
+       "ERRONEOUS USE OF NUMBER FIELD (COMMON ION EFFECT CALC.)", "FEILAKTIG PLASSERTE VERDIER VED FELLESIONBEREGNING"},
+      {"an ion and a common ion", {{kAnionConc, "1E-5"}, {kCommonCation, "0.1"}},
+       "ERRONEOUS USE OF NUMBER FIELD (COMMON ION EFFECT CALC.)", "FEILAKTIG PLASSERTE VERDIER VED FELLESIONBEREGNING"},
+      {"a common ion without Ksp", {{kCommonAnion, "0.1"}}, "MISSING SOLUBILITY PRODUCT",
+       "MANGLENDE L\xD8SELIGHETSPRODUKT"},
+      {"a dissociation out of balance", {{kAnion, "2Cl-"}, {kKsp, "1.77E-10"}}, "BALANCE ERROR IN DISSOC. EXPR.",
+       "BALANSERINGSFEIL I DISSOSIASJONSUTTRYKKET"},
+      {"an illegal number", {{kKsp, "abc"}}, "ILLEGAL NUMBER", "TALLFEIL"},
+  };
+  for (const int language : {kLanguageNorwegian, kLanguageEnglish}) {
+    SetLanguage(language);
+    Open(&RunSolubilityProductDialog);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (language == kLanguageEnglish ? " (English)" : ""));
+      Click(kFirstExample);
+      ASSERT_EQ(Calculate(), std::vector<std::string>{});
+      ASSERT_NE(Text(kMass), "");
+      Fill({{kKsp, ""}, {kSolvent, "1"}});
+      Fill(c.fields);
+      const std::vector<std::string> boxes = Calculate();
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].substr(0, boxes[0].find("\n\n")), language == kLanguageEnglish ? c.english : c.norwegian);
+      for (const int id : results) {
+        if (!c.fields.contains(id)) {
+          EXPECT_EQ(Text(id), "") << id;
+        }
+      }
+    }
+    Click(IDCANCEL);
+  }
+}
+
 TEST_F(SolubilityProductDialog, AnExponentWithAPointIsAnIllegalNumberInEveryNumberField) {
   SetLanguage(kLanguageEnglish);
   Open(&RunSolubilityProductDialog);
