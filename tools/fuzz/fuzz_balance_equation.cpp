@@ -3,11 +3,13 @@
 // them; the middle limit stays small so that every run ends well inside the fuzzer's timeout.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "chemcore/balancer.h"
 #include "chemcore/thermo_data.h"
@@ -35,6 +37,36 @@ void PrepareDataFolder() {
   if (chdir(folder.c_str()) != 0) std::perror("chdir");
 }
 
+// A column that shows no number: FormatG of an infinity or a NaN.
+bool IsNoNumber(std::string_view column) { return column.ends_with("INF") || column.ends_with("NAN"); }
+
+// A table row is the species name, tabs up to its column (none after a name of 40 characters or more), the
+// second column, one or two tabs, the third column and " \n". A name can hold tabs and "INF" after a NUL, so
+// only the columns are looked at: the text after the last tab, and the tab-free text before the tabs in front of
+// it, which ends with the second column (a long name runs into it, and no number ends as "INF" or "NAN" does).
+bool RowShowsNoNumber(std::string_view row) {
+  if (row.ends_with(' ')) row.remove_suffix(1);
+  const std::size_t lastTab = row.rfind('\t');
+  if (lastTab == std::string_view::npos) return false;
+  if (IsNoNumber(row.substr(lastTab + 1))) return true;
+  const std::size_t secondEnd = row.find_last_not_of('\t', lastTab);
+  if (secondEnd == std::string_view::npos) return false;
+  const std::size_t tabBefore = row.rfind('\t', secondEnd);
+  const std::size_t secondStart = tabBefore == std::string_view::npos ? 0 : tabBefore + 1;
+  return IsNoNumber(row.substr(secondStart, secondEnd + 1 - secondStart));
+}
+
+// Rows end at line feeds; a name holding one (after a NUL) would cut its row, so such a table is not checked.
+bool TableShowsNoNumber(std::string_view table, std::string_view equation) {
+  if (equation.find('\n') != std::string_view::npos) return false;
+  for (std::size_t start = 0; start < table.size();) {
+    const std::size_t end = std::min(table.find('\n', start), table.size());
+    if (RowShowsNoNumber(table.substr(start, end - start))) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -55,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ApplySettingText(13, std::to_string((data[2] & 1) ? low : low * 100000));
   const int thermoFlag = (options >> 1) & 1;
   ThermoPropertyIndex = (options >> 2) % 6;
-  std::string equation(reinterpret_cast<const char*>(data + 3), size - 3);
+  const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
+  std::string equation(input);
   std::string table;
   std::uint8_t missingEnthalpy = 0;
   std::uint8_t missingEntropy = 0;
@@ -65,8 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const BalanceStatus status = balance(2, missingEnthalpy, missingEntropy, thermoFlag, BalanceLimitMin, limitMid,
                                        BalanceLimitMax, enthalpy, entropy, equation, table);
   if (status != kBalanced) return 0;
-  for (const char* notANumber : {"\tINF", "\t-INF", "\tNAN", "\t-NAN"})
-    if (table.find(notANumber) != std::string::npos) __builtin_trap();
+  if (TableShowsNoNumber(table, input)) __builtin_trap();
   if (equation.ends_with("INFkJ") || equation.ends_with("NANkJ")) __builtin_trap();
   return 0;
 }
