@@ -54,7 +54,8 @@ std::string Replaced(std::string text, const std::string& mark, const std::strin
 std::string ManipulationFailureText(const FailedManipulation& failed, int languageCode) {
   return InLanguage({"Datamanipulasjonen f(x,y) gir ", "The data manipulation f(x,y) gives "}, languageCode) +
          GetEvaluatorErrorText(failed.code, languageCode) + InLanguage({" i punkt ", " at point "}, languageCode) +
-         std::to_string(failed.point) + " (X = " + FormatG(failed.x) + ", Y = " + FormatG(failed.y) + ").";
+         std::to_string(failed.point) + " (X = " + FormatG(failed.x) + ", Y = " + FormatG(failed.y) + ").\n" +
+         InLanguage({"Punktene er tegnet slik de er gitt.", "The points are drawn as given."}, languageCode);
 }
 
 std::string FitRefusalMessage(const PlotRefusal& refusal, int languageCode) {

@@ -85,11 +85,14 @@ void PreparePlotData(const PlotPipelineInput& input, PlotRange& range, PlotPipel
   if (!read) result.refusal = RefusalOfToken(input.dataText, refused);
   PlotData data = read.value_or(PlotData{});
   int failedPoint = -1;
+  const PlotData given = data;
   result.manipulationError = ManipulatePlotData(data, input.manipulation, input.radians, &failedPoint);
-  // Data rewritten only in part give no fit.
+  // Data rewritten only in part are neither data set: they give no fit, and every point is drawn as given.
   const bool manipulated = failedPoint < 0;
-  if (!manipulated)
+  if (!manipulated) {
+    data = given;
     result.refusal.manipulation = {failedPoint + 1, data.x[failedPoint], data.y[failedPoint], result.manipulationError};
+  }
   SortPlotData(data);
   if (input.derivativeMode == 1 || input.derivativeMode == 2) DifferentiatePlotData(data, input.derivativeMode);
 

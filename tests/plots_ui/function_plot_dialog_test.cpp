@@ -289,7 +289,7 @@ TEST_F(FunctionPlotDialog, ErrorTextsAndBadInput) {
       {"1 2 3 4", "1/x", "", "", ""},
       {"1 2 3 4", "", "ln(y-3)", "", "LOG <=0 FEIL",
        "INGEN KURVETILPASNING\n\nBeste tilpasning:\nDatamanipulasjonen f(x,y) gir LOG <=0 FEIL i punkt 1 "
-       "(X = 1, Y = 2)."},
+       "(X = 1, Y = 2).\nPunktene er tegnet slik de er gitt."},
       {"", "", "y*2", "", "XY-DATA ?"},
       {"abc 1e999 nan", "1/(x-x)", "", "DIVNULL FEIL", "",
        "FEIL I DATA: (X Y)\n\nLinje 1: abc 1e999 nan\n\n\"1e999\" er utenfor tallomr\xE5"

@@ -107,17 +107,19 @@ TEST_F(FunctionPlotVariables, AManipulationFailingOnAPointGivesNoFit) {
   } cases[] = {
       {"1 5\r\n2 6\r\n3 7\r\n4 9", "1/(x-2)", 10, {"DIVNULL FEIL", "DIVZERO-ERR"},
        {"INGEN KURVETILPASNING\n\nY=A+B*X+C*X^2:\nDatamanipulasjonen f(x,y) gir DIVNULL FEIL i punkt 2 "
-        "(X = 2, Y = 6).",
-        "NO CURVE FIT\n\nY=A+B*X+C*X^2:\nThe data manipulation f(x,y) gives DIVZERO-ERR at point 2 (X = 2, Y = 6)."}},
+        "(X = 2, Y = 6).\nPunktene er tegnet slik de er gitt.",
+        "NO CURVE FIT\n\nY=A+B*X+C*X^2:\nThe data manipulation f(x,y) gives DIVZERO-ERR at point 2 (X = 2, Y = 6).\n"
+        "The points are drawn as given."}},
       {"2 5\r\n1 6\r\n0 7\r\n4 9", "ln(x)", kFitBestFit, {"LOG <=0 FEIL", "LOG <=0 ERR"},
        {"INGEN KURVETILPASNING\n\nBeste tilpasning:\nDatamanipulasjonen f(x,y) gir LOG <=0 FEIL i punkt 3 "
-        "(X = 0, Y = 7).",
-        "NO CURVE FIT\n\nBest fit:\nThe data manipulation f(x,y) gives LOG <=0 ERR at point 3 (X = 0, Y = 7)."}},
+        "(X = 0, Y = 7).\nPunktene er tegnet slik de er gitt.",
+        "NO CURVE FIT\n\nBest fit:\nThe data manipulation f(x,y) gives LOG <=0 ERR at point 3 (X = 0, Y = 7).\n"
+        "The points are drawn as given."}},
       {"0 1\r\n45 2\r\n90 3\r\n135 4\r\n180 5", "y*tan(x)", 11, {"TALLFEIL", "NUMBER-ERR"},
        {"INGEN KURVETILPASNING\n\nY=A+B*X+C*X^2+D*X^3:\nDatamanipulasjonen f(x,y) gir TALLFEIL i punkt 3 "
-        "(X = 90, Y = 3).",
+        "(X = 90, Y = 3).\nPunktene er tegnet slik de er gitt.",
         "NO CURVE FIT\n\nY=A+B*X+C*X^2+D*X^3:\nThe data manipulation f(x,y) gives NUMBER-ERR at point 3 "
-        "(X = 90, Y = 3)."}},
+        "(X = 90, Y = 3).\nThe points are drawn as given."}},
   };
   for (const int language : {kLanguageNorwegian, kLanguageEnglish}) {
     SetLanguage(language);
@@ -132,6 +134,35 @@ TEST_F(FunctionPlotVariables, AManipulationFailingOnAPointGivesNoFit) {
       EXPECT_EQ(Text(kSse), "");
       // The points are drawn all the same.
       EXPECT_EQ(Drawing().pipeline.points.Count(), std::count(c.data, c.data + std::strlen(c.data), '\n') + 1);
+    }
+    Click(2);
+  }
+}
+
+// The points before the failing one are not drawn rewritten beside the rest as typed: all are drawn as typed,
+// the window scaled to them, and the box and the red word say so.
+TEST_F(FunctionPlotVariables, AFailedManipulationDrawsEveryPointAsTyped) {
+  const char* word[2] = {"DIVNULL FEIL", "DIVZERO-ERR"};
+  const char* box[2] = {
+      "INGEN KURVETILPASNING\n\nY=A+B*X+C*X^2:\nDatamanipulasjonen f(x,y) gir DIVNULL FEIL i punkt 2 (X = 2, Y = 2)."
+      "\nPunktene er tegnet slik de er gitt.",
+      "NO CURVE FIT\n\nY=A+B*X+C*X^2:\nThe data manipulation f(x,y) gives DIVZERO-ERR at point 2 (X = 2, Y = 2)."
+      "\nThe points are drawn as given."};
+  for (const int language : {kLanguageNorwegian, kLanguageEnglish}) {
+    SCOPED_TRACE(language);
+    SetLanguage(language);
+    OpenPlot();
+    const int l = language == kLanguageNorwegian ? 0 : 1;
+    EXPECT_EQ(FitManipulated("1 1\r\n2 2\r\n3 3\r\n4 4", "1/(x-2)", 10), std::string(box[l]));
+    EXPECT_EQ(Text(kManipulationError), word[l]);
+    // 1..4 with 1/8 below and 9/64 above, on both axes.
+    EXPECT_EQ(Ranges(), (std::array<std::string, 4>{"0.625", "4.42188", "0.625", "4.42188"}));
+    const PlotPoints points = Drawing().pipeline.points;
+    ASSERT_EQ(points.Count(), 4);
+    for (int j = 0; j < 4; ++j) {
+      const double typed = j + 1;
+      EXPECT_NEAR(points.x[j], 80 + (typed - 0.625) * 340 / 3.796875, 0.5) << j;
+      EXPECT_NEAR(points.y[j], 380 - (typed - 0.625) * 200 / 3.796875, 0.5) << j;
     }
     Click(2);
   }
