@@ -169,6 +169,10 @@ void Cwm_FUNCPLOTDlg::OnFigureTextChange(UINT id) {
   } else if (id == kXAxisField) {
     FunctionPlot.redrawPart = PlotRedrawPart::XAxisText;
     area = {80, 404, 497, 404 + PlotTextLayout::kAxisTextHeight};
+  } else if (FunctionPlot.textLayout.leftmostYLabel < PlotTextLayout::kYLabelsClearOfText) {
+    // Y labels in the Y-axis text's column make room for it.
+    FunctionPlot.redrawPart = PlotRedrawPart::Whole;
+    area = PlotTextLayout::kPlotArea;
   } else {
     FunctionPlot.redrawPart = PlotRedrawPart::YAxisText;
     area = {yAxisX, 132, yAxisX + PlotTextLayout::kAxisTextHeight, 380};
@@ -217,7 +221,11 @@ void Cwm_FUNCPLOTDlg::FullDrawing(CDC& dc) {
   SetFieldText(*this, kEquationField, drawing.pipeline.equation);
   SetFieldText(*this, kR2Field, drawing.pipeline.r2);
   SetFieldText(*this, kSseField, drawing.pipeline.sse);
-  if (drawing.HasBody()) DrawFunctionPlotBody(dc, drawing, DrawOptions(), FunctionPlot.textLayout);
+  if (drawing.HasBody()) {
+    PlotDrawOptions options = DrawOptions();
+    options.yAxisText = !FunctionPlot.figureTexts.yAxis.empty();
+    DrawFunctionPlotBody(dc, drawing, options, FunctionPlot.textLayout);
+  }
   const int functionCode = drawing.functionPresent && drawing.functionError > 0 ? drawing.functionError : 0;
   SetFieldText(*this, kFunctionError, GetEvaluatorErrorText(functionCode, LanguageCode));
   std::string manipulationError;

@@ -4,6 +4,7 @@
 
 #include "framework/plot_font.h"
 #include "plots/curve_fit_logic.h"
+#include "plots/function_plot_tick_labels.h"
 #include "plots/plot_pipeline_logic.h"
 #include "platform/gdi/gdi_constants.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kFunctionColor = RGB(128, 0, 0);
 constexpr int kThickPen = 3;
-constexpr int kTickLength = 5;
 constexpr int kMarkerHalf = 5;
 
 int Pixel(float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); }
@@ -70,23 +70,20 @@ void DrawMarkers(CDC& dc, const PlotPoints& points) {
   }
 }
 
-void DrawTicks(CDC& dc, const FunctionPlotDrawing& drawing, PlotTextLayout& layout) {
+void DrawTicks(CDC& dc, const FunctionPlotDrawing& drawing, bool yAxisText, PlotTextLayout& layout) {
   const AxisTicks& x = drawing.pipeline.xTicks;
   const AxisTicks& y = drawing.pipeline.yTicks;
-  const int stride = XTickLabelStride(x);
-  for (int s = kFirstTickSlot; s <= x.lastSlot && s < kAxisTickCapacity; ++s) {
-    Line(dc, {x.column[s], x.row[s]}, {x.column[s], x.row[s] + kTickLength});
-    if ((s - kFirstTickSlot) % stride != 0) continue;
-    const POINT origin = XTickLabelOrigin(x.column[s], x.row[s], x.label[s]);
-    dc.TextOut(origin.x, origin.y, x.label[s]);
-  }
-  layout.leftmostYLabel = kFunctionPlotFrame.left;
-  for (int s = kFirstTickSlot; s <= y.lastSlot && s < kAxisTickCapacity; ++s) {
-    Line(dc, {y.column[s], y.row[s]}, {y.column[s] - kTickLength, y.row[s]});
-    const POINT origin = YTickLabelOrigin(y.column[s], y.row[s], y.label[s]);
-    dc.TextOut(origin.x, origin.y, y.label[s]);
-    layout.leftmostYLabel = std::min(layout.leftmostYLabel, static_cast<int>(origin.x));
-  }
+  for (int s = kFirstTickSlot; s <= x.lastSlot && s < kAxisTickCapacity; ++s)
+    Line(dc, {x.column[s], x.row[s]}, {x.column[s], x.row[s] + kPlotTickMarkLength});
+  for (int s = kFirstTickSlot; s <= y.lastSlot && s < kAxisTickCapacity; ++s)
+    Line(dc, {y.column[s], y.row[s]}, {y.column[s] - kPlotTickMarkLength, y.row[s]});
+  TickLabelDevice screen;
+  screen.labelHeight = PlotTextLayout::kLabelHeight;
+  screen.inside = PlotTextLayout::kLabelsInside;
+  screen.width = PlotTextLayout::kPlotArea.right;
+  screen.yLabelsLeast = yAxisText ? PlotTextLayout::kYLabelsClearOfText : screen.inside;
+  DrawXTickLabels(dc, x, XTickLabelStride(x), screen);
+  layout.leftmostYLabel = DrawYTickLabels(dc, y, screen);
 }
 
 void DrawText(CDC& dc, int height, int escapement, int x, int y, const std::string& text) {
@@ -119,7 +116,7 @@ int LeadingBlanks(const std::string& text) {
 
 POINT XTickLabelOrigin(int tickX, int tickY, const std::string& label) {
   const int shift = (label.find('.') != std::string::npos ? 2 : 0) + (label.find('-') != std::string::npos ? 2 : 0);
-  return {tickX - 4 * static_cast<int>(label.size()) + shift, tickY + kTickLength};
+  return {tickX - 4 * static_cast<int>(label.size()) + shift, tickY + kPlotTickMarkLength};
 }
 
 int XTickLabelStride(const AxisTicks& x) {
@@ -149,13 +146,10 @@ void DrawFunctionPlotBody(CDC& dc, const FunctionPlotDrawing& drawing, const Plo
   thickPen.CreatePen(PS_SOLID, kThickPen, kBlack);
   functionPen.CreatePen(PS_SOLID, kThickPen, kFunctionColor);
   tickPen.CreatePen(PS_SOLID, 1, kBlack);
-  CFont labelFont;
-  CreatePlotFont(labelFont, PlotTextLayout::kLabelHeight);
 
   CPen* oldPen = dc.SelectObject(&gridPen);
   if (options.showGrid == 1) DrawGrid(dc, drawing);
   dc.SelectObject(&thickPen);
-  CFont* oldFont = dc.SelectObject(&labelFont);
   if (options.showFrame == 1) DrawFrame(dc);
   if (drawing.pipeline.interpolation == InterpolationState::Sampled) DrawCurve(dc, drawing.pipeline.dataCurve);
   if (drawing.functionPresent && drawing.functionError == 0) {
@@ -166,9 +160,8 @@ void DrawFunctionPlotBody(CDC& dc, const FunctionPlotDrawing& drawing, const Plo
   if (DrawsInterpolationPolyline(drawing, options.fitModel)) DrawInterpolationPolyline(dc, drawing.pipeline.points);
   if (options.hidePoints != 1) DrawMarkers(dc, drawing.pipeline.points);
   dc.SelectObject(&tickPen);
-  DrawTicks(dc, drawing, layout);
+  DrawTicks(dc, drawing, options.yAxisText, layout);
   dc.SelectObject(oldPen);
-  dc.SelectObject(oldFont);
 }
 
 void DrawFunctionPlotTexts(CDC& dc, const PlotFigureTexts& texts, const PlotTextLayout& layout, PlotRedrawPart part) {

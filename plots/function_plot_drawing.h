@@ -11,6 +11,7 @@ struct PlotDrawOptions {
   int showGrid = 0;
   int showFrame = 0;
   int fitModel = 0;
+  bool yAxisText = true;  // a Y-axis text is drawn: the Y labels keep clear of its column
 };
 
 

@@ -5,6 +5,7 @@
 
 #include "framework/plot_font.h"
 #include "framework/print_page.h"
+#include "plots/function_plot_tick_labels.h"
 #include "plots/plot_pipeline_logic.h"
 #include "platform/gdi/device_caps.h"
 #include "platform/gdi/gdi_constants.h"
@@ -17,7 +18,6 @@ constexpr float kFrameBand = 3.0f;
 constexpr float kFrameOffset = 0.3f * kFrameBand;
 constexpr int kMarkerHalf = 2;
 constexpr float kRingFactor = 3;
-constexpr int kTickLength = 5;
 
 int Device(float value) { return static_cast<int>(std::clamp(value, -1e8f, 1e8f)); }
 int Count(float value) { return std::max(0, static_cast<int>(value)); }
@@ -107,25 +107,27 @@ class PagePainter {
     }
   }
 
-  void Ticks(const AxisTicks& x, const AxisTicks& y) {
-    CFont font;
-    CreatePlotFont(font, Count(PlotTextLayout::kLabelHeight * s_.sy));
-    CFont* old = dc_.SelectObject(&font);
-    const int stride = XTickLabelStride(x);
+  // Ticks and their labels; Y labels beside a `yAxisText` keep clear of its column.
+  void Ticks(const AxisTicks& x, const AxisTicks& y, bool yAxisText) {
     for (int s = kFirstTickSlot; s <= x.lastSlot && s < kAxisTickCapacity; ++s) {
       for (int v = 0; v < Count(s_.sx); ++v)
-        Line(dc_, X(x.column[s]) + v, Y(x.row[s]), X(x.column[s]) + v, Y(x.row[s] + kTickLength));
-      if ((s - kFirstTickSlot) % stride != 0) continue;
-      const POINT origin = XTickLabelOrigin(x.column[s], x.row[s], x.label[s]);
-      dc_.TextOut(Device(X(origin.x)), Device(Y(origin.y)), x.label[s]);
+        Line(dc_, X(x.column[s]) + v, Y(x.row[s]), X(x.column[s]) + v, Y(x.row[s] + kPlotTickMarkLength));
     }
     for (int s = kFirstTickSlot; s <= y.lastSlot && s < kAxisTickCapacity; ++s) {
       for (int v = 0; v < Count(s_.sy); ++v)
-        Line(dc_, X(y.column[s]), Y(y.row[s]) + v, X(y.column[s] - kTickLength), Y(y.row[s]) + v);
-      const POINT origin = YTickLabelOrigin(y.column[s], y.row[s], y.label[s]);
-      dc_.TextOut(Device(X(origin.x)), Device(Y(origin.y)), y.label[s]);
+        Line(dc_, X(y.column[s]), Y(y.row[s]) + v, X(y.column[s] - kPlotTickMarkLength), Y(y.row[s]) + v);
     }
-    dc_.SelectObject(old);
+    TickLabelDevice page;
+    page.X = [this](float x) { return Device(X(x)); };
+    page.Y = [this](float y) { return Device(Y(y)); };
+    page.labelHeight = Count(PlotTextLayout::kLabelHeight * s_.sy);
+    page.inside = Count(PlotTextLayout::kLabelsInside * s_.sx);
+    page.width = dc_.GetDeviceCaps(HORZRES);
+    page.yLabelsLeast = yAxisText ? Count(PlotTextLayout::kYAxisTextLeastX * s_.sx) +
+                                        Count(PlotTextLayout::kAxisTextHeight * s_.sy) + page.inside
+                                  : page.inside;
+    DrawXTickLabels(dc_, x, XTickLabelStride(x), page);
+    DrawYTickLabels(dc_, y, page);
     dc_.SelectStockObject(SYSTEM_FONT);
   }
 
@@ -178,7 +180,7 @@ void DrawFunctionPlotPage(CDC& dc, const FunctionPlotState& state, const PlotDra
     if (functionDrawn) page.Curve(drawing.functionCurve);
     if (DrawsInterpolationPolyline(drawing, options.fitModel)) page.Polyline(drawing.pipeline.points);
     if (options.hidePoints != 1) page.Markers(drawing.pipeline.points);
-    page.Ticks(drawing.pipeline.xTicks, drawing.pipeline.yTicks);
+    page.Ticks(drawing.pipeline.xTicks, drawing.pipeline.yTicks, !state.figureTexts.yAxis.empty());
   }
   page.FigureTexts(state.figureTexts, state.textLayout);
 }

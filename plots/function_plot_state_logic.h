@@ -23,15 +23,20 @@ struct PlotFigureTexts {
   std::string title, xAxis, yAxis;
 };
 
-// Where the texts stand, in client pixels. The Y-axis text moves with the widest Y tick label.
+// Where the texts stand, in client pixels. The Y-axis text moves with the widest Y tick label, to the window's
+// edge (x 1, turned upward: 1..21) at the most. Tick labels stay two pixels inside the window, and Y labels
+// beside a Y-axis text clear of its column.
 struct PlotTextLayout {
   static constexpr RECT kPlotArea{0, 132, 497, 426};
   static constexpr int kLabelHeight = 16, kAxisTextHeight = 20, kTitleHeight = 34;
   static constexpr POINT kTitleOrigin{1, 135};
   static constexpr POINT kXAxisTextOrigin{80, 404};
   static constexpr int kYAxisTextY = 380;
+  static constexpr int kYAxisTextLeastX = 1;
+  static constexpr int kLabelsInside = 2;
+  static constexpr int kYLabelsClearOfText = kYAxisTextLeastX + kAxisTextHeight + kLabelsInside;
   int leftmostYLabel = 80;
-  int YAxisTextX() const { return leftmostYLabel - 28 > 0 ? leftmostYLabel - 28 : 1; }
+  int YAxisTextX() const { return leftmostYLabel - 28 > 0 ? leftmostYLabel - 28 : kYAxisTextLeastX; }
 };
 
 struct PlotZoomState {
