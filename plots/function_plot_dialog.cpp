@@ -171,8 +171,8 @@ void Cwm_FUNCPLOTDlg::OnFigureTextChange(UINT id) {
     area = {80, 404, 497, 404 + PlotTextLayout::kAxisTextHeight};
   } else if (FunctionPlot.textLayout.leftmostYLabel < PlotTextLayout::kYLabelsClearOfText) {
     // Y labels in the Y-axis text's column make room for it.
-    FunctionPlot.redrawPart = PlotRedrawPart::Whole;
-    area = PlotTextLayout::kPlotArea;
+    RedrawPlot();
+    return;
   } else {
     FunctionPlot.redrawPart = PlotRedrawPart::YAxisText;
     area = {yAxisX, 132, yAxisX + PlotTextLayout::kAxisTextHeight, 380};
