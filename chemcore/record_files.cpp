@@ -1,6 +1,7 @@
 #include "chemcore/record_files.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "base/line_reader.h"
 #include "base/regular_file.h"
@@ -143,15 +144,41 @@ std::vector<std::string> LoadRecordKeys(const fs::path& path, int keyLine, std::
   return RecordKeysOf(file, keyLine);
 }
 
-std::optional<std::vector<std::string>> FindRecordByKey(const fs::path& path, const std::string& key, int keyLine,
-                                                        int lastLine, std::size_t bufferSize) {
-  const auto lines = ReadListFileLines(path, bufferSize);
-  if (!lines || lastLine < 0) return std::nullopt;
-  for (const FileRecord& record : SplitRecords(*lines).records) {
-    if (RecordLine(record, keyLine) != key) continue;
-    std::vector<std::string> found{record.separator};
-    for (int number = 1; number <= lastLine; ++number) found.push_back(RecordLine(record, number));
+bool IsCutPiece(const ListFilePieces& file, std::size_t index) {
+  return index + 1 < file.pieces.size() && !file.pieces[index].bytes.ends_with('\n');
+}
+
+std::optional<FoundRecord> FindRecordAsRead(const fs::path& path, const std::string& key, int keyLine, int lastLine,
+                                            std::size_t bufferSize) {
+  const ListFilePieces file = ReadListFilePieces(path, bufferSize);
+  if (file.error || lastLine < 0) return std::nullopt;
+  const std::size_t count = file.pieces.size();
+  // Records as SplitRecords makes them: a separator not last in the file and the pieces up to the next one.
+  for (std::size_t start = 0; start + 1 < count; ++start) {
+    if (!IsSeparator(file.pieces[start].text)) continue;
+    std::size_t end = start + 1;
+    while (end < count && !IsSeparator(file.pieces[end].text)) ++end;
+    const auto line = [&](int number) {
+      const std::size_t at = start + static_cast<std::size_t>(number);
+      return number >= 1 && at < end ? file.pieces[at].text : std::string();
+    };
+    if (line(keyLine) != key) continue;
+    FoundRecord found;
+    found.lines.push_back(file.pieces[start].text);
+    for (int number = 1; number <= lastLine; ++number) {
+      found.lines.push_back(line(number));
+      if (found.cutLine == 0 && start + static_cast<std::size_t>(number) < end &&
+          IsCutPiece(file, start + static_cast<std::size_t>(number)))
+        found.cutLine = number;
+    }
     return found;
   }
   return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> FindRecordByKey(const fs::path& path, const std::string& key, int keyLine,
+                                                        int lastLine, std::size_t bufferSize) {
+  auto found = FindRecordAsRead(path, key, keyLine, lastLine, bufferSize);
+  if (!found) return std::nullopt;
+  return std::move(found->lines);
 }

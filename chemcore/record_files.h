@@ -84,8 +84,22 @@ std::vector<std::string> LoadListFile(const std::filesystem::path& path);
 std::vector<std::string> LoadRecordKeys(const std::filesystem::path& path, int keyLine,
                                         std::size_t bufferSize = kListFileBufferSize);
 
-// The first record whose key line equals `key` exactly (letter case counts), as lines 0..lastLine
-// (line 0 is its separator; lines the record lacks are empty). nullopt when none matches.
+// True when piece `index` of `file` is a line the buffer cut: it ends without a line end and more of the file
+// follows. A line of bufferSize - 2 characters arrives whole with its line end; a longer one in pieces.
+bool IsCutPiece(const ListFilePieces& file, std::size_t index);
+
+// A record as found: lines 0..lastLine (line 0 is its separator; lines the record lacks are empty), and the
+// first of lines 1..lastLine that is a piece of a longer line (IsCutPiece; the lines after it are shifted),
+// 0 when none is.
+struct FoundRecord {
+  std::vector<std::string> lines;
+  int cutLine = 0;
+};
+
+// The first record whose key line equals `key` exactly (letter case counts); nullopt when none matches.
+std::optional<FoundRecord> FindRecordAsRead(const std::filesystem::path& path, const std::string& key, int keyLine,
+                                            int lastLine, std::size_t bufferSize = kListFileBufferSize);
+// Its lines alone.
 std::optional<std::vector<std::string>> FindRecordByKey(const std::filesystem::path& path, const std::string& key,
                                                         int keyLine, int lastLine,
                                                         std::size_t bufferSize = kListFileBufferSize);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/paths.h"
+#include "chemcore/cut_record_line_message.h"
 #include "chemcore/list_changed_flag.h"
 #include "chemcore/list_read_limit_messages.h"
 #include "chemcore/record_file_bytes.h"
@@ -98,8 +99,13 @@ RecordListEditor::Picked RecordListEditor::Pick(RecordListModel& list, int lastL
                                                 const std::string& shownKey) const {
   const int selected = list.SelectedIndex();
   if (selected < 0) return {};
-  Picked picked{FindRecord(list.Text(selected), lastLine), {}};
-  if (picked.lines) return picked;
+  const std::string key = list.Text(selected);
+  Picked picked;
+  if (auto found = FindRecordAsRead(FilePath(), key, config_.keyLine, lastLine, config_.bufferSize)) {
+    if (found->cutLine > 0) picked.cutLineMessage = CutRecordLineMessage(key, found->cutLine, config_.bufferSize - 2);
+    picked.lines = std::move(found->lines);
+    return picked;
+  }
   const ListedEntries now = Read();
   const auto shown = shownKey.empty() ? now.keys.end() : std::ranges::find(now.keys, shownKey);
   Show(now, list, shown == now.keys.end() ? -1 : static_cast<int>(shown - now.keys.begin()));

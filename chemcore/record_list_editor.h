@@ -86,10 +86,12 @@ class RecordListEditor {
   // as it is now; none when no entry is selected. When another program deleted or renamed it meanwhile, the
   // list is read again with the entry `shownKey` selected (the record the dialog's fields still show; none
   // when it is empty or the file has no such entry, so that no edit takes the fields for another entry's)
-  // and `message` says so.
+  // and `message` says so. A record with a line the reader took in pieces (FoundRecord::cutLine) comes with
+  // `cutLineMessage` (CutRecordLineMessage), so that an editor says it and stores nothing from it.
   struct Picked {
     std::optional<std::vector<std::string>> lines;
     std::string message;
+    std::string cutLineMessage;
   };
   Picked Pick(RecordListModel& list, int lastLine, const std::string& shownKey) const;
 

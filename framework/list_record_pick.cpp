@@ -5,11 +5,34 @@
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
 
-std::optional<std::vector<std::string>> PickListedRecord(const CWnd& dialog, const RecordListEditor& editor,
-                                                         int listId, int keyFieldId, int lastLine) {
+namespace {
+
+RecordListEditor::Picked PickShowingWhyNot(const CWnd& dialog, const RecordListEditor& editor, int listId,
+                                           int keyFieldId, int lastLine) {
   ListBoxModel list(GetDlgItem(dialog.m_hWnd, listId));
   const std::string shownKey = keyFieldId != 0 ? FieldText(dialog, keyFieldId) : std::string();
   RecordListEditor::Picked picked = editor.Pick(list, lastLine, shownKey);
   ShowTrebinMessage(dialog, picked.message);
+  return picked;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> PickListedRecord(const CWnd& dialog, const RecordListEditor& editor,
+                                                         int listId, int keyFieldId, int lastLine) {
+  return PickShowingWhyNot(dialog, editor, listId, keyFieldId, lastLine).lines;
+}
+
+std::optional<std::vector<std::string>> EditorRecordPick::Pick(const CWnd& dialog, const RecordListEditor& editor,
+                                                               int listId, int keyFieldId, int lastLine) {
+  RecordListEditor::Picked picked = PickShowingWhyNot(dialog, editor, listId, keyFieldId, lastLine);
+  if (!picked.lines) return std::nullopt;
+  refusal_ = std::move(picked.cutLineMessage);
+  ShowTrebinMessage(dialog, refusal_);
   return std::move(picked.lines);
+}
+
+bool EditorRecordPick::RefusesSave(const CWnd& dialog) const {
+  ShowTrebinMessage(dialog, refusal_);
+  return !refusal_.empty();
 }

@@ -14,3 +14,18 @@
 // no such entry, or `keyFieldId` is 0: no field shows the key).
 std::optional<std::vector<std::string>> PickListedRecord(const CWnd& dialog, const RecordListEditor& editor,
                                                          int listId, int keyFieldId, int lastLine);
+
+// The record a record editor's fields show. A record with a line the reader took in pieces shows its later
+// lines in the wrong fields: its pick says so in a box, and every save from the fields is refused with that box
+// until another record is picked. Delete is not a save.
+class EditorRecordPick {
+ public:
+  // PickListedRecord, said as above.
+  std::optional<std::vector<std::string>> Pick(const CWnd& dialog, const RecordListEditor& editor, int listId,
+                                               int keyFieldId, int lastLine);
+  // True, after the box, when the fields show such a record.
+  bool RefusesSave(const CWnd& dialog) const;
+
+ private:
+  std::string refusal_;
+};

@@ -6,7 +6,6 @@
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
 #include "framework/list_load.h"
-#include "framework/list_record_pick.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ bool CRecordEditorDlg::RewriteTried(const ListEditResult& result) {
 void CRecordEditorDlg::ShowSelectedRecord() {
   int lastLine = 0;
   for (const RecordLineField& field : layout_.recordFields) lastLine = std::max(lastLine, field.line);
-  const auto lines = PickListedRecord(*this, editor_, kList, layout_.keyField, lastLine);
+  const auto lines = pick_.Pick(*this, editor_, kList, layout_.keyField, lastLine);
   if (!lines) return;
   ShowRecord(*lines);
   shown_ = {{lines->begin() + 1, lines->end()}, HeldLines()};
@@ -112,6 +111,7 @@ void CRecordEditorDlg::EraseFields() {
 void CRecordEditorDlg::EditRecords(UINT id) {
   const ListEditorOperation operation = kListButtons.OperationOf(id);
   if (operation == ListEditorOperation::Delete) return ApplyEditShowingMessage(operation, {});
+  if (pick_.RefusesSave(*this)) return;
   heldAtStore_ = HeldLines();
   std::vector<bool> unchanged;
   for (const RecordLineField& field : layout_.recordFields) unchanged.push_back(FieldUnchanged(field.field));

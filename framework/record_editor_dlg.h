@@ -1,8 +1,9 @@
 // CRecordEditorDlg: the framework base of a modal dialog that edits the records of a data file through a
 // RecordListEditor. Its template has the file's keys in list 10120, the buttons Before 10173, After 10174,
 // Replace 10179 and Delete 10144, "Erase text" 10176 and Close. On opening it fills the list, sets the English
-// texts and the field limits; a double click on an entry shows its record in the fields (PickListedRecord: an
-// entry another program removed is reported and the list read again), "Erase text" empties the fields, Delete
+// texts and the field limits; a double click on an entry shows its record in the fields (EditorRecordPick: an
+// entry another program removed is reported and the list read again, a record with a line read in pieces is
+// said and no save made from it), "Erase text" empties the fields, Delete
 // removes the selected record and shows the editor's message, and Before, After and Replace hand over to
 // StoreRecord, which checks the fields and stores them with ApplyEdit.
 //
@@ -17,6 +18,7 @@
 #include "chemcore/record_list_editor.h"
 #include "chemcore/shown_record.h"
 #include "framework/dialog_fields.h"
+#include "framework/list_record_pick.h"
 #include "framework/sim_modal_dlg.h"
 
 struct FieldLimit {
@@ -77,6 +79,7 @@ class CRecordEditorDlg : public CSimModalDlg {
 
   RecordEditorLayout layout_;
   RecordListEditor editor_;
+  EditorRecordPick pick_;
   ShownRecord shown_;
   std::vector<std::optional<std::string>> heldAtStore_;
   DECLARE_MESSAGE_MAP()

@@ -6,7 +6,6 @@
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
 #include "framework/list_load.h"
-#include "framework/list_record_pick.h"
 #include "reference/spectroscopy_list_buttons.h"
 
 namespace {
@@ -46,8 +45,8 @@ int CReferenceEditorDlg::InitUserDialog() {
 }
 
 void CReferenceEditorDlg::ShowReferenceRecord() {
-  const auto lines = PickListedRecord(*this, editor_, kKeyList, layout_.lineFields[0],
-                                      static_cast<int>(layout_.lineFields.size()));
+  const auto lines =
+      pick_.Pick(*this, editor_, kKeyList, layout_.lineFields[0], static_cast<int>(layout_.lineFields.size()));
   if (!lines) return;
   for (std::size_t line = 0; line < layout_.lineFields.size(); ++line)
     if (layout_.lineFields[line] != 0) SetFieldText(*this, layout_.lineFields[line], (*lines)[line + 1]);
@@ -72,6 +71,7 @@ std::vector<std::string> CReferenceEditorDlg::LineTexts() const {
 void CReferenceEditorDlg::EditReferenceList(UINT id) {
   const ListEditorOperation operation = ListButtonOperation(id);
   if (operation != ListEditorOperation::Delete) {
+    if (pick_.RefusesSave(*this)) return;
     if (!FitsStoredLengths(LineTexts(), limits_)) return ShowTrebinMessage(*this, TextTooLong());
     const std::string message = CheckFields();
     if (!message.empty()) return ShowTrebinMessage(*this, message);

@@ -11,6 +11,7 @@
 #include "chemcore/record_list_editor.h"
 #include "framework/dialog_fields.h"
 #include "framework/generated_dialog.h"
+#include "framework/list_record_pick.h"
 #include "framework/sim_modal_dlg.h"
 
 struct ReferenceEditorLayout {
@@ -45,6 +46,7 @@ class CReferenceEditorDlg : public CGeneratedDialog<CSimModalDlg> {
 
   const ReferenceEditorLayout& layout_;
   RecordListEditor editor_;
+  EditorRecordPick pick_;
   std::vector<std::size_t> limits_;  // per record line: what the field may hold, as stored
   std::vector<std::string> shown_;   // the line texts of the record last shown
   DECLARE_MESSAGE_MAP()
