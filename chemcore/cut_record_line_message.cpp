@@ -12,6 +12,6 @@ std::string CutRecordLineMessage(std::string_view key, int line, std::size_t lon
            "be saved; it can be deleted.";
   }
   return "FOR LANG LINJE\n\nLinje " + number + " i " + quoted + " er lengre i filen\nenn de " + limit +
-         " tegnene som leses hele.\n" + "Det som følger, vises i feil felt,\nså posten kan ikke lagres; den kan "
-         "slettes."_cp;
+         " tegnene som leses hele.\n" + "Det som følger, vises i feil felt,\n"_cp +
+         "så posten kan ikke lagres; den kan slettes."_cp;
 }

@@ -80,6 +80,31 @@ TEST(RecordFiles, FindsTheFirstRecordWithTheExactKey) {
   EXPECT_FALSE(FindRecordByKey(file, "VANN", 2, 9));
 }
 
+// The first record line the buffer of 254 cut: one of 252 characters arrives whole with its line end (LF or
+// CR LF), one of 253 without it; the file's last line has nothing after it and is whole.
+TEST(RecordFiles, AFoundRecordNamesItsFirstLineReadInPieces) {
+  TempDir dir;
+  const std::string a252(252, 'a'), a253(253, 'a'), a1000(1000, 'a');
+  const struct {
+    std::string content;
+    int cutLine;
+  } cases[] = {
+      {"\\\nK\n" + a252 + "\nx\n\\\n", 0},
+      {"\\\r\nK\r\n" + a252 + "\r\nx\r\n\\\r\n", 0},
+      {"\\\nK\n" + a253 + "\nx\n\\\n", 2},
+      {"\\\r\nK\r\n" + a253 + "\r\nx\r\n\\\r\n", 2},
+      {"\\\nK\nx\n" + a1000 + "\n" + a1000 + "\n\\\n", 3},
+      {"\\\nK\nx\ny\n" + a253, 0},
+      {"\\\nK\nx\ny\nz\n" + a1000 + "\n\\\n", 0},  // past the last line asked for
+  };
+  for (const auto& c : cases) {
+    const auto found = FindRecordAsRead(dir.Write("r.dat", c.content), "K", 1, 4);
+    ASSERT_TRUE(found) << c.content.substr(0, 20);
+    EXPECT_EQ(found->cutLine, c.cutLine) << c.content.substr(0, 20);
+    EXPECT_EQ(found->lines.size(), 5u);
+  }
+}
+
 TEST(RecordFiles, JoinWritesLineFeedsAndClosesRecordFiles) {
   RecordFileContent content = SplitRecords({"x", "\\", "a", "\\", "b", "c"});
   EXPECT_EQ(content.leadingLines, Lines{"x"});

@@ -82,7 +82,8 @@ TEST_F(RedoxDataDialog, RefusedAdditionsLeaveTheFileAlone) {
 }
 
 TEST_F(RedoxDataDialog, AnEmptyOrOverlongEquationIsRefusedWithAMessage) {
-  const std::string longEquation = std::string(150, 'A') + " > " + std::string(147, 'B');  // 300 characters
+  // 250 characters: read whole, longer than the equation field stores.
+  const std::string longEquation = std::string(150, 'A') + " > " + std::string(97, 'B');
   const std::string longRecord = longEquation + "\nLong\nLang\n\n\n\n\n0.1\n25\n\\\n";
   struct Case {
     int language;
