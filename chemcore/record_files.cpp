@@ -148,6 +148,15 @@ bool IsCutPiece(const ListFilePieces& file, std::size_t index) {
   return index + 1 < file.pieces.size() && !file.pieces[index].bytes.ends_with('\n');
 }
 
+int FirstCutRecordLine(const ListFilePieces& file, std::size_t separator, int lastLine) {
+  for (int line = 1; line <= lastLine; ++line) {
+    const std::size_t at = separator + static_cast<std::size_t>(line);
+    if (at >= file.pieces.size() || IsSeparator(file.pieces[at].text)) break;
+    if (IsCutPiece(file, at)) return line;
+  }
+  return 0;
+}
+
 std::optional<FoundRecord> FindRecordAsRead(const fs::path& path, const std::string& key, int keyLine, int lastLine,
                                             std::size_t bufferSize) {
   const ListFilePieces file = ReadListFilePieces(path, bufferSize);
@@ -163,14 +172,8 @@ std::optional<FoundRecord> FindRecordAsRead(const fs::path& path, const std::str
       return number >= 1 && at < end ? file.pieces[at].text : std::string();
     };
     if (line(keyLine) != key) continue;
-    FoundRecord found;
-    found.lines.push_back(file.pieces[start].text);
-    for (int number = 1; number <= lastLine; ++number) {
-      found.lines.push_back(line(number));
-      if (found.cutLine == 0 && start + static_cast<std::size_t>(number) < end &&
-          IsCutPiece(file, start + static_cast<std::size_t>(number)))
-        found.cutLine = number;
-    }
+    FoundRecord found{{file.pieces[start].text}, FirstCutRecordLine(file, start, lastLine)};
+    for (int number = 1; number <= lastLine; ++number) found.lines.push_back(line(number));
     return found;
   }
   return std::nullopt;

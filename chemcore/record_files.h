@@ -88,9 +88,12 @@ std::vector<std::string> LoadRecordKeys(const std::filesystem::path& path, int k
 // follows. A line of bufferSize - 2 characters arrives whole with its line end; a longer one in pieces.
 bool IsCutPiece(const ListFilePieces& file, std::size_t index);
 
+// The first of lines 1..lastLine of the record whose separator is piece `separator` of `file` that is cut
+// (IsCutPiece): the lines after it are shifted. 0 when none is.
+int FirstCutRecordLine(const ListFilePieces& file, std::size_t separator, int lastLine);
+
 // A record as found: lines 0..lastLine (line 0 is its separator; lines the record lacks are empty), and the
-// first of lines 1..lastLine that is a piece of a longer line (IsCutPiece; the lines after it are shifted),
-// 0 when none is.
+// first of lines 1..lastLine read as a piece of a longer line (FirstCutRecordLine).
 struct FoundRecord {
   std::vector<std::string> lines;
   int cutLine = 0;

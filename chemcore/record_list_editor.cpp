@@ -155,6 +155,9 @@ ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vect
     edit.anchor = list.SelectedIndex();
     edit.afterAnchor = operation != ListEditorOperation::Before;
     if (place.removeAt >= 0) {
+      // The record replaced keeps its lines without a field: not from a record read shifted.
+      if (std::string refusal = CutLineRefusal(place.removeAt); !refusal.empty())
+        return {ListEditOutcome::CheckFailed, std::move(refusal), result.keyFieldText};
       edit.removed.push_back(place.removeAt);
       edit.keptLines = LinesWithoutField();
     }
@@ -204,6 +207,15 @@ std::vector<std::string> RecordListEditor::StoredFields(const std::vector<std::s
     if (config_.backslash == BackslashPolicy::BlankInPlace) BlankLeadingBackslash(stored.back());
   }
   return stored;
+}
+
+std::string RecordListEditor::CutLineRefusal(int index) const {
+  if (config_.layout != ListFileLayout::RecordFile || index < 0 || index >= static_cast<int>(shown_.keys.size()))
+    return {};
+  const auto at = static_cast<std::size_t>(index);
+  const ListFilePieces record = SplitListFilePieces(shown_.bytes[at], config_.bufferSize);
+  const int line = FirstCutRecordLine(record, 0, config_.recordLines);
+  return line > 0 ? CutRecordLineMessage(shown_.keys[at], line, config_.bufferSize - 2) : std::string();
 }
 
 std::vector<int> RecordListEditor::LinesWithoutField() const {

@@ -77,6 +77,8 @@ class RecordListEditor {
   int Load(RecordListModel& list) const;
 
   // `fields`: the key for a line list; lines 1, 2, ... of the new record for a record file. Delete ignores them.
+  // Replace over a record with a line read in pieces is refused with CutRecordLineMessage: the lines it keeps
+  // would be taken shifted.
   ListEditResult Apply(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
 
   // Lines 0..lastLine of the first record whose key line equals `key` exactly.
@@ -108,6 +110,8 @@ class RecordListEditor {
   // After an edit that was not made: the entries with shown entry `chosen` selected when they list its key.
   void ShowRefused(ListedEntries entries, RecordListModel& list, int chosen) const;
   ListFileShape Shape() const;
+  // Record files: the box for the listed record `index` when a line of it was read in pieces, else empty.
+  std::string CutLineRefusal(int index) const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
 
   RecordListEditorConfig config_;

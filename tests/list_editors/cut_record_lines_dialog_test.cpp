@@ -1,7 +1,7 @@
 // A hand-made record line longer than the reader takes whole (252 characters and the line end) is read in
 // pieces, which moves what follows into the wrong fields. In the half-cell, thermochemical, MS and NMR editors
-// the pick of such a record says so, every save from it is refused with the same box and leaves the file byte
-// for byte as it was, and Delete removes it; a line of 252 characters is read whole and said nothing of.
+// the pick of such a record says so, every save from it or over it is refused with the same box and leaves the
+// file byte for byte as it was, and Delete removes it; a line of 252 characters is read whole and said nothing of.
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@ struct Editor {
   int spectrumKind;  // the NMR editor's file: 3 1H, 4 13C
   int keyLine;
   int keyField;
+  const char* newKey;  // a key the editor's checks take
   Lines record;  // lines 1, 2, ... (as many as the editor reads)
   int ownLine = 0;  // a line the editor writes its own text on, whatever the file held
 };
@@ -69,15 +70,15 @@ Lines Padded(Lines lines, std::size_t count) {
 
 const Editor kEditors[] = {
     {"REDOXDAT", &RunRedoxDataDialog, "dats/datfiles/atomdata/redox.dat", "dats/datfiles/atomdata/redox.dat", 0, 1,
-     10165, {"Zn+2 + 2e- > Zn", "Zinc", "Sink", "", "", "", "", "-0.76", "25"}},
+     10165, "Cu+2 + 2e- > Cu", {"Zn+2 + 2e- > Zn", "Zinc", "Sink", "", "", "", "", "-0.76", "25"}},
     {"TERMODATA", &RunThermoDataDialog, "dats/datfiles/atomdata/thermody.dat", "dats/datfiles/atomdata/thermody.dat",
-     0, 2, 10165, {"", "C(s)", "Carbon", "Karbon", "1", "0", "0", "5.74", "8.53"}, 5},
+     0, 2, 10165, "N2(g)", {"", "C(s)", "Carbon", "Karbon", "1", "0", "0", "5.74", "8.53"}, 5},
     {"MS", &RunMsDataDialog, "dats/datfiles/atomdata/nomsfrag.dat", "dats/datfiles/atomdata/enmsfrag.dat", 0, 1,
-     10165, Padded({"CH3", "15.034821", "", "Metyl"}, 9)},
+     10165, "CH4", Padded({"CH3", "15.034821", "", "Metyl"}, 9)},
     {"1H", &RunNmrDataDialog, "dats/datfiles/atomdata/nohnmr.dat", "dats/datfiles/atomdata/enhnmr.dat", 3, 1, 10167,
-     Padded({"CH3", "alkyl", "0.1", "0.9"}, 49)},
+     "C-H", Padded({"CH3", "alkyl", "0.1", "0.9"}, 49)},
     {"13C", &RunNmrDataDialog, "dats/datfiles/atomdata/nocnmr.dat", "dats/datfiles/atomdata/encnmr.dat", 4, 1, 10167,
-     Padded({"C=O", "keton", "5", "205"}, 49)},
+     "C-H", Padded({"C=O", "keton", "5", "205"}, 49)},
 };
 
 Lines Second(const Editor& editor) {
@@ -126,7 +127,7 @@ TEST_F(CutRecordLines, AreSaidAtThePickAndRefuseEverySaveButDelete) {
         EXPECT_EQ(TakeMessageBox(), message);
         EXPECT_EQ(TakeMessageBox(), std::nullopt);
         EXPECT_EQ(ReadData(file), content);
-        Type(editor.keyField, "Ny");
+        Type(editor.keyField, editor.newKey);
         Click(kAfter);
         EXPECT_EQ(TakeMessageBox(), message);
         EXPECT_EQ(TakeMessageBox(), std::nullopt);
@@ -134,10 +135,17 @@ TEST_F(CutRecordLines, AreSaidAtThePickAndRefuseEverySaveButDelete) {
         EXPECT_EQ(TakeMessageBox(), message);
         EXPECT_EQ(ReadData(file), content);
 
-        // Another record saved untouched: the long line is kept as it stands.
+        // Another record saved untouched: the long line is kept as it stands; saved over the record only
+        // selected, it is refused.
         DoubleClickListItem(kList, 1);
         EXPECT_EQ(TakeMessageBox(), std::nullopt);
         Click(kReplace);
+        EXPECT_EQ(TakeMessageBox(), std::nullopt);
+        EXPECT_EQ(ReadData(file), content);
+        Type(editor.keyField, editor.newKey);
+        ClickListItem(kList, 0);
+        Click(kReplace);
+        EXPECT_EQ(TakeMessageBox(), message);
         EXPECT_EQ(TakeMessageBox(), std::nullopt);
         EXPECT_EQ(ReadData(file), content);
 
