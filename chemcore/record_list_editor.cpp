@@ -145,7 +145,13 @@ ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vect
     refused.keyFieldText = result.keyFieldText;
     return refused;
   }
+  ListEditResult written = Store(operation, fields, key, list);
+  written.keyFieldText = result.keyFieldText;
+  return written;
+}
 
+ListEditResult RecordListEditor::Store(ListEditorOperation operation, const std::vector<std::string>& fields,
+                                       const std::string& key, RecordListModel& list) const {
   if (config_.setsListChangedFlag) ListChangedFlag = 1;
   const ListInsertionPlace place = ListInsertionPlaceOf(operation, list);
   ListFileEdit edit;
@@ -162,9 +168,7 @@ ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vect
       edit.keptLines = LinesWithoutField();
     }
   }
-  ListEditResult written = Rewrite(edit, list);
-  written.keyFieldText = result.keyFieldText;
-  return written;
+  return Rewrite(edit, list);
 }
 
 ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
@@ -172,6 +176,10 @@ ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
   const int selected = list.SelectedIndex();
   if (list.Count() == 0) return {};
   if (selected < 0) return {ListEditOutcome::SelectionMissing, SelectionMessage(*config_.messages), std::nullopt};
+  if (config_.lastDeletionLeavesEmptyEntry && list.Count() == 1) {
+    const std::size_t lines = config_.layout == ListFileLayout::LineList ? 1 : std::size_t(config_.recordLines);
+    return Store(ListEditorOperation::Replace, std::vector<std::string>(lines), "", list);
+  }
   ListFileEdit edit;
   edit.removed.push_back(selected);
   return Rewrite(edit, list);

@@ -40,6 +40,7 @@ struct RecordListEditorConfig {
   BackslashPolicy backslash = BackslashPolicy::Keep;
   bool writeBackKey = false;  // the key field shows the key with its backslash replaced
   bool setsListChangedFlag = true;
+  bool lastDeletionLeavesEmptyEntry = false;  // Delete of the only entry stores an empty one in its place
   const ListEditorMessages* messages = &kEquationListMessages;
   // The editor's own check before the selection check: the message to show, or empty when the fields may be
   // stored. Receives the fields after the backslash policy.
@@ -102,6 +103,9 @@ class RecordListEditor {
 
  private:
   ListEditResult Insert(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
+  // The checked fields stored next to or in place of the selected entry.
+  ListEditResult Store(ListEditorOperation operation, const std::vector<std::string>& fields, const std::string& key,
+                       RecordListModel& list) const;
   ListEditResult Delete(RecordListModel& list) const;
   // The edit of the file, the list following it; the message when it was not made.
   ListEditResult Rewrite(const ListFileEdit& edit, RecordListModel& list) const;

@@ -69,6 +69,11 @@ std::string SelectionMessage(const ListEditorMessages& messages) {
   return std::string(English() ? messages.selectionEnglish : messages.selectionNorwegian);
 }
 
+std::string EmptyKeyMessage() {
+  if (English()) return "EMPTY LIST ELEMENT\n\nThe list box element to be stored\nmust not be empty!";
+  return "TOMT LISTEELEMENT\n\nListeelementet som skal lagres,\nkan ikke v\xE6re tomt!";
+}
+
 std::string DuplicateMessage(const ListEditorMessages& messages) {
   return std::string(English() ? messages.duplicateEnglish : messages.duplicateNorwegian);
 }

@@ -20,6 +20,9 @@ extern const ListEditorMessages kEquationListMessages;
 std::string SelectionMessage(const ListEditorMessages& messages);
 std::string DuplicateMessage(const ListEditorMessages& messages);
 
+// A Before, After or Replace whose key field (the equation, the name, the word) is empty.
+std::string EmptyKeyMessage();
+
 // A data file that could not be rewritten; `name` is its path relative to the working folder.
 std::string WriteErrorMessage(std::string_view name);
 // The same with the reason, an errno value (0 for none), on a line of its own under the text.

@@ -16,6 +16,7 @@ int FindIgnoringCase(const RecordListModel& list, const std::string& key) {
 
 ListEditResult CheckListInsertion(ListEditorOperation operation, const std::string& key, const RecordListModel& list,
                                   const ListEditorMessages& messages) {
+  if (key.find_first_not_of(" \t") == std::string::npos) return {ListEditOutcome::CheckFailed, EmptyKeyMessage(), {}};
   const int selected = list.SelectedIndex();
   if (list.Count() > 0 && selected < 0) return {ListEditOutcome::SelectionMissing, SelectionMessage(messages), {}};
   const int found = FindIgnoringCase(list, key);

@@ -14,7 +14,7 @@ struct ListInsertionPlace {
   int listIndex = 0;  // where the list shows the new entry
 };
 
-// Refuses putting `key` into the list: SelectionMissing when the list has entries and none is selected,
+// Refuses putting `key` into the list: CheckFailed when it is empty or only blanks, SelectionMissing when the list has entries and none is selected,
 // Duplicate when `key` is listed already (case ignored) other than as the entry Replace replaces. Done, with
 // no message, when the entry may be stored.
 ListEditResult CheckListInsertion(ListEditorOperation operation, const std::string& key, const RecordListModel& list,

@@ -72,19 +72,10 @@ void Cwm_ORDLISTEDlg::EraseDictionaryFields() {
 }
 
 void Cwm_ORDLISTEDlg::EditDictionary(UINT id) {
-  ListEditorOperation operation = ListButtonOperation(id);
-  const ListBoxModel list(GetDlgItem(kWordList)->m_hWnd);
-  std::vector<std::string> fields;
-  if (operation == ListEditorOperation::Delete && list.Count() == 1 && list.SelectedIndex() == 0) {
-    // The last word leaves one empty entry behind, listed as an empty item.
-    operation = ListEditorOperation::Replace;
-    fields = DictionaryEntryFields("", "");
-  } else {
-    const std::string word = FieldWithoutLeadingBackslash(*this, kWordField);
-    const std::string text = FieldWithoutLeadingBackslash(*this, kTextField);
-    const std::string tooLong = DictionaryTooLongMessage(word, text);
-    if (operation != ListEditorOperation::Delete && !tooLong.empty()) return ShowTrebinMessage(*this, tooLong);
-    fields = DictionaryEntryFields(word, text);
-  }
-  ApplyListEdit(*this, editor_, operation, fields, kWordList, kWordField);
+  const ListEditorOperation operation = ListButtonOperation(id);
+  const std::string word = FieldWithoutLeadingBackslash(*this, kWordField);
+  const std::string text = FieldWithoutLeadingBackslash(*this, kTextField);
+  const std::string tooLong = DictionaryTooLongMessage(word, text);
+  if (operation != ListEditorOperation::Delete && !tooLong.empty()) return ShowTrebinMessage(*this, tooLong);
+  ApplyListEdit(*this, editor_, operation, DictionaryEntryFields(word, text), kWordList, kWordField);
 }

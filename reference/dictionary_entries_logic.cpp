@@ -28,6 +28,7 @@ RecordListEditorConfig DictionaryEditorConfig(int languageCode) {
   config.storedLengths[0] = kDictionaryWordLength;
   config.storedLengths[2] = kDictionaryTextLength + 1;
   config.bufferSize = kDictionaryBufferSize;
+  config.lastDeletionLeavesEmptyEntry = true;
   return config;
 }
 

@@ -91,7 +91,6 @@ TEST_F(RecordListEditorTest, LineListOperationsMoveFileAndSelectionTogether) {
       {Op::Delete, 1, "", {"a", "c"}, 1},
       {Op::Delete, 2, "", {"a", "b"}, 1},
       {Op::Before, 0, " H2 + O2 > H2O ", {" H2 + O2 > H2O ", "a", "b", "c"}, 0},
-      {Op::After, 0, "", {"a", "", "b", "c"}, 1},
   };
   const RecordListEditor editor(LineListConfig(), dir_.path());
   for (const auto& c : cases) {
@@ -103,6 +102,26 @@ TEST_F(RecordListEditorTest, LineListOperationsMoveFileAndSelectionTogether) {
     EXPECT_EQ(list.SelectedIndex(), c.selectedAfter);
     EXPECT_EQ(LoadListFile(editor.FilePath()), c.entries);
     EXPECT_EQ(ListChangedFlag, 1);
+  }
+}
+
+TEST_F(RecordListEditorTest, AnEmptyOrBlankKeyIsRefusedAndNothingWritten) {
+  const RecordListEditor lines(LineListConfig(), dir_.path());
+  const RecordListEditor records(NamedFormulaConfig(), dir_.path());
+  for (const std::string key : {"", "  ", "\t"}) {
+    for (const Op op : {Op::Before, Op::After, Op::Replace}) {
+      StringListModel list = Start(lines, "a\nb\n", 0);
+      const ListEditResult line = lines.Apply(op, {key}, list);
+      EXPECT_EQ(line.outcome, ListEditOutcome::CheckFailed);
+      EXPECT_EQ(line.message, "TOMT LISTEELEMENT\n\nListeelementet som skal lagres,\nkan ikke v\xE6re tomt!");
+      EXPECT_EQ(list.Entries(), (Lines{"a", "b"}));
+      EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
+
+      const std::string file = "\\" + Record("Vann", "H2O") + "\\\n";
+      list = Start(records, file, 0);
+      EXPECT_EQ(records.Apply(op, RecordFields(key, "CH4"), list).outcome, ListEditOutcome::CheckFailed);
+      EXPECT_EQ(dir_.Read(kListPath), file);
+    }
   }
 }
 

@@ -4,115 +4,24 @@
 // another entry.
 #include <sys/stat.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "calculators/run_functions.h"
 #include "chemcore/language.h"
-#include "plots/function_plot_run.h"
-#include "plots/ternary_run_function.h"
 #include "reference/spectroscopy_run_functions.h"
-#include "solution/electrochemistry_run_functions.h"
-#include "solution/equilibria_run_functions.h"
-#include "solution/thermochemistry_run_functions.h"
+#include "tests/list_editors/every_editor_dialog.h"
 #include "tests/list_editors/every_editor_dialog_fixture.h"
 #include "tests/support/without_permission_override.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = EditorDialog::Lines;
+using Editor = EditorDialog;
+using Keys = EditorDialog::Keys;
 
-constexpr int kList = 10120;
+constexpr int kList = kEditorList;
 constexpr char kFolder[] = "dats/datfiles/atomdata";
-
-struct Buttons {
-  int after, replace, remove;
-};
-constexpr Buttons kRecordButtons{10174, 10179, 10144};
-constexpr Buttons kEquationButtons{10149, 10179, 10145};
-
-// The keys of a test: the file holds the first three, the user picks the third; the other program renames it
-// to the fourth; the user's Replace renames it to the fifth, the user's Add stores the sixth.
-using Keys = std::array<std::string, 6>;
-const Keys kFormulas = {"Na", "Mg", "Ca", "Cd", "Co", "Fe"};
-
-struct Editor {
-  const char* what;
-  RunFunction run;
-  const char* file;
-  int keyField;
-  Lines record;     // lines 1, 2, ... with "KEY" where the key stands; none for a line list
-  int changedLine;  // a line without the key that the other program changes
-  std::string changedText = "Endret";
-  Buttons buttons = kRecordButtons;
-  int spectrumKind = 4;
-  int language = kLanguageNorwegian;
-  Keys keys = kFormulas;
-};
-
-Lines Padded(Lines lines, std::size_t count) {
-  lines.resize(count);
-  return lines;
-}
-
-const Editor kEditors[] = {
-    {"stored equations", &RunBalanceDialog, "dats/datfiles/atomdata/balequ.dat", 10006, {}, 0, "", kEquationButtons},
-    {"thermochemistry equations", &RunThermochemistryDialog, "dats/datfiles/atomdata/thermequ.dat", 10006, {}, 0, "",
-     kEquationButtons},
-    {"formula names", &RunFormulaNamesDialog, "dats/datfiles/atomdata/nomolclc.dat", 10167,
-     {"", "KEY", "", "", "", "H2O", "", "", ""}, 6, "CH4"},
-    {"REDOXDAT", &RunRedoxDataDialog, "dats/datfiles/atomdata/redox.dat", 10165,
-     {"KEY", "Zinc", "Sink", "", "", "", "", "-0.76", "25"}, 2, "Endret", kRecordButtons, 4, kLanguageEnglish},
-    {"SOLUDATA", &RunSolubilityDataDialog, "dats/datfiles/atomdata/solprod.dat", 10165,
-     {"KEY", "Silver chloride", "S\xF8lvklorid", "", "", "Ag+", "Cl-", "1.77E-10", "25"}, 3, "Endret", kRecordButtons, 4,
-     kLanguageNorwegian, {"AgCl", "ClAg", "Ag1Cl", "AgCl1", "Ag1Cl1", "(AgCl)"}},
-    {"SYREKONST", &RunAcidBaseDataDialog, "dats/datfiles/atomdata/acconst.dat", 10165,
-     {"KEY", "Acetic acid", "Eddiksyre", "", "", "H3O+", "CH3COO-", "1.75E-05", "25"}, 3, "Endret", kRecordButtons, 4,
-     kLanguageNorwegian, {"CH3COOH", "CH3CO2H", "C2H4O2", "C2O2H4", "H4C2O2", "HC2H3O2"}},
-    {"TERMODATA", &RunThermoDataDialog, "dats/datfiles/atomdata/thermody.dat", 10165,
-     {"", "KEY", "Water", "Vann", "1", "-285.83", "-237.13", "69.95", "75.29"}, 4, "Endret", kRecordButtons, 4,
-     kLanguageNorwegian, {"Na(s)", "Mg(s)", "Ca(s)", "Cd(s)", "Co(s)", "Fe(s)"}},
-    {"dictionary", &RunDictionaryDialog, "dats/datfiles/atomdata/nooliste.dat", 10165, Padded({"KEY", "", "Forklaring"}, 9),
-     3},
-    {"spectral experiments", &RunSpectroscopyDialog, "dats/datfiles/atomdata/spectral.dat", 10167,
-     Padded({"KEY", "CH4", "1", "", "16 15", "3000", "", "0.9", "-2"}, 19), 2, "C2H6"},
-    {"IR bands", &RunIrDataDialog, "dats/datfiles/atomdata/noirdata.dat", 10167,
-     Padded({"KEY", "", "sterk", "1700", "1750"}, 19), 3},
-    {"MS fragments", &RunMsDataDialog, "dats/datfiles/atomdata/nomsfrag.dat", 10165,
-     Padded({"KEY", "15.034821", "", "Metyl"}, 9), 4},
-    {"1H shifts", &RunNmrDataDialog, "dats/datfiles/atomdata/nohnmr.dat", 10167,
-     Padded({"KEY", "aldehyd", "5", "9.8"}, 49), 2, "Endret", kRecordButtons, 3},
-    {"13C shifts", &RunNmrDataDialog, "dats/datfiles/atomdata/nocnmr.dat", 10167, Padded({"KEY", "keton", "5", "205"}, 49),
-     2},
-    {"function-plot data sets", &RunFuncPlotDialog, "dats/datfiles/atomdata/noplot.dat", 10167,
-     {"KEY", "", "Tittel", "x", "y", "0", "10", "0", "5", "0110000000", "", "1", "1 2\a3 4", "", "", "x^2", "x+y", "",
-      ""},
-     3},
-    {"ternary experiments", &RunTernaryPlotDialog, "dats/datfiles/atomdata/notrplot.dat", 10167,
-     {"KEY", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "000000000000", "H", "B", "V", "A", "B", "C", "10 20 x",
-      "", "", "", "", "", "", "", "", "", ""},
-     13},
-};
-
-// The entries `keys` in the editor's layout; record `changed` holds "Endret" on the editor's changed line.
-std::string Entries(const Editor& editor, const Lines& keys, const std::string& changed = {}) {
-  std::string text = editor.record.empty() ? "" : "\\\n";
-  for (const std::string& key : keys) {
-    if (editor.record.empty()) {
-      text += key + "\n";
-      continue;
-    }
-    for (std::size_t line = 0; line < editor.record.size(); ++line) {
-      const std::string& stored = editor.record[line];
-      const bool changes = key == changed && static_cast<int>(line) + 1 == editor.changedLine;
-      text += (stored == "KEY" ? key : changes ? editor.changedText : stored) + "\n";
-    }
-    text += "\\\n";
-  }
-  return text;
-}
 
 std::string EntryGoneMessage(const Editor& editor) {
   if (editor.language == kLanguageEnglish)
@@ -143,7 +52,7 @@ class PressAfterRefusal : public EveryEditorDialogTest {
   // Opens the editor on the first three keys and picks the third.
   void OpenAndPickTheThird(const Editor& editor) {
     const Keys& k = editor.keys;
-    WriteData(editor.file, Entries(editor, {k[0], k[1], k[2]}));
+    WriteData(editor.file, EditorEntries(editor, {k[0], k[1], k[2]}));
     SetLanguage(editor.language);
     Driver().Call([kind = editor.spectrumKind] { SpectrumKind = kind; });
     Open(editor.run);
@@ -192,7 +101,7 @@ const char* PressName(Press press) {
 // user presses twice.
 TEST_F(PressAfterRefusal, EachPressChangesTheChosenEntryOrIsRefusedInEveryEditor) {
   enum class Other { Deletes, Renames, Changes };
-  for (const Editor& editor : kEditors) {
+  for (const Editor& editor : kEditorDialogs) {
     const Keys& k = editor.keys;
     for (const Other other : {Other::Deletes, Other::Renames, Other::Changes}) {
       for (const Press press : {Press::Replace, Press::Delete, Press::Add}) {
@@ -201,9 +110,9 @@ TEST_F(PressAfterRefusal, EachPressChangesTheChosenEntryOrIsRefusedInEveryEditor
         ASSERT_NO_FATAL_FAILURE(OpenAndPickTheThird(editor));
         // A line list's entry is its key: changing it renames it.
         const bool changes = other == Other::Changes && !editor.record.empty();
-        const std::string saved = other == Other::Deletes ? Entries(editor, {k[0], k[1]})
-                                  : changes               ? Entries(editor, {k[0], k[1], k[2]}, k[2])
-                                                          : Entries(editor, {k[0], k[1], k[3]});
+        const std::string saved = other == Other::Deletes ? EditorEntries(editor, {k[0], k[1]})
+                                  : changes               ? EditorEntries(editor, {k[0], k[1], k[2]}, k[2])
+                                                          : EditorEntries(editor, {k[0], k[1], k[3]});
         WriteData(editor.file, saved);
 
         PressOnce(editor, press);
@@ -227,7 +136,7 @@ TEST_F(PressAfterRefusal, EachPressChangesTheChosenEntryOrIsRefusedInEveryEditor
           EXPECT_EQ(Text(editor.keyField), k[2]);
           Click(press == Press::Replace ? editor.buttons.replace : editor.buttons.remove);
           EXPECT_EQ(TakeMessageBox(), std::nullopt);
-          EXPECT_EQ(ReadData(editor.file), press == Press::Replace ? saved : Entries(editor, {k[0], k[1]}));
+          EXPECT_EQ(ReadData(editor.file), press == Press::Replace ? saved : EditorEntries(editor, {k[0], k[1]}));
         }
         Close();
       }
@@ -240,7 +149,7 @@ TEST_F(PressAfterRefusal, EachPressChangesTheChosenEntryOrIsRefusedInEveryEditor
 TEST_F(PressAfterRefusal, TheNextPressAfterAWriteFailureChangesTheChosenEntryInEveryEditor) {
   ASSERT_TRUE(Driver().Call(&DropPermissionOverrideOfThisThread));
   const std::string folder = (Home().path() / kFolder).string();
-  for (const Editor& editor : kEditors) {
+  for (const Editor& editor : kEditorDialogs) {
     const Keys& k = editor.keys;
     for (const Press press : {Press::Replace, Press::Delete, Press::Add}) {
       SCOPED_TRACE(std::string(editor.what) + ": " + PressName(press));
@@ -253,7 +162,7 @@ TEST_F(PressAfterRefusal, TheNextPressAfterAWriteFailureChangesTheChosenEntryInE
       EXPECT_EQ(ReadData(editor.file), before);
       EXPECT_EQ(ListSelection(kList), 2);
       ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-      const Buttons& b = editor.buttons;
+      const EditorButtons& b = editor.buttons;
       Click(press == Press::Replace ? b.replace : press == Press::Delete ? b.remove : b.after);
       EXPECT_EQ(TakeMessageBox(), std::nullopt);
       const Lines keys = press == Press::Replace  ? Lines{k[0], k[1], k[4]}
