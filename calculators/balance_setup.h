@@ -8,6 +8,7 @@
 inline constexpr ControlSetup kBalansereControls[] = {
     {101, 103, Grey()}, {110, 112, Grey()}, {114, 115, Grey()},
     {10003, 10003, Grey()}, {10006, 10006, White()}, {10112, 10112, Grey(&kFixedsys12)},
+    {10120, 10120, Repicking()},
 };
 inline constexpr DialogSetup kBalansereSetup{kBalansereControls};
 

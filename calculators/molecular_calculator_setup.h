@@ -8,7 +8,7 @@
 
 inline constexpr ControlSetup kMolekylkalkulatorControls[] = {
     {1, 2, FontOnly(&kHelv11Bold)},          {100, 100, FontOnly(&kHelv11Bold)},
-    {104, 109, FontOnly(&kHelv11Bold)},      {10120, 10120, FontOnly(&kHelv11Bold)},
+    {104, 109, FontOnly(&kHelv11Bold)},      {10120, 10120, Repicking(FontOnly(&kHelv11Bold))},
     {10312, 10312, FontOnly(&kHelv11Bold)},  {101, 103, Grey(&kHelv11Bold)},
     {110, 110, Grey(&kHelv11Bold)},          {10001, 10001, Grey(&kHelv11Bold)},
     {10000, 10000, White(&kHelv11Bold)},     {10114, 10114, Grey(&kFixedsys12)},

@@ -4,6 +4,7 @@
 #include "framework/bitmap_drawing.h"
 #include "framework/control_wrappers.h"
 #include "framework/graphic_button.h"
+#include "framework/repick_list_box.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ std::unique_ptr<CWnd> AttachTo(CWnd& dialog, HWND control, int id, const Control
   const std::string window_class = GetClassNameOf(control);
   if (EqualsIgnoreCase1252(window_class, "Static")) return AttachWrapper<CUserStatic>(dialog, id, look);
   if (EqualsIgnoreCase1252(window_class, "Edit")) return AttachWrapper<CUserEdit>(dialog, id, look);
-  if (EqualsIgnoreCase1252(window_class, "ListBox")) return AttachWrapper<CUserListBox>(dialog, id, look);
+  if (EqualsIgnoreCase1252(window_class, "ListBox"))
+    return look.repicks ? AttachWrapper<RepickListBox>(dialog, id, look) : AttachWrapper<CUserListBox>(dialog, id, look);
   if (EqualsIgnoreCase1252(window_class, "ComboBox")) return AttachWrapper<CUserComboBox>(dialog, id, look);
   if (EqualsIgnoreCase1252(window_class, "Button")) return AttachWrapper<CUserButton>(dialog, id, look);
   return nullptr;

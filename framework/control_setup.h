@@ -50,12 +50,18 @@ struct ControlLook {
   const ControlFont* font = nullptr;
   ControlPicture picture = ControlPicture::kNone;
   const char* bitmap = nullptr;
+  bool repicks = false;  // a list box that tells a click on its selected entry (RepickListBox)
 };
 
 constexpr ControlLook Grey(const ControlFont* font = nullptr) { return {ControlColors::kGrey, font}; }
 constexpr ControlLook White(const ControlFont* font = nullptr) { return {ControlColors::kWhite, font}; }
 constexpr ControlLook Colored(ControlColors colors, const ControlFont* font = nullptr) { return {colors, font}; }
 constexpr ControlLook FontOnly(const ControlFont* font) { return {ControlColors::kDefault, font}; }
+// A list box whose selection shows an entry: a click on the entry selected shows it again.
+constexpr ControlLook Repicking(ControlLook look = {}) {
+  look.repicks = true;
+  return look;
+}
 constexpr ControlLook Picture(ControlPicture picture, const char* bitmap) {
   return {ControlColors::kDefault, nullptr, picture, bitmap};
 }

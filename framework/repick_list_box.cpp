@@ -3,7 +3,7 @@
 #include "platform/afx/message_map.h"
 #include "platform/controls/control_messages.h"
 
-BEGIN_MESSAGE_MAP(RepickListBox, CListBox)
+BEGIN_MESSAGE_MAP(RepickListBox, CSimControl<CListBox>)
   ON_WM_LBUTTONDOWN()
   ON_WM_LBUTTONDBLCLK()
   ON_WM_LBUTTONUP()

@@ -17,7 +17,7 @@ inline constexpr ControlSetup kTermodynamikkControls[] = {
     {10154, 10154, White()},
     {105, 105, Picture(ControlPicture::kStretched, "DELTA")},
     {112, 112, Picture(ControlPicture::kStretched, "DELTA")},
-    {10120, 10120, White(&kFixedsys12)},
+    {10120, 10120, Repicking(White(&kFixedsys12))},
     {10112, 10112, Grey(&kFixedsys12)},
     {118, 118, Picture(ControlPicture::kCentred, "DELTA")},
 };
