@@ -9,7 +9,6 @@ inline constexpr ControlSetup kCalculatorControls[] = {
     {115, 117, Grey()},         {123, 123, Grey()},
     {125, 125, Grey()},         {10447, 10448, Grey()},
     {10428, 10428, FontOnly(&kFixedsys12)}, {10405, 10405, Grey(&kHelv16Bold)},
-    {10450, 10450, Repicking()},
 };
 inline constexpr DialogSetup kCalculatorSetup{kCalculatorControls};
 

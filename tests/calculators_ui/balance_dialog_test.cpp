@@ -153,7 +153,11 @@ TEST_F(BalanceDialog, SelectingAnEntryFillsTheFieldAndDoubleClickingBalancesIt) 
   EXPECT_EQ(Text(kEquation), "FeS2+O2>Fe3O4+SO2");
   EXPECT_EQ(Text(kBalanced), "");
   Type(kEquation, "N2+H2>NH3");
-  DoubleClickListItem(kList, 1);  // already selected: the edited field is balanced
+  DoubleClickListItem(kList, 1);  // already selected: the entry is shown again and balanced
+  EXPECT_EQ(Text(kEquation), "FeS2+O2>Fe3O4+SO2");
+  EXPECT_EQ(Text(kBalanced), "3FeS2 + 8O2 = Fe3O4 + 6SO2");
+  Type(kEquation, "N2+H2>NH3");
+  Click(kCalculate);
   EXPECT_EQ(Text(kBalanced), "N2 + 3H2 = 2NH3");
 }
 

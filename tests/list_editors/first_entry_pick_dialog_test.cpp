@@ -33,9 +33,6 @@ const PickList kLists[] = {
     {"molecular calculator", &RunMolecularCalculatorDialog, "dats/datfiles/atomdata/nomolclc.dat",
      "dats/datfiles/atomdata/enmolclc.dat", "\\\n\nVann\n\n\n\nH2O\n\n\n\n\\\n\nMetan\n\n\n\nCH4\n\n\n\n\\\n", 10120,
      10000, "H2O", 10001, "Form"},
-    {"calculator constants", &RunCalculatorDialog, "dats/datfiles/atomdata/clcconst.dat", nullptr,
-     "\\\n6.02214076E23\nAvogadro constant (1/mol)\nAvogadros konstant (1/mol)\n\\\n", 10450, 10404, "6.02214076E23",
-     0, ""},
 };
 
 TEST_F(FirstEntryPick, AClickOrDoubleClickOnTheHighlightedFirstEntryShowsIt) {
