@@ -57,11 +57,13 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
   const auto content = ReadLocked(lock);
   if (!content) {
     result.error = errno;
+    result.unread = true;
     return result;
   }
   const ListFilePieces file = SplitListFilePieces(*content, shape.bufferSize);
   if (file.error) {
     result.error = file.error;
+    result.unread = true;
     return result;
   }
   result.entries = ListedEntriesOf(file, shape);

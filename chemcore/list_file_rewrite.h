@@ -31,6 +31,7 @@ struct ListFileEdit {
 
 struct ListFileRewrite {
   int error = 0;           // why nothing was written: an errno value or kTooManyPiecesError
+  bool unread = false;     // the file could not be read under the lock (error says why): entries is empty
   // The edited file would be more than its reader takes (error EFBIG or kTooManyPiecesError): nothing was written.
   bool limitPassed = false;
   bool entryGone = false;  // an entry the edit names is no longer in the file: nothing was written

@@ -189,8 +189,9 @@ ListEditResult RecordListEditor::Rewrite(const ListFileEdit& edit, RecordListMod
   const std::string name = ShownFileName();
   const ListFileRewrite rewrite = RewriteListFile(FilePath(), Shape(), shown_, edit, config_.write);
   if (ListEditResult refused = RefusalOf(rewrite, name, *config_.messages); refused.outcome != ListEditOutcome::Done) {
-    // The entry the user chose: the one replaced or deleted, or the one the new entry goes next to.
-    ShowRefused(rewrite.entries, list, edit.removed.empty() ? edit.anchor : edit.removed.front());
+    // The entry the user chose: the one replaced or deleted, or the one the new entry goes next to. A file that
+    // could not be read tells nothing new: the list stays as it was read.
+    if (!rewrite.unread) ShowRefused(rewrite.entries, list, edit.removed.empty() ? edit.anchor : edit.removed.front());
     return refused;
   }
   if (rewrite.changedElsewhere) {

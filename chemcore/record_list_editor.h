@@ -4,8 +4,9 @@
 // it stands in the file, and the list follows it. The selected entry is the one whose bytes the list read:
 // when another program changed the file meanwhile it is found by them, and when it is gone or changed nothing
 // is written and the list is read again. After any edit that was not made the list shows the file with the
-// entry chosen selected when the file still lists its key, and none selected otherwise, so that the next
-// press changes the entry the user chose or is refused. Each editor configures the one mechanism.
+// entry chosen selected when the file still lists its key, and none selected otherwise (a file that could not
+// be read leaves the list as it was), so that the next press changes the entry the user chose or is refused.
+// Each editor configures the one mechanism.
 #pragma once
 
 #include <cstddef>
