@@ -37,16 +37,15 @@ TEST_F(EmptyKeyPress, IsRefusedWithABoxAndWritesNothingInEveryEditor) {
           const std::string file = EditorFile(editor, language);
           const auto& k = editor.keys;
           const std::string content = EditorEntries(editor, {k[0], k[1], k[2]});
-          WriteData(file, content);
-          SetLanguage(language);
-          Driver().Call([kind = editor.spectrumKind] { SpectrumKind = kind; });
-          Open(editor.run);
-          ASSERT_EQ(TakeMessageBox(), std::nullopt);
           if (before == Before::KeyEmptied) {
-            DoubleClickListItem(kEditorList, 2);
-            ASSERT_EQ(TakeMessageBox(), std::nullopt);
-            ASSERT_EQ(Text(editor.keyField), k[2]);
+            ASSERT_NO_FATAL_FAILURE(OpenAndPickTheThird(editor, language));
             Type(editor.keyField, "");
+          } else {
+            WriteData(file, content);
+            SetLanguage(language);
+            Driver().Call([kind = editor.spectrumKind] { SpectrumKind = kind; });
+            Open(editor.run);
+            ASSERT_EQ(TakeMessageBox(), std::nullopt);
           }
           Click(button);
           const std::optional<std::string> box = TakeMessageBox();

@@ -49,20 +49,8 @@ enum class Press { Replace, Delete, Add };
 
 class PressAfterRefusal : public EveryEditorDialogTest {
  protected:
-  // Opens the editor on the first three keys and picks the third.
   void OpenAndPickTheThird(const Editor& editor) {
-    const Keys& k = editor.keys;
-    WriteData(editor.file, EditorEntries(editor, {k[0], k[1], k[2]}));
-    SetLanguage(editor.language);
-    Driver().Call([kind = editor.spectrumKind] { SpectrumKind = kind; });
-    Open(editor.run);
-    if (editor.record.empty()) {
-      ClickListItem(kList, 2);
-    } else {
-      DoubleClickListItem(kList, 2);
-    }
-    ASSERT_EQ(TakeMessageBox(), std::nullopt);
-    ASSERT_EQ(Text(editor.keyField), k[2]);
+    EveryEditorDialogTest::OpenAndPickTheThird(editor, editor.language);
   }
 
   // The press with its typing: Replace renames the entry to the fifth key, Add stores the sixth after it.

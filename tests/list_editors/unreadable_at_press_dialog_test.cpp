@@ -43,17 +43,8 @@ TEST_F(UnreadableAtPress, TheListKeepsTheChosenEntryAndTheNextPressChangesIt) {
       for (const Other& other : others) {
         SCOPED_TRACE(std::string(editor.what) + (language == kLanguageEnglish ? ", English, " : ", Norwegian, ") +
                      other.what);
-        const std::string content = EditorEntries(editor, {k[0], k[1], k[2]});
-        WriteData(editor.file, content);
-        SetLanguage(language);
-        Open(editor.run);
-        if (editor.record.empty()) {
-          ClickListItem(kEditorList, 2);
-        } else {
-          DoubleClickListItem(kEditorList, 2);
-        }
-        ASSERT_EQ(TakeMessageBox(), std::nullopt);
-        ASSERT_EQ(Text(editor.keyField), k[2]);
+        ASSERT_NO_FATAL_FAILURE(OpenAndPickTheThird(editor, language));
+        const std::string content = ReadData(editor.file);
         const fs::path file = Home().path() / editor.file;
         fs::remove(file);
         other.put(file);
