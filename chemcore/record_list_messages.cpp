@@ -69,8 +69,8 @@ std::string SelectionMessage(const ListEditorMessages& messages) {
   return std::string(English() ? messages.selectionEnglish : messages.selectionNorwegian);
 }
 
-std::string EmptyKeyMessage() {
-  if (English()) return "EMPTY LIST ELEMENT\n\nThe list box element to be stored\nmust not be empty!";
+std::string EmptyKeyMessage(int languageCode) {
+  if (languageCode == kLanguageEnglish) return "EMPTY LIST ELEMENT\n\nThe list box element to be stored\nmust not be empty!";
   return "TOMT LISTEELEMENT\n\nListeelementet som skal lagres,\nkan ikke v\xE6re tomt!";
 }
 

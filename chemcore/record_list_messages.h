@@ -21,7 +21,7 @@ std::string SelectionMessage(const ListEditorMessages& messages);
 std::string DuplicateMessage(const ListEditorMessages& messages);
 
 // A Before, After or Replace whose key field (the equation, the name, the word) is empty.
-std::string EmptyKeyMessage();
+std::string EmptyKeyMessage(int languageCode = LanguageCode);
 
 // A data file that could not be rewritten; `name` is its path relative to the working folder.
 std::string WriteErrorMessage(std::string_view name);

@@ -7,6 +7,7 @@
 #include "chemcore/list_file_rewrite.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_messages.h"
+#include "chemcore/record_list_steps.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ PhraseListEdit PhraseListFile::Add(const std::vector<int>& selected, bool after,
   if (selected.size() != 1 && !shown_.keys.empty()) return {shown_.keys, kNoSelection};
   ListFileEdit edit;
   edit.added = {phrase.substr(0, std::min(phrase.find_first_of("\r\n"), kPhraseMax))};
+  if (IsBlankKey(edit.added.front())) return {shown_.keys, EmptyKeyMessage(kLanguageNorwegian)};
   if (!selected.empty()) {
     edit.anchor = selected.front();
     edit.afterAnchor = after;
@@ -67,7 +69,11 @@ PhraseListEdit PhraseListFile::Rewrite(const ListFileEdit& edit) {
   const std::string name = MapDataPath(name_, folder_).generic_string();
   const ListFileRewrite rewrite = RewriteListFile(FilePath(), {}, shown_, edit, write_);
   // The window speaks Norwegian only.
-  if (rewrite.error != 0) return {Load(), WithFileErrorReason(kWriteError + name, rewrite.error, kLanguageNorwegian)};
+  if (rewrite.error != 0) {
+    // A file that could not be read tells nothing new: the list stays as it was read.
+    return {rewrite.unread ? shown_.keys : Load(),
+            WithFileErrorReason(kWriteError + name, rewrite.error, kLanguageNorwegian)};
+  }
   shown_ = rewrite.entries;
   return {shown_.keys, rewrite.entryGone ? ChangedElsewhereMessage(name, kLanguageNorwegian) : std::string()};
 }

@@ -55,7 +55,7 @@ class PhraseListFile {
   std::vector<std::string> Load();
   // Deletes the phrases at `selected`; nothing at all when none is selected.
   PhraseListEdit Delete(const std::vector<int>& selected);
-  // Puts `phrase` before or after the one selected phrase, or first in an empty list.
+  // Puts `phrase` before or after the one selected phrase, or first in an empty list; an empty phrase is refused.
   PhraseListEdit Add(const std::vector<int>& selected, bool after, const std::string& phrase);
 
  private:

@@ -59,4 +59,37 @@ TEST_F(QuickEditDialog, AListThatCouldNotBeReadIsNotReplacedAndTheBoxSaysWhy) {
   EXPECT_EQ(std::filesystem::file_size(Home().path() / kFile), kDataFileByteLimit + 1'000'000);
 }
 
+// An empty new phrase once went into the list as an empty line.
+TEST_F(QuickEditDialog, AnEmptyPhraseIsRefusedAndNothingWritten) {
+  OpenWith(kStart);
+  for (const int button : {kBefore, kAfter}) {
+    ClickListItem(kPhraseList, 0);
+    Type(kNewPhrase, "  ");
+    Click(button);
+    EXPECT_EQ(TakeMessageBox(), "TOMT LISTEELEMENT\n\nListeelementet som skal lagres,\nkan ikke v\xE6re tomt!");
+    EXPECT_EQ(ReadData(kFile), kStart);
+    EXPECT_EQ(ListItems(kPhraseList).size(), 4u);
+  }
+}
+
+// A folder put where the list was between the pick and the press once emptied the list.
+TEST_F(QuickEditDialog, AListUnreadableAtThePressStaysAsItWasRead) {
+  OpenWith(kStart);
+  ClickListItem(kPhraseList, 0);
+  const std::filesystem::path file = Home().path() / kFile;
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  Type(kNewPhrase, "Ny. ");
+  Click(kAfter);
+  EXPECT_EQ(TakeMessageBox(), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/datfiles/fastedit/rsetn.dat\n\n"
+                              "Det er en mappe.");
+  EXPECT_EQ(ListItems(kPhraseList).size(), 4u);
+  std::filesystem::remove(file);
+  WriteData(kFile, kStart);
+  ClickListItem(kPhraseList, 0);
+  Click(kAfter);
+  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  EXPECT_EQ(ReadData(kFile), "R1 a. \r\nNy. \r\n" + kLong + "\n" + kWithNul + "\n");
+}
+
 }  // namespace
