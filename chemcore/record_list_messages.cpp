@@ -70,7 +70,8 @@ std::string SelectionMessage(const ListEditorMessages& messages) {
 }
 
 std::string EmptyKeyMessage(int languageCode) {
-  if (languageCode == kLanguageEnglish) return "EMPTY LIST ELEMENT\n\nThe list box element to be stored\nmust not be empty!";
+  if (languageCode == kLanguageEnglish)
+    return "EMPTY LIST ELEMENT\n\nThe list box element to be stored\nmust not be empty!";
   return "TOMT LISTEELEMENT\n\nListeelementet som skal lagres,\nkan ikke v\xE6re tomt!";
 }
 

@@ -17,9 +17,9 @@ struct ListInsertionPlace {
 // True when `key` is empty or only blanks: no entry may be stored under it.
 bool IsBlankKey(const std::string& key);
 
-// Refuses putting `key` into the list: CheckFailed when it is empty or only blanks, SelectionMissing when the list has entries and none is selected,
-// Duplicate when `key` is listed already (case ignored) other than as the entry Replace replaces. Done, with
-// no message, when the entry may be stored.
+// Refuses putting `key` into the list: CheckFailed when it is blank (IsBlankKey), SelectionMissing when the
+// list has entries and none is selected, Duplicate when `key` is listed already (case ignored) other than as
+// the entry Replace replaces. Done, with no message, when the entry may be stored.
 ListEditResult CheckListInsertion(ListEditorOperation operation, const std::string& key, const RecordListModel& list,
                                   const ListEditorMessages& messages);
 

@@ -71,8 +71,10 @@ std::unique_ptr<CWnd> AttachTo(CWnd& dialog, HWND control, int id, const Control
   const std::string window_class = GetClassNameOf(control);
   if (EqualsIgnoreCase1252(window_class, "Static")) return AttachWrapper<CUserStatic>(dialog, id, look);
   if (EqualsIgnoreCase1252(window_class, "Edit")) return AttachWrapper<CUserEdit>(dialog, id, look);
-  if (EqualsIgnoreCase1252(window_class, "ListBox"))
-    return look.repicks ? AttachWrapper<RepickListBox>(dialog, id, look) : AttachWrapper<CUserListBox>(dialog, id, look);
+  if (EqualsIgnoreCase1252(window_class, "ListBox")) {
+    if (look.repicks) return AttachWrapper<RepickListBox>(dialog, id, look);
+    return AttachWrapper<CUserListBox>(dialog, id, look);
+  }
   if (EqualsIgnoreCase1252(window_class, "ComboBox")) return AttachWrapper<CUserComboBox>(dialog, id, look);
   if (EqualsIgnoreCase1252(window_class, "Button")) return AttachWrapper<CUserButton>(dialog, id, look);
   return nullptr;
