@@ -163,7 +163,7 @@ ListEditResult RecordListEditor::Store(ListEditorOperation operation, const std:
     if (place.removeAt >= 0) {
       // The record replaced keeps its lines without a field: not from a record read shifted.
       if (std::string refusal = CutLineRefusal(place.removeAt); !refusal.empty())
-        return {ListEditOutcome::CheckFailed, std::move(refusal), result.keyFieldText};
+        return {ListEditOutcome::CheckFailed, std::move(refusal), std::nullopt};
       edit.removed.push_back(place.removeAt);
       edit.keptLines = LinesWithoutField();
     }
