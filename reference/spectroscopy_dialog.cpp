@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/refused_read.h"
 #include "chemcore/language.h"
 #include "framework/dialog_fields.h"
 #include "framework/list_box_model.h"
 #include "framework/list_edit_buttons.h"
+#include "framework/list_load.h"
 #include "framework/list_record_pick.h"
 #include "platform/controls/button_state.h"
 #include "reference/spectral_experiments_logic.h"
@@ -96,7 +98,7 @@ Cwm_MASSSPDlg::Cwm_MASSSPDlg(const char* name, CWnd* parent)
 
 int Cwm_MASSSPDlg::InitUserDialog() {
   ListBoxModel list(GetDlgItem(kExperimentList)->m_hWnd);
-  listReads_.Tell(*this, editor_.ShownFileName(), editor_.Load(list));
+  ShowListReadLimit(*this, editor_.ShownFileName(), editor_.Load(list));
   SetEnglishTexts(*this, "SPECTROSCOPY", kEnglishTexts);
   LimitFieldText(*this, {kToleranceField}, static_cast<int>(kToleranceLength));
   LimitFieldText(*this, {kFormulaField}, static_cast<int>(kFormulaLength));
@@ -118,23 +120,21 @@ int Cwm_MASSSPDlg::InitUserDialog() {
 }
 
 void Cwm_MASSSPDlg::CalculateSpectrumAssignments() {
+  WaitCursor wait;
+  SpectrumRequest request;
+  request.tolerance = FieldText(*this, kToleranceField).substr(0, kToleranceLength);
+  request.formula = FieldText(*this, kFormulaField).substr(0, kFormulaLength);
+  request.massPeaks = FieldText(*this, kMassPeaksField).substr(0, kSpectralFieldLength);
+  request.infraredPeaks = FieldText(*this, kInfraredPeaksField).substr(0, kSpectralFieldLength);
+  request.protonPeaks = FieldText(*this, kProtonPeaksField).substr(0, kSpectralFieldLength);
+  request.carbonPeaks = FieldText(*this, kCarbonPeaksField).substr(0, kSpectralFieldLength);
+  request.minimumCounts = {SpectrumMatchLimits[0], SpectrumMatchLimits[1], SpectrumMatchLimits[2]};
+  SetFieldText(*this, kReportField, "");
+  const SpectrumOptions options{SpectrumNoIteration == 0, SpectrumShowIsotopes != 0, SpectrumHitPercent,
+                                LanguageCode};
   std::vector<UnreadReference> unread;
-  {
-    WaitCursor wait;
-    SpectrumRequest request;
-    request.tolerance = FieldText(*this, kToleranceField).substr(0, kToleranceLength);
-    request.formula = FieldText(*this, kFormulaField).substr(0, kFormulaLength);
-    request.massPeaks = FieldText(*this, kMassPeaksField).substr(0, kSpectralFieldLength);
-    request.infraredPeaks = FieldText(*this, kInfraredPeaksField).substr(0, kSpectralFieldLength);
-    request.protonPeaks = FieldText(*this, kProtonPeaksField).substr(0, kSpectralFieldLength);
-    request.carbonPeaks = FieldText(*this, kCarbonPeaksField).substr(0, kSpectralFieldLength);
-    request.minimumCounts = {SpectrumMatchLimits[0], SpectrumMatchLimits[1], SpectrumMatchLimits[2]};
-    SetFieldText(*this, kReportField, "");
-    const SpectrumOptions options{SpectrumNoIteration == 0, SpectrumShowIsotopes != 0, SpectrumHitPercent,
-                                  LanguageCode};
-    SetFieldText(*this, kReportField, AssignSpectrumPeaks(request, options, {}, &unread));
-  }
-  for (const UnreadReference& file : unread) listReads_.Tell(*this, file.name, file.reason);
+  SetFieldText(*this, kReportField, AssignSpectrumPeaks(request, options, {}, &unread));
+  for (const UnreadReference& file : unread) NoteUnreadFile(file.name, file.reason);
 }
 
 void Cwm_MASSSPDlg::ToggleCompositionSearch() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "chemcore/record_list_editor.h"
-#include "framework/list_load.h"
 #include "reference/spectroscopy_setup.h"
 
 class Cwm_MASSSPDlg : public Cwm_MASSSPBaseDlg {
@@ -27,6 +26,5 @@ class Cwm_MASSSPDlg : public Cwm_MASSSPBaseDlg {
   void LoadSpectralExperiment();
 
   RecordListEditor editor_;
-  ListReadReports listReads_;  // the experiment list and the reference files each run reads
   DECLARE_MESSAGE_MAP()
 };

@@ -1,8 +1,13 @@
 // The spectroscopy dialog through the driver: options and their settings, calculation, the experiment list and
 // the buttons that open the reference editors.
+#include <filesystem>
+#include <optional>
+
 #include "base/cp1252_literal.h"
+#include "base/refused_read.h"
 #include "chemcore/language.h"
 #include "chemcore/record_files.h"
+#include "framework/refused_read_box.h"
 #include "reference/spectroscopy_run_functions.h"
 #include "settings/settings.h"
 #include "shell/setup_dialog.h"
@@ -30,9 +35,11 @@ class SpectroscopyDialog : public ToolDialogTest {
   void SetUp() override {
     ToolDialogTest::SetUp();
     ResetSettings();
+    Driver().Call([] { TellRefusedReadsInBoxes(); });
   }
   void TearDown() override {
     ResetSettings();
+    Driver().Call([] { SetRefusedReadListener(nullptr); });
     ToolDialogTest::TearDown();
   }
   void ResetSettings() {
@@ -257,22 +264,71 @@ TEST_F(SpectroscopyDialog, EnglishTextsAndEditorCaptions) {
             "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n");
 }
 
-// Reference files past the line limit explain no peak: the first run says so, file by file; later runs of the
-// same files do not say it again.
-TEST_F(SpectroscopyDialog, AReferenceFilePastTheLineLimitIsSaidOnceWhileOpen) {
+// Reference files past the line limit explain no peak: each Calculate says so, the files together in one box.
+TEST_F(SpectroscopyDialog, ReferenceFilesPastTheLineLimitAreSaidTogetherAtEachCalculate) {
   const char* const files[] = {"dats/datfiles/atomdata/noirdata.dat", "dats/datfiles/atomdata/nohnmr.dat"};
   for (const char* file : files) WriteData(file, std::string(kListFilePieceLimit + 1, '\n'));
   Open(&RunSpectroscopyDialog);
   Put(kInfrared, "1700");
   Put(kProton, "2.1");
-  Click(kCalculate);
-  for (const char* file : files)
-    EXPECT_EQ(TakeMessageBox(), std::string("FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\n") +
-                                    file + "\n\nEn liste kan ha h\xF8yst 100 000 linjer.");
-  EXPECT_EQ(TakeMessageBox(), std::nullopt);
-  EXPECT_NE(Text(kReport).find("IR-TILORDNING"), std::string::npos);
-  Click(kCalculate);
-  EXPECT_EQ(TakeMessageBox(), std::nullopt);
+  const std::string box = std::string("LESEFEIL\n\nDisse filene kunne ikke leses:\n") + files[0] +
+                          ": Filen har for mange linjer.\n" + files[1] + ": Filen har for mange linjer.";
+  for (int press = 0; press < 2; ++press) {
+    Click(kCalculate);
+    EXPECT_EQ(TakeMessageBox(), box);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_NE(Text(kReport).find("IR-TILORDNING"), std::string::npos);
+  }
+}
+
+// A reference file refused, then read, then refused again: every Calculate over the refused file says so, in the
+// user's language, and the one between explains the peak.
+TEST_F(SpectroscopyDialog, AReferenceFileRefusedAfterAGoodReadIsSaidAgain) {
+  const std::string bands = "\\\nKeton\n\ncomment\n1650\n1750\n" + std::string(14, '\n') + "\\\n";
+  const struct {
+    int language;
+    const char* file;
+    const char* line;
+    std::string folderBox;
+    std::string limitBox;
+  } cases[] = {
+      {kLanguageNorwegian, "dats/datfiles/atomdata/noirdata.dat", "1700 (1/1)Keton\r\n",
+       "LESEFEIL\n\nFilen kunne ikke leses:\ndats/datfiles/atomdata/noirdata.dat\n\nDet er en mappe.",
+       "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\ndats/datfiles/atomdata/noirdata.dat\n\n"
+       "En liste kan ha h\xF8yst 100 000 linjer."},
+      {kLanguageEnglish, "dats/datfiles/atomdata/enirdata.dat", "1700 (1/1)Keton\r\n",
+       "READ ERROR\n\nThe file could not be read:\ndats/datfiles/atomdata/enirdata.dat\n\nIt is a folder.",
+       "TOO MANY LINES\n\nThe file has too many lines to be read:\ndats/datfiles/atomdata/enirdata.dat\n\n"
+       "A list may hold at most 100,000 lines."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    SetLanguage(c.language);
+    const std::filesystem::path file = std::filesystem::current_path() / c.file;
+    std::filesystem::create_directory(file);
+    Open(&RunSpectroscopyDialog);
+    Put(kInfrared, "1700");
+    const auto calculate = [&](const std::optional<std::string>& box, bool explained) {
+      Click(kCalculate);
+      EXPECT_EQ(TakeMessageBox(), box);
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      EXPECT_EQ(Text(kReport).find(c.line) != std::string::npos, explained) << Text(kReport);
+    };
+    calculate(c.folderBox, false);
+    std::filesystem::remove(file);
+    WriteData(c.file, bands);
+    calculate(std::nullopt, true);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    calculate(c.folderBox, false);
+    calculate(c.folderBox, false);
+    std::filesystem::remove(file);
+    WriteData(c.file, std::string(kListFilePieceLimit + 1, '\n'));
+    calculate(c.limitBox, false);
+    WriteData(c.file, bands);
+    calculate(std::nullopt, true);
+    Click(2);
+  }
 }
 
 }  // namespace
