@@ -29,10 +29,28 @@ constexpr SectionLabels kInfraredLabels{"CM-1******IR-TILORDNING", "CM-1******IR
 constexpr SectionLabels kProtonLabels{"PPM*******H[1]-TILORDNING", "PPM*******H[1]-ASSIGNMENT"};
 constexpr SectionLabels kCarbonLabels{"PPM*******C[13]-TILORDNING", "PPM*******C[13]-ASSIGNMENT"};
 
-// "Search stopped at peak 38.7: work limit reached \n".
-std::string WorkCapLine(double peak, bool norwegian) {
-  return (norwegian ? "S\xF8ket stoppet ved topp " : "Search stopped at peak ") + FormatG(peak) +
-         (norwegian ? ": arbeidsgrensen er n\xE5" "dd \n" : ": work limit reached \n");
+constexpr const char* kLeftForTime[] = {": left for time \n", ": latt ligge av tidshensyn \n"};
+
+// "Search stopped at peak 38.7: work limit reached \n", or with `why` in its place.
+std::string StoppedLine(double peak, bool norwegian, const char* const (&why)[2]) {
+  return (norwegian ? "S\xF8ket stoppet ved topp " : "Search stopped at peak ") + FormatG(peak) + why[norwegian];
+}
+
+// "Peak 38.7 not searched: left for time \n".
+std::string NotSearchedLine(double peak, bool norwegian) {
+  return (norwegian ? "Topp " : "Peak ") + FormatG(peak) + (norwegian ? " ikke s\xF8kt" : " not searched") +
+         kLeftForTime[norwegian];
+}
+
+// The lines of one peak of a press's composition search, and why the search stopped, if it did.
+std::string CompositionSearchLines(const SpectrumRequest& request, double peak, double tolerance, bool showIsotopes,
+                                   CompositionPressBudget& press, bool norwegian) {
+  constexpr const char* kWorkLimitReached[] = {": work limit reached \n", ": arbeidsgrensen er n\xE5" "dd \n"};
+  if (press.spent) return NotSearchedLine(peak, norwegian);
+  const CompositionLines found =
+      SearchSubCompositions(request.formula, peak, tolerance, showIsotopes, kCompositionWorkCap, &press);
+  if (found.leftForTime) return found.lines + StoppedLine(peak, norwegian, kLeftForTime);
+  return found.workCapReached ? found.lines + StoppedLine(peak, norwegian, kWorkLimitReached) : found.lines;
 }
 
 // The peaks from `first` on, named in the line that ends a section without room for their lines.
@@ -119,9 +137,9 @@ std::string AssignSpectrumPeaks(const SpectrumRequest& request, const SpectrumOp
     const std::vector<double> peaks = ReadPeakList(request.massPeaks, true);
     if (options.compositionSearch) {
       const double tolerance = ReadDecimalNumber(request.tolerance) * kElectronMassU;
+      CompositionPressBudget press = StartCompositionPress();
       const auto search = [&](double peak, ReportedMarks&) {
-        const CompositionLines found = SearchSubCompositions(request.formula, peak, tolerance, options.showIsotopes);
-        return found.workCapReached ? found.lines + WorkCapLine(peak, norwegian) : found.lines;
+        return CompositionSearchLines(request, peak, tolerance, options.showIsotopes, press, norwegian);
       };
       AppendSection(report, BuildSection(header(kCompositionLabels), peaks, 0, search, norwegian));
     } else {

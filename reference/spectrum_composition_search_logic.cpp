@@ -16,6 +16,8 @@ constexpr float kLargestMolarMass = 99999992.0f;
 constexpr int kMaxCompositionCells = 19;
 constexpr std::size_t kGroupNameLength = 16;
 constexpr std::size_t kLinesLimit = 944;
+// Steps of work between looks at the clock.
+constexpr unsigned kStepsPerClockLook = 64;
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
@@ -97,13 +99,14 @@ std::int64_t FirstFailing(Test test, std::int64_t choices) {
 // A line's mass is summed as ever, so the lines are those of summing every combination one by one.
 // The work counted against the cap is what is looked at: each block entered, each listed sum and each
 // combination of a pass over them; passed-over blocks cost nothing. Work stops before a step that would pass
-// the cap, so the lines found are the first lines of the whole search.
+// the cap, so the lines found are the first lines of the whole search. The press's budget stops it the same way.
 class CompositionSearch {
  public:
   CompositionSearch(std::vector<Group> groups, double offset, double peak, double tolerance, bool showIsotopes,
-                    std::uint64_t cap)
+                    std::uint64_t cap, CompositionPressBudget* press)
       : groups_(std::move(groups)), offset_(offset), low_(peak - tolerance), high_(peak + tolerance),
-        showIsotopes_(showIsotopes), cap_(cap), counts_(groups_.size(), 0), windows_(groups_.size() + 1) {
+        showIsotopes_(showIsotopes), cap_(cap), press_(press), counts_(groups_.size(), 0),
+        windows_(groups_.size() + 1) {
     highest_.push_back(start_);
     for (const Group& group : groups_) highest_.push_back(Add(highest_.back(), group.choices - 1, group));
     windows_.back() = DoubleRange::Between(low_, high_);
@@ -116,7 +119,7 @@ class CompositionSearch {
     } else {
       Visit(groups_.size());
     }
-    return {lines_, capReached_};
+    return {lines_, capReached_, leftForTime_};
   }
 
  private:
@@ -170,9 +173,9 @@ class CompositionSearch {
       if (!Spend(TableSize())) return;
       ListFirstGroups();
     }
-    if (!Spend(table_.size())) return;
     const Group* next = tableLevel_ < groups_.size() ? &groups_[tableLevel_] : nullptr;
     const std::int64_t choices = next ? next->choices : 1;
+    if (!Spend(table_.size())) return;
     const auto inWindow = [&](std::size_t i, std::int64_t n) {
       return window.Holds(next ? Add(table_[i], n, *next) : table_[i]);
     };
@@ -228,15 +231,25 @@ class CompositionSearch {
     if (Spend(1)) Check(offset_);
   }
 
-  // Counts `work` against the cap; false when it would pass the cap (the search then ends) or has ended.
+  // Counts `work` against the cap and the press's budget; false when it would pass either (the search then
+  // ends) or has ended.
   bool Spend(std::uint64_t work) {
     if (ended_) return false;
     if (work > cap_ - visited_) {
       ended_ = capReached_ = true;
       return false;
     }
+    if (press_ && (work > press_->work || OutOfTime())) {
+      ended_ = leftForTime_ = press_->spent = true;
+      return false;
+    }
     visited_ += work;
+    if (press_) press_->work -= work;
     return true;
+  }
+
+  bool OutOfTime() {
+    return ++steps_ % kStepsPerClockLook == 0 && std::chrono::steady_clock::now() >= press_->deadline;
   }
 
   // The combination's mass summed in formula order in double; a partial sum that reaches the upper end of the
@@ -268,6 +281,8 @@ class CompositionSearch {
   double start_ = offset_ + 0.0;  // -0 becomes 0 as the first group's term would make it
   bool showIsotopes_;
   std::uint64_t cap_;
+  CompositionPressBudget* press_;
+  unsigned steps_ = 0;
   std::vector<std::int64_t> counts_;
   std::vector<DoubleRange> windows_;       // [j]: partial sums after group j - 1 that end in the window
   std::vector<double> highest_;           // [j]: the largest partial sum after group j - 1
@@ -279,9 +294,14 @@ class CompositionSearch {
   std::string lines_;
   bool ended_ = false;
   bool capReached_ = false;
+  bool leftForTime_ = false;
 };
 
 }  // namespace
+
+CompositionPressBudget StartCompositionPress() {
+  return {kCompositionPressWork, std::chrono::steady_clock::now() + kCompositionPressTime};
+}
 
 std::optional<std::vector<CompositionGroup>> SplitElementGroups(const std::string& formula) {
   enum class State { Name, Count, Bracket };
@@ -306,7 +326,7 @@ std::optional<std::vector<CompositionGroup>> SplitElementGroups(const std::strin
 }
 
 CompositionLines SearchSubCompositions(const std::string& formula, double peak, double tolerance, bool showIsotopes,
-                                       std::uint64_t workCap) {
+                                       std::uint64_t workCap, CompositionPressBudget* press) {
   std::string text = formula;
   RemoveBlanks(text);
   const FormulaMass whole = WeighQuietly(text);
@@ -334,5 +354,5 @@ CompositionLines SearchSubCompositions(const std::string& formula, double peak, 
     }
     groups.push_back(std::move(group));
   }
-  return CompositionSearch(std::move(groups), offset, peak, tolerance, showIsotopes, workCap).Run();
+  return CompositionSearch(std::move(groups), offset, peak, tolerance, showIsotopes, workCap, press).Run();
 }

@@ -4,15 +4,30 @@
 // of atoms (0 or 1 without a count).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// Work per peak: blocks entered and combinations looked at before the search stops.
 // The electron's mass in u: tolerances are given in electron masses, and a charge moves a mass by them.
 inline constexpr double kElectronMassU = 0.000548572;
+// Work per peak: blocks entered and combinations looked at before the search stops.
 inline constexpr std::uint64_t kCompositionWorkCap = 50'000'000;
+
+// What the searches of one press may spend together, over all its peaks: units of work as the cap counts them
+// (three peaks stopped at the cap), and a time by the clock as a guard for formulas whose units cost more. A
+// search that would pass either stops, left for time; so do the searches after it.
+struct CompositionPressBudget {
+  std::uint64_t work = 0;  // units left
+  std::chrono::steady_clock::time_point deadline;
+  bool spent = false;  // a search stopped on it
+};
+inline constexpr std::uint64_t kCompositionPressWork = 150'000'000;
+inline constexpr std::chrono::milliseconds kCompositionPressTime{700};
+
+// The budget of a press starting now.
+CompositionPressBudget StartCompositionPress();
 
 struct CompositionGroup {
   std::string name;       // symbol with any bracketed part, "C[13]", "Ca(", "H)"
@@ -26,6 +41,7 @@ std::optional<std::vector<CompositionGroup>> SplitElementGroups(const std::strin
 struct CompositionLines {
   std::string lines;
   bool workCapReached = false;  // the search stopped at the work cap: the lines are its first ones
+  bool leftForTime = false;     // the press's budget stopped it: the lines are its first ones
 };
 
 // The peak's report lines: mass and composition of each match, in odometer order (first group fastest); the
@@ -33,5 +49,7 @@ struct CompositionLines {
 // "....... " ends them after 944 characters. No lines when the formula does not parse, weighs 10^8 or more,
 // has more than 19 element/isotope cells, or has a group without a mass. The window
 // (peak - tolerance, peak + tolerance) is open at both ends; a cation's removed electrons shift every mass.
+// The work is also spent from *press when given.
 CompositionLines SearchSubCompositions(const std::string& formula, double peak, double tolerance, bool showIsotopes,
-                                       std::uint64_t workCap = kCompositionWorkCap);
+                                       std::uint64_t workCap = kCompositionWorkCap,
+                                       CompositionPressBudget* press = nullptr);

@@ -11,6 +11,7 @@
 
 #include "bench/support/paint_check.h"
 #include "bench/support/scratch_folder.h"
+#include "base/numbers.h"
 #include "chemcore/language.h"
 #include "chemcore/record_files.h"
 #include "platform/afx/wnd.h"
@@ -80,15 +81,23 @@ void CompositionSearchWorstCase(benchmark::State& state) {
 }
 BENCHMARK(CompositionSearchWorstCase)->Unit(benchmark::kMillisecond);
 
-// The same search as the user meets it: the fields of the dialog filled, Calculate pressed, the report shown.
-void CompositionSearchWorstCaseThroughDialog(benchmark::State& state) {
-  constexpr int kReport = 10313, kMassPeaks = 10314, kFormula = 10315, kTolerance = 10316, kCalculate = 10260;
+constexpr int kReport = 10313, kMassPeaks = 10314, kFormula = 10315, kTolerance = 10316, kCalculate = 10260;
+
+// The report's line of a search stopped, or a peak not searched, for the press's time, in either language.
+bool LeftForTime(const std::string& report) {
+  return report.find("left for time") != std::string::npos ||
+         report.find("latt ligge av tidshensyn") != std::string::npos;
+}
+
+// A composition search as the user meets it: the fields of the dialog filled, Calculate pressed through the
+// driver, the report shown and painted; `check` looks at the last report.
+void PressCalculateInDialog(benchmark::State& state, const std::string& tolerance, const std::string& formula,
+                            const std::string& peaks, bool (*check)(const std::string& report), const char* fault) {
   ScratchFolder folder;
   folder.CopyFrom(TREBIN_SOURCE_DIR, {"dats/datfiles/atomdata/spectral.dat"});
   UiDriver driver(&RunEmptyFrameApp);
   bool ready = driver.Do([] { RunSpectroscopyDialog(CWnd::GetActiveWindow()); });
-  const std::pair<int, std::string> inputs[] = {
-      {kTolerance, "10"}, {kFormula, std::string(66, 'D') + "-45573"}, {kMassPeaks, "50.2"}};
+  const std::pair<int, std::string> inputs[] = {{kTolerance, tolerance}, {kFormula, formula}, {kMassPeaks, peaks}};
   for (const auto& input : inputs) {
     HWND field = driver.Control(input.first);
     ready = ready && field && driver.Do([field, &input] { SetWindowText(field, input.second.c_str()); });
@@ -99,10 +108,47 @@ void CompositionSearchWorstCaseThroughDialog(benchmark::State& state) {
     PaintCheck painted(state, [&driver] { return driver.Call([] { return PaintCallCount(); }); });
     for (auto _ : state) driver.ClickControl(kCalculate);
   }
-  if (!WorkCapReached(driver.Text(report))) state.SkipWithError("the search did not reach its cap");
+  if (!check(driver.Text(report))) state.SkipWithError(fault);
   driver.PressKey("Escape");
 }
+
+// The costliest search of one peak, through the dialog.
+void CompositionSearchWorstCaseThroughDialog(benchmark::State& state) {
+  PressCalculateInDialog(state, "10", std::string(66, 'D') + "-45573", "50.2", WorkCapReached,
+                         "the search did not reach its cap");
+}
 BENCHMARK(CompositionSearchWorstCaseThroughDialog)->Unit(benchmark::kMillisecond);
+
+// The peaks of one press: `count` of them from `first`, `step` apart, written with `decimals` decimals.
+std::string PeakList(double first, double step, int count, int decimals) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += FormatPrintf("%.*f ", decimals, first + i * step);
+  return text;
+}
+
+// One press of the costliest composition searches found, through the dialog: 1-hexadecanol written out (34
+// groups) at tolerance 1 with 32 peaks from 15.02 to 232.40, most of which reach the work cap alone; the
+// formula C2936H4624N786O889S41 at tolerance 0.0001 with 12 and 40 peaks over its mass range, whose units of
+// work cost the most. The press's budget leaves the rest for time.
+void CompositionPressWorstThroughDialog(benchmark::State& state) {
+  std::string hexadecanol = "CH3";
+  for (int i = 0; i < 14; ++i) hexadecanol += "CH2";
+  hexadecanol += "CH2OH";
+  const std::string protein = "C2936H4624N786O889S41";
+  const struct {
+    const char* label;
+    std::string formula;
+    const char* tolerance;
+    std::string peaks;
+  } presses[] = {{"1-hexadecanol written out, 32 peaks", hexadecanol, "1", PeakList(15.02, 7.0123, 32, 2)},
+                 {"C2936H4624N786O889S41, 12 peaks", protein, "0.0001", PeakList(5003, 5000, 12, 0)},
+                 {"C2936H4624N786O889S41, 40 peaks", protein, "0.0001", PeakList(1607, 1600, 40, 0)}};
+  const auto& press = presses[state.range(0)];
+  state.SetLabel(press.label);
+  PressCalculateInDialog(state, press.tolerance, press.formula, press.peaks, LeftForTime,
+                         "no peak was left for time");
+}
+BENCHMARK(CompositionPressWorstThroughDialog)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // A charge that outweighs the groups: 66 single H groups and -9999999999 in the 78-character formula,
 // tolerance 0 (an empty window) and the peak in the middle. The costliest case while blocks were passed over

@@ -164,6 +164,46 @@ TEST_F(SpectroscopyDialog, ACompositionSearchStoppedByItsWorkLimitSaysSo) {
   }
 }
 
+// One press shares a budget over its peaks: searches stop at their work limit until the budget (or its clock)
+// runs out; the peak it runs out in says it was left for time, as does each peak after it, in the user's language.
+TEST_F(SpectroscopyDialog, PeaksPastThePressBudgetAreLeftForTime) {
+  const std::string formula = std::string(60, 'H') + "-45573";
+  const struct {
+    int language;
+    const char* workLimit;
+    const char* stopped;
+    const char* notSearched;
+  } cases[] = {{kLanguageNorwegian, "S\xF8ket stoppet ved topp %s: arbeidsgrensen er n\xE5" "dd\r\n",
+                "S\xF8ket stoppet ved topp %s: latt ligge av tidshensyn\r\n",
+                "Topp %s ikke s\xF8kt: latt ligge av tidshensyn\r\n"},
+               {kLanguageEnglish, "Search stopped at peak %s: work limit reached\r\n",
+                "Search stopped at peak %s: left for time\r\n", "Peak %s not searched: left for time\r\n"}};
+  const std::vector<std::string> peaks = {"38.7", "38.71", "38.72", "38.73", "38.74", "38.75", "38.76", "38.77"};
+  const auto line = [](const char* pattern, const std::string& peak) {
+    std::string text = pattern;
+    return text.replace(text.find("%s"), 2, peak);
+  };
+  for (const auto& c : cases) {
+    SetLanguage(c.language);
+    Open(&RunSpectroscopyDialog);
+    Type(kFormula, formula);
+    std::string typed;
+    for (const std::string& peak : peaks) typed += peak + " ";
+    Type(kMassPeaks, typed);
+    Type(kTolerance, "20");
+    PressEnter();
+    const std::string report = Text(kReport);
+    // The budget holds three peaks stopped at their limit; a slow machine's clock may end it sooner.
+    std::size_t limited = 0;
+    while (limited < 3 && report.find(line(c.workLimit, peaks[limited])) != std::string::npos) ++limited;
+    std::string expected = report.substr(0, report.find('\n') + 1);
+    for (std::size_t i = 0; i < peaks.size(); ++i)
+      expected += line(i < limited ? c.workLimit : i == limited ? c.stopped : c.notSearched, peaks[i]);
+    EXPECT_EQ(report, expected);
+    Click(2);
+  }
+}
+
 // The masses of a composition search are summed in double: a peptide at 4999.999075 u is inside the window
 // of 5000 with 2 electron masses.
 TEST_F(SpectroscopyDialog, ACompositionSearchFindsAPeptideAtItsOwnMass) {
