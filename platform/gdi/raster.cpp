@@ -138,11 +138,22 @@ void RasterThinLine(POINT from, POINT to, const RECT& within, SpanList& out) {
   const long long high = (xMajor ? within.right : within.bottom) - 1LL;
   const long long first = std::max(0LL, majorSign > 0 ? low - majorStart : majorStart - high);
   const long long last = std::min(steps - 1, majorSign > 0 ? high - majorStart : majorStart - low);
+  if (first > last) return;
+  // The minor offset of a step is (2 step minor + steps) / (2 steps) rounded down: divided once, then carried.
   using Wide = unsigned __int128;
+  const auto denominator = 2 * static_cast<unsigned long long>(steps);
+  const auto increment = 2 * static_cast<unsigned long long>(minor);
+  const Wide numerator = 2 * static_cast<Wide>(first) * static_cast<Wide>(minor) + static_cast<Wide>(steps);
+  auto offset = static_cast<long long>(numerator / denominator);
+  auto remainder = static_cast<unsigned long long>(numerator % denominator);
   for (long long step = first; step <= last; ++step) {
-    const auto offset = static_cast<long long>((2 * static_cast<Wide>(step) * static_cast<Wide>(minor) +
-                                                static_cast<Wide>(steps)) /
-                                               (2 * static_cast<Wide>(steps)));
+    if (step > first) {
+      remainder += increment;
+      if (remainder >= denominator) {
+        remainder -= denominator;
+        ++offset;
+      }
+    }
     const long long major = majorStart + majorSign * step, other = minorStart + minorSign * offset;
     const long long x = xMajor ? major : other, y = xMajor ? other : major;
     if (x < within.left || x >= within.right || y < within.top || y >= within.bottom) continue;

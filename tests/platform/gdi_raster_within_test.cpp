@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,46 @@ TEST(RasterWithin, ThinLinesAreTheWalksPixelsInTheArea) {
           RasterThinLine(from, to, kEverywhere, all);
           ASSERT_EQ(PixelsOf(all), walk) << x0 << "," << y0 << " -> " << x1 << "," << y1;
         }
+}
+
+// Each step's pixel worked out on its own: the minor offset (2 step minor + steps) / (2 steps), rounded down.
+Pixels StepByStep(POINT from, POINT to, const RECT& area) {
+  const long long dx = static_cast<long long>(to.x) - from.x, dy = static_cast<long long>(to.y) - from.y;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long steps = std::max(std::llabs(dx), std::llabs(dy)), minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  const long long majorStart = xMajor ? from.x : from.y, minorStart = xMajor ? from.y : from.x;
+  const long long majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1, minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const long long low = xMajor ? area.left : area.top, high = (xMajor ? area.right : area.bottom) - 1LL;
+  const long long first = std::max(0LL, majorSign > 0 ? low - majorStart : majorStart - high);
+  const long long last = std::min(steps - 1, majorSign > 0 ? high - majorStart : majorStart - low);
+  using Wide = unsigned __int128;
+  Pixels pixels;
+  for (long long step = first; step <= last; ++step) {
+    const auto offset = static_cast<long long>((2 * static_cast<Wide>(step) * static_cast<Wide>(minor) + steps) /
+                                               (2 * static_cast<Wide>(steps)));
+    const long long major = majorStart + majorSign * step, other = minorStart + minorSign * offset;
+    const long long x = xMajor ? major : other, y = xMajor ? other : major;
+    if (x >= area.left && x < area.right && y >= area.top && y < area.bottom)
+      pixels.push_back({static_cast<int>(y), static_cast<int>(x)});
+  }
+  std::sort(pixels.begin(), pixels.end());
+  return pixels;
+}
+
+// Lines of any length and from far off, through a window: the pixels of each step worked out on its own.
+TEST(RasterWithin, LongAndFarThinLinesGiveEachStepsOwnPixel) {
+  constexpr RECT kScreen{0, 0, 640, 480};
+  std::mt19937 random(53);
+  for (const int reach : {700, 100000, 2000000000}) {
+    std::uniform_int_distribution<int> coordinate(-reach, reach);
+    for (int line = 0; line < 400; ++line) {
+      const POINT from{coordinate(random), coordinate(random)}, to{coordinate(random), coordinate(random)};
+      SpanList spans;
+      RasterThinLine(from, to, kScreen, spans);
+      ASSERT_EQ(PixelsOf(spans), StepByStep(from, to, kScreen))
+          << from.x << "," << from.y << " -> " << to.x << "," << to.y;
+    }
+  }
 }
 
 TEST(RasterWithin, ShapesInAnAreaAreTheWholeShapesPixelsThere) {
