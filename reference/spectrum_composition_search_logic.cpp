@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "base/numbers.h"
 #include "chemcore/formula_mass.h"
@@ -16,6 +17,8 @@ constexpr float kLargestMolarMass = 99999992.0f;
 constexpr int kMaxCompositionCells = 19;
 constexpr std::size_t kGroupNameLength = 16;
 constexpr std::size_t kLinesLimit = 944;
+// A halving test costs the press as much as this many units of work.
+constexpr std::uint64_t kTestCost = 4;
 // Steps of work between looks at the clock.
 constexpr unsigned kStepsPerClockLook = 64;
 
@@ -156,7 +159,7 @@ class CompositionSearch {
     const std::size_t g = level - 1;
     const Group& group = groups_[g];
     const std::int64_t first =
-        FirstFailing([&](std::int64_t n) { return Add(highest_[g], n, group) < window.lo; }, group.choices);
+        FirstFailing([&](std::int64_t n) { return ++tests_, Add(highest_[g], n, group) < window.lo; }, group.choices);
     for (std::int64_t n = first; n < group.choices && !ended_; ++n) {
       if (Add(start_, n, group) > window.hi) break;
       counts_[g] = n;
@@ -184,7 +187,8 @@ class CompositionSearch {
       const double listed = table_[i];
       std::int64_t& first = firsts_[i] = choices;
       if (!window.Meets(listed, next ? Add(listed, choices - 1, *next) : listed)) continue;
-      first = next ? FirstFailing([&](std::int64_t k) { return Add(listed, k, *next) < window.lo; }, choices) : 0;
+      first = next ? FirstFailing([&](std::int64_t k) { return ++tests_, Add(listed, k, *next) < window.lo; }, choices)
+                   : 0;
       if (first < choices && !inWindow(i, first)) first = choices;
       n = std::min(n, first);
     }
@@ -239,12 +243,13 @@ class CompositionSearch {
       ended_ = capReached_ = true;
       return false;
     }
-    if (press_ && (work > press_->work || OutOfTime())) {
+    const std::uint64_t cost = work + kTestCost * std::exchange(tests_, 0);
+    if (press_ && (cost > press_->work || OutOfTime())) {
       ended_ = leftForTime_ = press_->spent = true;
       return false;
     }
     visited_ += work;
-    if (press_) press_->work -= work;
+    if (press_) press_->work -= cost;
     return true;
   }
 
@@ -283,6 +288,7 @@ class CompositionSearch {
   std::uint64_t cap_;
   CompositionPressBudget* press_;
   unsigned steps_ = 0;
+  std::uint64_t tests_ = 0;  // halving tests since the last step of work, which the press pays for too
   std::vector<std::int64_t> counts_;
   std::vector<DoubleRange> windows_;       // [j]: partial sums after group j - 1 that end in the window
   std::vector<double> highest_;           // [j]: the largest partial sum after group j - 1

@@ -15,16 +15,16 @@ inline constexpr double kElectronMassU = 0.000548572;
 // Work per peak: blocks entered and combinations looked at before the search stops.
 inline constexpr std::uint64_t kCompositionWorkCap = 50'000'000;
 
-// What the searches of one press may spend together, over all its peaks: units of work as the cap counts them
-// (three peaks stopped at the cap), and a time by the clock as a guard for formulas whose units cost more. A
-// search that would pass either stops, left for time; so do the searches after it.
+// What the searches of one press may spend together, over all its peaks: units of work as the cap counts them,
+// each halving test weighed as four more (a few tenths of a second), and a time by the clock as a guard for
+// what that does not foresee. A search that would pass either stops, left for time; so do the searches after it.
 struct CompositionPressBudget {
   std::uint64_t work = 0;  // units left
   std::chrono::steady_clock::time_point deadline;
   bool spent = false;  // a search stopped on it
 };
-inline constexpr std::uint64_t kCompositionPressWork = 150'000'000;
-inline constexpr std::chrono::milliseconds kCompositionPressTime{700};
+inline constexpr std::uint64_t kCompositionPressWork = 250'000'000;
+inline constexpr std::chrono::milliseconds kCompositionPressTime{2000};
 
 // The budget of a press starting now.
 CompositionPressBudget StartCompositionPress();

@@ -40,7 +40,8 @@ TEST(CompositionPress, SearchesThatFinishKeepTheirLines) {
       {"C20H42N4O8S2Cl2Br2", "1", "180.5 333 400.25 512", false, kLanguageEnglish, 0xd4130faf524d52acull, 449},
       {Repeated("CH2", 25), "1", "175.3 201.02", false, kLanguageNorwegian, 0x9684ff3033036097ull, 187},
       {Repeated("CH2", 25), "100", "175.3 201.02", false, kLanguageEnglish, 0xc02a20bb5e2f6401ull, 1125},
-      {"C[12]100H[1]200N[14]30O[16]30S[32]3", "20", "2397.4209 2382.3974", true, kLanguageEnglish, 0xea96ac80c0916a84ull, 177},
+      {"C[12]100H[1]200N[14]30O[16]30S[32]3", "20", "2397.4209 2382.3974", true, kLanguageEnglish,
+       0xea96ac80c0916a84ull, 177},
       {"C208H271N70O74S2", "2", "5000 4999", false, kLanguageNorwegian, 0xb94ddcea5df7f73cull, 107},
       {"C30H50N10O10", "2000", "500 501 502 503 504", false, kLanguageEnglish, 0x912593409f70b2f0ull, 3944},
       {std::string(77, 'H'), "1", "38.2", false, kLanguageNorwegian, 0x71fe5a799145ed88ull, 131},
@@ -48,7 +49,8 @@ TEST(CompositionPress, SearchesThatFinishKeepTheirLines) {
       {"CH3" + Repeated("CH2", 14) + "CH2OH", "1", "242.26 225 250", false, kLanguageNorwegian,
        0x10fcec7e70574a2cull, 130},
       {"C2936H4624N786O889S41", "0.0001", "66000 66100", false, kLanguageEnglish, 0x5b458e03ae111422ull, 78},
-      {"C[13]H3C[12]H2O[18]H", "300", "49.07 48.06 34.03 33.03 16.02", true, kLanguageNorwegian, 0x679d45917b325830ull, 1039},
+      {"C[13]H3C[12]H2O[18]H", "300", "49.07 48.06 34.03 33.03 16.02", true, kLanguageNorwegian,
+       0x679d45917b325830ull, 1039},
       {"Fe2(SO4)3+", "500", "399.88 303.88 207.89 111.69", false, kLanguageEnglish, 0xe040d6ce33866d5dull, 116},
   };
   for (const auto& c : cases) {

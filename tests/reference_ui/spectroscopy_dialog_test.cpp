@@ -193,7 +193,8 @@ TEST_F(SpectroscopyDialog, PeaksPastThePressBudgetAreLeftForTime) {
     Type(kTolerance, "20");
     PressEnter();
     const std::string report = Text(kReport);
-    // The budget holds three peaks stopped at their limit; a slow machine's clock may end it sooner.
+    // The budget holds at most three of these peaks stopped at their limit; a slow machine's clock may end it
+    // sooner.
     std::size_t limited = 0;
     while (limited < 3 && report.find(line(c.workLimit, peaks[limited])) != std::string::npos) ++limited;
     std::string expected = report.substr(0, report.find('\n') + 1);
