@@ -1,5 +1,7 @@
 #include "reference/spectrum_composition_search_logic.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -23,6 +25,12 @@ constexpr std::uint64_t kTestCost = 4;
 constexpr unsigned kStepsPerClockLook = 64;
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+std::chrono::nanoseconds ThreadProcessorTime() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 struct FormulaMass {
   float mass = -1;     // as the parser gives it
@@ -254,7 +262,7 @@ class CompositionSearch {
   }
 
   bool OutOfTime() {
-    return ++steps_ % kStepsPerClockLook == 0 && std::chrono::steady_clock::now() >= press_->deadline;
+    return ++steps_ % kStepsPerClockLook == 0 && ThreadProcessorTime() >= press_->deadline;
   }
 
   // The combination's mass summed in formula order in double; a partial sum that reaches the upper end of the
@@ -306,7 +314,7 @@ class CompositionSearch {
 }  // namespace
 
 CompositionPressBudget StartCompositionPress() {
-  return {kCompositionPressWork, std::chrono::steady_clock::now() + kCompositionPressTime};
+  return {kCompositionPressWork, ThreadProcessorTime() + kCompositionPressTime};
 }
 
 std::optional<std::vector<CompositionGroup>> SplitElementGroups(const std::string& formula) {

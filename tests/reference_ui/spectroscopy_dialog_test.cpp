@@ -164,7 +164,7 @@ TEST_F(SpectroscopyDialog, ACompositionSearchStoppedByItsWorkLimitSaysSo) {
   }
 }
 
-// One press shares a budget over its peaks: searches stop at their work limit until the budget (or its clock)
+// One press shares a budget over its peaks: searches stop at their work limit until the budget (or its time)
 // runs out; the peak it runs out in says it was left for time, as does each peak after it, in the user's language.
 TEST_F(SpectroscopyDialog, PeaksPastThePressBudgetAreLeftForTime) {
   const std::string formula = std::string(60, 'H') + "-45573";
@@ -193,7 +193,7 @@ TEST_F(SpectroscopyDialog, PeaksPastThePressBudgetAreLeftForTime) {
     Type(kTolerance, "20");
     PressEnter();
     const std::string report = Text(kReport);
-    // The budget holds at most three of these peaks stopped at their limit; a slow machine's clock may end it
+    // The budget holds at most three of these peaks stopped at their limit; a slow build's processor time may end it
     // sooner.
     std::size_t limited = 0;
     while (limited < 3 && report.find(line(c.workLimit, peaks[limited])) != std::string::npos) ++limited;
