@@ -359,13 +359,15 @@ CompositionLines SearchSubCompositions(const std::string& formula, double peak, 
     // Multiplicities stop below the first that alone passes the window's upper end.
     double sum = offset;
     const std::int64_t steps = std::min<std::int64_t>(group.choices - 1, static_cast<std::int64_t>(workCap) + 1);
-    for (std::int64_t k = 1; k <= steps; ++k) {
+    std::int64_t k = 1;
+    for (; k <= steps; ++k) {
       sum += group.mass;
       if (sum > high) {
         group.choices = k;
         break;
       }
     }
+    if (press) press->work -= std::min(press->work, static_cast<std::uint64_t>(k - 1));
     groups.push_back(std::move(group));
   }
   return CompositionSearch(std::move(groups), offset, peak, tolerance, showIsotopes, workCap, press).Run();

@@ -16,16 +16,16 @@ inline constexpr double kElectronMassU = 0.000548572;
 inline constexpr std::uint64_t kCompositionWorkCap = 50'000'000;
 
 // What the searches of one press may spend together, over all its peaks: units of work as the cap counts them,
-// each halving test weighed as four more (a few tenths of a second), and the thread's processor time as a guard
-// for what that does not foresee (other programs' load does not count). A search that would pass either stops,
-// left for time; so do the searches after it.
+// each halving test weighed as four more and each multiplicity weighed for a group as one (a few tenths of a
+// second in all), and the thread's processor time as a guard for what that does not foresee (other programs'
+// load does not count). A search that would pass either stops, left for time; so do the searches after it.
 struct CompositionPressBudget {
   std::uint64_t work = 0;  // units left
   std::chrono::nanoseconds deadline{};  // of the thread's processor time
   bool spent = false;  // a search stopped on it
 };
 inline constexpr std::uint64_t kCompositionPressWork = 250'000'000;
-inline constexpr std::chrono::milliseconds kCompositionPressTime{2000};
+inline constexpr std::chrono::milliseconds kCompositionPressTime{3000};
 
 // The budget of a press starting now, on this thread.
 CompositionPressBudget StartCompositionPress();
