@@ -134,7 +134,7 @@ void Cwm_MASSSPDlg::CalculateSpectrumAssignments() {
                                 LanguageCode};
   std::vector<UnreadReference> unread;
   SetFieldText(*this, kReportField, AssignSpectrumPeaks(request, options, {}, &unread));
-  for (const UnreadReference& file : unread) NoteUnreadFile(file.name, file.reason);
+  for (const UnreadReference& file : unread) NoteUnreadDataFile(file.name, file.reason);
 }
 
 void Cwm_MASSSPDlg::ToggleCompositionSearch() {
