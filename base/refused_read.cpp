@@ -19,7 +19,3 @@ void NoteRefusedRead(const std::filesystem::path& path, int reason) {
 void NoteUnreadDataFile(const std::filesystem::path& path, int reason) {
   if (g_listener && reason != 0 && reason != ENOENT) g_listener(path, reason);
 }
-
-void NoteUnreadDataFile(const std::filesystem::path& path, int reason) {
-  if (g_listener && reason != 0 && reason != ENOENT) g_listener(path, reason);
-}
