@@ -1,5 +1,6 @@
-// Data files the link rule kept from being read, and those a reader refused and told here, are told in a box over the window active when it shows, after
-// the message being handled (a box raised inside a read would run its loop there): which file and why.
+// Data files the link rule kept from being read, and those a reader refused and told here, are told in a box over
+// the window active when it shows, after the message being handled (a box raised inside a read would run its loop
+// there): which file and why.
 #pragma once
 
 #include <string>
