@@ -220,6 +220,7 @@ ChemRecord Cwm_KjemikaliedatabaseDlg::ReadRecordFields() const {
 
 void Cwm_KjemikaliedatabaseDlg::ShowRecord(bool loaded) {
   if (!loaded) record_.Clear();
+  showsRecord_ = loaded;
   DataSheetBuffer = record_.dataSheet;
   DataSheetResultFlags = 0;  // what a store dropped belonged to the sheet shown before
   CheckDlgButton(kHasSheet, HasDataSheetText(DataSheetBuffer));
@@ -360,6 +361,7 @@ void Cwm_KjemikaliedatabaseDlg::OnPrepareNew() {
     if (answer == IDCANCEL) return;
   }
   for (const RecordField& field : kRecordFields) SetFieldText(*this, field.id, "");
+  showsRecord_ = false;
   SetFieldText(*this, kStatus, "");  // it spoke of the record shown
   if (answer == IDYES) {
     DataSheetBuffer.clear();
@@ -388,6 +390,7 @@ void Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {
+  if (!showsRecord_) return Message(ChemDbNoRecordShownMessage(CurrentChemDbContext().languageCode));
   if (DbNoDeleteWarning != 1 && MessageBox(m_hWnd, kDeleteQuestion, "TREBIN", MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }

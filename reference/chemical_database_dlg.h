@@ -74,6 +74,7 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   void Message(const std::string& text);
 
   ChemRecord record_;
+  bool showsRecord_ = false;  // the fields show record_ as loaded, not emptied for a new record
   RecordFieldTexts shownTexts_;  // what the fields and hazard codes showed of record_
 
   DECLARE_MESSAGE_MAP()

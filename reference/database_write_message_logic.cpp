@@ -24,3 +24,9 @@ std::string ChemDbNoNameMessage(int languageCode) {
     return "MISSING NAME\n\nThe name field is empty.\nEnter the record's name before saving!";
   return "MANGLENDE NAVN\n\nNavnefeltet er tomt.\nSkriv inn postens navn før lagring!"_cp;
 }
+
+std::string ChemDbNoRecordShownMessage(int languageCode) {
+  if (languageCode == kLanguageEnglish)
+    return "NO RECORD SHOWN\n\nThe fields show no record of the database.\nFind the record to delete!";
+  return "INGEN POST VIST\n\nFeltene viser ingen post fra databasen.\nFinn posten som skal slettes!";
+}

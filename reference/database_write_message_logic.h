@@ -1,5 +1,5 @@
 // What the chemical database dialog says when a record operation wrote nothing: the file and why, that
-// another program changed the file under it, or that the record has no name.
+// another program changed the file under it, that the record has no name, or that no record is shown to delete.
 #pragma once
 
 #include <string>
@@ -10,3 +10,6 @@ std::string ChemDbWriteFailureMessage(const ChemDbWriteResult& result);
 
 // Save and overwrite refuse a record whose name is empty, in the database's language.
 std::string ChemDbNoNameMessage(int languageCode);
+
+// Delete refuses when the fields show no record of the database (emptied for a new one), in its language.
+std::string ChemDbNoRecordShownMessage(int languageCode);

@@ -583,8 +583,9 @@ TEST_F(ChemicalDatabaseDialog, OverwriteAndDeleteWithNoRecordShownDoNothing) {
     Type(kName, "NY");
     Click(kOverwrite);
     EXPECT_FALSE(Answer(IDOK));
-    Click(kDelete);
-    EXPECT_EQ(Answer(IDYES), "SLETTING AV POST\n\nVil du virkelig slette denne posten?");
+    Click(kDelete);  // says why, before asking
+    EXPECT_EQ(Answer(IDOK),
+              "INGEN POST VIST\n\nFeltene viser ingen post fra databasen.\nFinn posten som skal slettes!");
     EXPECT_FALSE(Answer(IDOK));
     EXPECT_EQ(ReadData("dats/db/e.dat"), empty);
   }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kNameSearch = 10143, kCasSearch = 10019, kFormulaSearch = 10011, kClearSearch = 10042;
 constexpr int kSearch = 221, kFindNext = 224, kStatus = 10054, kFirst = 170;
-constexpr int kName = 10017, kFormula = 10034, kPrepareNew = 10043, kSave = 10046, kOverwrite = 10050;
+constexpr int kName = 10017, kFormula = 10034, kPrepareNew = 10043, kSave = 10046, kOverwrite = 10050, kDelete = 10049;
 constexpr int kShowFormula = 10081, kFormulaResult = 10001, kFormulaTable = 10156;
 constexpr const char* kFiles[] = {"dats/db/a.dat", "dats/db/b.dat"};
 
@@ -29,13 +29,16 @@ struct LanguageTexts {
   std::string noFurtherMatch;
   std::string nothingMatched;  // and no record to show
   std::string noName;
+  std::string noRecordShown;
   std::string waterMass;
 };
 const LanguageTexts kLanguages[] = {
     {kLanguageNorwegian, "Ingen treff: viser første post"_cp, "Ingen flere treff: viser første post"_cp, "Ingen treff",
-     "MANGLENDE NAVN\n\nNavnefeltet er tomt.\nSkriv inn postens navn før lagring!"_cp, "Formelmasse = 18.0153g/mol"},
+     "MANGLENDE NAVN\n\nNavnefeltet er tomt.\nSkriv inn postens navn før lagring!"_cp,
+     "INGEN POST VIST\n\nFeltene viser ingen post fra databasen.\nFinn posten som skal slettes!", "Formelmasse = 18.0153g/mol"},
     {kLanguageEnglish, "No match: showing the first record", "No more matches: showing the first record", "No match",
-     "MISSING NAME\n\nThe name field is empty.\nEnter the record's name before saving!", "Formula mass = 18.0153g/mol"},
+     "MISSING NAME\n\nThe name field is empty.\nEnter the record's name before saving!",
+     "NO RECORD SHOWN\n\nThe fields show no record of the database.\nFind the record to delete!", "Formula mass = 18.0153g/mol"},
 };
 
 class ChemicalDatabaseUnmatchedAndCleared : public ToolDialogTest {
@@ -190,6 +193,28 @@ TEST_F(ChemicalDatabaseUnmatchedAndCleared, ARecordWithoutANameIsNeitherSavedNor
       EXPECT_EQ(TakeMessageBox(), std::nullopt);
       EXPECT_EQ(Files(), files);
       EXPECT_EQ(Field(kFormula), "CH4");
+    }
+  }
+}
+
+// Once "Klargjøre ny post" emptied the fields (either answer), Slette has no record shown to delete: the record
+// shown before stays, whether or not a name was typed since.
+TEST_F(ChemicalDatabaseUnmatchedAndCleared, DeleteAfterTheFieldsWereEmptiedDeletesNothing) {
+  const std::string files = Files();
+  for (const LanguageTexts& texts : kLanguages) {
+    SetLanguage(texts.language);
+    for (const int answer : {IDYES, IDNO}) {
+      SCOPED_TRACE(std::to_string(texts.language) + " " + std::to_string(answer));
+      Click(kFirst);
+      ASSERT_EQ(Field(kName), "VANN");
+      PrepareNew(answer);
+      Click(kDelete);
+      EXPECT_EQ(TakeMessageBox(), texts.noRecordShown);
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      Type(kName, "VANN");
+      Click(kDelete);
+      EXPECT_EQ(TakeMessageBox(), texts.noRecordShown);
+      EXPECT_EQ(Files(), files);
     }
   }
 }
