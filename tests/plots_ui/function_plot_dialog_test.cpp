@@ -130,14 +130,7 @@ TEST_F(FunctionPlotDialog, TheRangeFieldsAlwaysShowTheDrawnAxes) {
     if (!c.shown[0].empty()) {
       EXPECT_EQ(shown, c.shown);
     }
-    // The fields say the window drawn, to six digits of its width.
-    const PlotRange drawn = Driver().Call([] { return FunctionPlot.plotRange; });
-    const std::array<double, 4> bounds{drawn.xMin, drawn.xMax, drawn.yMin, drawn.yMax};
-    for (int i = 0; i < 4; ++i) {
-      const double span = i < 2 ? drawn.xMax - drawn.xMin : drawn.yMax - drawn.yMin;
-      EXPECT_NEAR(std::stod(shown[static_cast<std::size_t>(i)]), bounds[static_cast<std::size_t>(i)], span * 1e-5)
-          << "field " << i;
-    }
+    ExpectRangesSayTheWindowDrawn(shown);
     EXPECT_EQ(Text(kFunctionError), "");  // a function is drawn over the range shown
     const double xMin = std::stod(shown[0]), xMax = std::stod(shown[1]);
     const double yMin = std::stod(shown[2]), yMax = std::stod(shown[3]);
@@ -222,14 +215,7 @@ TEST_F(FunctionPlotDialog, NarrowWindowsAreDrawnAsTheFieldsShowThem) {
     if (!c.shown[0].empty()) {
       EXPECT_EQ(shown, c.shown);
     }
-    // The fields say the window drawn, to six digits of its width.
-    const PlotRange drawn = Driver().Call([] { return FunctionPlot.plotRange; });
-    const std::array<double, 4> bounds{drawn.xMin, drawn.xMax, drawn.yMin, drawn.yMax};
-    for (int i = 0; i < 4; ++i) {
-      const double span = i < 2 ? drawn.xMax - drawn.xMin : drawn.yMax - drawn.yMin;
-      EXPECT_NEAR(std::stod(shown[static_cast<std::size_t>(i)]), bounds[static_cast<std::size_t>(i)], span * 1e-5)
-          << "field " << i;
-    }
+    ExpectRangesSayTheWindowDrawn(shown);
     const double xMin = std::stod(shown[0]), dx = std::stod(shown[1]) - xMin;
     const double yMin = std::stod(shown[2]), dy = std::stod(shown[3]) - yMin;
     const FunctionPlotDrawing drawing = Drawing();

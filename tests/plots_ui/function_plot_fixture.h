@@ -54,6 +54,15 @@ class FunctionPlotDialog : public ToolDialogTest {
     using namespace funcplot_test;
     return {Text(kXMin), Text(kXMax), Text(kYMin), Text(kYMax)};
   }
+  // The range fields say the window drawn, to six digits of its width.
+  void ExpectRangesSayTheWindowDrawn(const std::array<std::string, 4>& shown) {
+    const PlotRange drawn = Driver().Call([] { return FunctionPlot.plotRange; });
+    const std::array<double, 4> bounds{drawn.xMin, drawn.xMax, drawn.yMin, drawn.yMax};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const double span = i < 2 ? drawn.xMax - drawn.xMin : drawn.yMax - drawn.yMin;
+      EXPECT_NEAR(std::stod(shown[i]), bounds[i], span * 1e-5) << "field " << i;
+    }
+  }
   void TypeRanges(const std::array<std::string, 4>& ranges) {
     for (int i = 0; i < 4; ++i) Type(funcplot_test::kXMin + i, ranges[i]);
   }
