@@ -19,3 +19,7 @@ void NoteRefusedRead(const std::filesystem::path& path, int reason) {
 void NoteUnreadDataFile(const std::filesystem::path& path, int reason) {
   if (g_listener && reason != 0 && reason != ENOENT) g_listener(path, reason);
 }
+
+void NoteUnlistedFolder(const std::filesystem::path& path, int reason) {
+  if (g_listener && reason != 0) g_listener(path / "", reason);
+}

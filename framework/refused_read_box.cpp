@@ -108,6 +108,10 @@ std::string RefusedReadsText(const std::vector<RefusedRead>& reads) {
   const bool english = LanguageCode == kLanguageEnglish;
   if (reads.size() == 1) {
     const RefusedRead& read = reads.front();
+    if (read.name.ends_with('/')) {
+      return (english ? "READ ERROR\n\nThe folder could not be read:\n" : "LESEFEIL\n\nMappen kunne ikke leses:\n") +
+             read.name + "\n\n" + FileErrorReason(read.reason);
+    }
     const std::string limit = ListReadLimitMessage(read.name, read.reason);
     return limit.empty() ? ReadErrorMessage(read.name, read.reason) : limit;
   }

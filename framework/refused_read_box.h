@@ -1,13 +1,13 @@
-// Data files the link rule kept from being read, and those a reader refused and told here, are told in a box over
-// the window active when it shows, after the message being handled (a box raised inside a read would run its loop
-// there): which file and why.
+// Data files the link rule kept from being read, and those a reader refused and told here (and folders the
+// open-file dialog could not list), are told in a box over the window active when it shows, after the message
+// being handled (a box raised inside a read would run its loop there): which file and why.
 #pragma once
 
 #include <string>
 #include <vector>
 
 struct RefusedRead {
-  std::string name;  // as the box shows it: relative to the working folder when inside it
+  std::string name;  // as the box shows it: relative to the working folder when inside it; a folder's ends in "/"
   int reason;        // kForeignLinkError, kReplacedByLinkError or the reader's reason (EISDIR, EFBIG, ...)
 };
 

@@ -1,9 +1,12 @@
 #include "platform/dialogs/file_dialog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "base/cp1252.h"
+#include "base/refused_read.h"
 #include "platform/controls/text_controls.h"
 #include "platform/core/api.h"
 #include "platform/dialogs/dialog.h"
@@ -27,12 +30,21 @@ FileDialogAnswerer& Answerer() {
   return answerer;
 }
 
+// The entry last picked in a list, by its place, and the name field's text then: OK opens that entry while the
+// field still holds that text (picking a file puts its shown name there).
+struct Pick {
+  bool folder = false;
+  std::size_t index = 0;
+  std::string name_text;
+};
+
 struct FileDialogRun {
   OPENFILENAME* ofn = nullptr;
   std::vector<FileFilter> filters;
   int filter = 0;
   fs::path folder;
   FolderListing listing;
+  std::optional<Pick> pick;
 };
 
 FileDialogRun* RunOf(HWND dialog) { return reinterpret_cast<FileDialogRun*>(GetWindowLongPtr(dialog, DWLP_USER)); }
@@ -65,51 +77,108 @@ void FillList(HWND list, const std::vector<FolderEntry>& entries) {
   SendMessage(list, WM_SETREDRAW, TRUE, 0);
 }
 
-void Refill(HWND dialog, FileDialogRun& run) {
+void ShowFolderName(HWND dialog, const fs::path& folder) {
+  SetDlgItemText(dialog, kFolderText, Utf8ToCp1252(folder.string()).c_str());
+}
+
+// Lists `folder` through the chosen filter and shows it. A folder that cannot be listed is told to the
+// refused-read listener and the dialog stays as it was.
+bool ShowFolder(HWND dialog, FileDialogRun& run, const fs::path& folder) {
   static const FileFilter kEverything;
   const FileFilter& filter =
       run.filters.empty() ? kEverything : run.filters[static_cast<std::size_t>(run.filter)];
-  run.listing = ListFolder(run.folder, filter);
-  SetDlgItemText(dialog, kFolderText, Utf8ToCp1252(run.folder.string()).c_str());
+  FolderListing listing = ListFolder(folder, filter);
+  if (listing.error != 0) {
+    NoteUnlistedFolder(folder, listing.error);
+    return false;
+  }
+  run.folder = folder;
+  run.listing = std::move(listing);
+  run.pick.reset();
+  ShowFolderName(dialog, folder);
   FillList(GetDlgItem(dialog, kFolderList), run.listing.folders);
   FillList(GetDlgItem(dialog, kFileList), run.listing.files);
+  return true;
 }
 
-void Complain(HWND dialog, const std::string& text) {
-  MessageBox(dialog, text.c_str(), SystemText("Open"), MB_OK | MB_ICONEXCLAMATION);
+// The index of the entry selected in a list, if any.
+std::optional<std::size_t> Selected(HWND dialog, int list) {
+  const auto index = static_cast<int>(SendDlgItemMessage(dialog, list, LB_GETCURSEL, 0, 0));
+  if (index < 0) return std::nullopt;
+  return static_cast<std::size_t>(index);
+}
+
+std::string NameText(HWND dialog) { return GetWindowTextString(GetDlgItem(dialog, kNameEdit)); }
+
+void FocusName(HWND dialog) {
   HWND edit = GetDlgItem(dialog, kNameEdit);
   SetFocus(edit);
   SendMessage(edit, EM_SETSEL, 0, -1);
 }
 
-void OpenFolder(HWND dialog, FileDialogRun& run, const fs::path& folder) {
-  run.folder = folder.lexically_normal();
-  if (run.folder.has_relative_path() && !run.folder.has_filename()) run.folder = run.folder.parent_path();
-  SetDlgItemText(dialog, kNameEdit, "");
-  Refill(dialog, run);
+void Complain(HWND dialog, const std::string& text) {
+  MessageBox(dialog, text.c_str(), SystemText("Open"), MB_OK | MB_ICONEXCLAMATION);
+  FocusName(dialog);
 }
 
-void Accept(HWND dialog, FileDialogRun& run) {
-  HWND folders = GetDlgItem(dialog, kFolderList);
-  const auto picked = static_cast<int>(SendMessage(folders, LB_GETCURSEL, 0, 0));
-  if (GetFocus() == folders && picked >= 0) {
-    OpenFolder(dialog, run, run.folder / run.listing.folders[static_cast<std::size_t>(picked)].real);
-    return;
-  }
-  const std::string typed = GetWindowTextString(GetDlgItem(dialog, kNameEdit));
-  const OpenChoice choice =
-      CheckOpenChoice(run.folder, RealName(run.listing, typed), run.ofn->Flags, run.ofn->nMaxFile);
+void OpenFolder(HWND dialog, FileDialogRun& run, const fs::path& folder) {
+  fs::path normal = folder.lexically_normal();
+  if (normal.has_relative_path() && !normal.has_filename()) normal = normal.parent_path();
+  if (ShowFolder(dialog, run, normal)) SetDlgItemText(dialog, kNameEdit, "");
+}
+
+// Ends the dialog with what `choice` names, opens the folder it names, or says why not; `name` is the name as
+// the user sees it.
+void OpenChosen(HWND dialog, FileDialogRun& run, const OpenChoice& choice, const std::string& name) {
   switch (choice.check) {
     case OpenCheck::kEmpty: return;
     case OpenCheck::kFolder: OpenFolder(dialog, run, choice.path); return;
-    case OpenCheck::kNoFile: Complain(dialog, typed + SystemText("\nFile not found.\nCheck the file name and try again.")); return;
-    case OpenCheck::kNoPath: Complain(dialog, typed + SystemText("\nPath not found.\nCheck the path and try again.")); return;
-    case OpenCheck::kTooLong: Complain(dialog, typed + SystemText("\nThe path is too long.")); return;
+    case OpenCheck::kNoFile: Complain(dialog, name + SystemText("\nFile not found.\nCheck the file name and try again.")); return;
+    case OpenCheck::kNotRegularFile:
+      NoteUnreadDataFile(choice.path, EINVAL);
+      FocusName(dialog);
+      return;
+    case OpenCheck::kNoPath: Complain(dialog, name + SystemText("\nPath not found.\nCheck the path and try again.")); return;
+    case OpenCheck::kTooLong: Complain(dialog, name + SystemText("\nThe path is too long.")); return;
     case OpenCheck::kOk:
       Deliver(*run.ofn, choice.path, run.filter);
       EndDialog(dialog, IDOK);
       return;
   }
+}
+
+// Opens the entry at `index` of the folder or file list, by its own name whatever it shows as.
+void OpenPicked(HWND dialog, FileDialogRun& run, bool folder, std::size_t index) {
+  if (folder) {
+    OpenFolder(dialog, run, run.folder / run.listing.folders[index].real);
+    return;
+  }
+  const FolderEntry entry = run.listing.files[index];
+  OpenChosen(dialog, run, CheckOpenPath(run.folder / entry.real, run.ofn->Flags, run.ofn->nMaxFile), entry.shown);
+}
+
+void Accept(HWND dialog, FileDialogRun& run) {
+  const auto folder = Selected(dialog, kFolderList);
+  if (folder && GetFocus() == GetDlgItem(dialog, kFolderList)) {
+    OpenPicked(dialog, run, true, *folder);
+    return;
+  }
+  const std::string typed = NameText(dialog);
+  if (run.pick && run.pick->name_text == typed) {
+    OpenPicked(dialog, run, run.pick->folder, run.pick->index);
+    return;
+  }
+  const std::vector<const FolderEntry*> entries = EntriesShownAs(run.listing, typed);
+  if (entries.size() > 1) {
+    Complain(dialog, typed + SystemText("\nThis name stands for more than one file.\nPick the file in the list."));
+    return;
+  }
+  const DWORD flags = run.ofn->Flags;
+  const DWORD room = run.ofn->nMaxFile;
+  OpenChosen(dialog, run,
+             entries.empty() ? CheckOpenChoice(run.folder, Cp1252ToUtf8(typed), flags, room)
+                             : CheckOpenPath(run.folder / entries.front()->real, flags, room),
+             typed);
 }
 
 void InitDialog(HWND dialog, FileDialogRun& run) {
@@ -122,7 +191,8 @@ void InitDialog(HWND dialog, FileDialogRun& run) {
   }
   SendMessage(types, CB_SETCURSEL, static_cast<WPARAM>(run.filter), 0);
   if (ofn.lpstrFile[0]) SetDlgItemText(dialog, kNameEdit, ofn.lpstrFile);
-  Refill(dialog, run);
+  ShowFolderName(dialog, run.folder);
+  ShowFolder(dialog, run, run.folder);
 }
 
 LRESULT FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -140,18 +210,18 @@ LRESULT FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
   } else if (id == IDCANCEL) {
     EndDialog(dialog, IDCANCEL);
   } else if (id == kFileList && code == LBN_SELCHANGE) {
-    const auto index = static_cast<int>(SendDlgItemMessage(dialog, kFileList, LB_GETCURSEL, 0, 0));
-    if (index >= 0) {
-      SetDlgItemText(dialog, kNameEdit, run->listing.files[static_cast<std::size_t>(index)].shown.c_str());
+    if (const auto index = Selected(dialog, kFileList)) {
+      const std::string& shown = run->listing.files[*index].shown;
+      SetDlgItemText(dialog, kNameEdit, shown.c_str());
+      run->pick = Pick{false, *index, shown};
     }
-  } else if (id == kFileList && code == LBN_DBLCLK) {
-    Accept(dialog, *run);
-  } else if (id == kFolderList && code == LBN_DBLCLK) {
-    const auto index = static_cast<int>(SendDlgItemMessage(dialog, kFolderList, LB_GETCURSEL, 0, 0));
-    if (index >= 0) OpenFolder(dialog, *run, run->folder / run->listing.folders[static_cast<std::size_t>(index)].real);
+  } else if (id == kFolderList && code == LBN_SELCHANGE) {
+    if (const auto index = Selected(dialog, kFolderList)) run->pick = Pick{true, *index, NameText(dialog)};
+  } else if ((id == kFileList || id == kFolderList) && code == LBN_DBLCLK) {
+    if (const auto index = Selected(dialog, id)) OpenPicked(dialog, *run, id == kFolderList, *index);
   } else if (id == kTypeCombo && code == CBN_SELCHANGE) {
     run->filter = std::max(0, static_cast<int>(SendDlgItemMessage(dialog, kTypeCombo, CB_GETCURSEL, 0, 0)));
-    Refill(dialog, *run);
+    ShowFolder(dialog, *run, run->folder);
   } else {
     return FALSE;
   }

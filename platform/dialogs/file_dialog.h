@@ -1,6 +1,8 @@
 // The open-file dialog: a modal dialog of ours with the folder's subfolders, its files filtered by type,
 // the file name and OK/Cancel. The current folder of the process never changes. Paths come back native
-// ("/" separators, the name's real bytes); names are shown in Windows-1252.
+// ("/" separators, the name's real bytes); names are shown in Windows-1252, so several may show alike: an
+// entry picked in a list is opened by its place there. A folder that cannot be listed, and a name of something
+// that is no regular file, are told to the refused-read listener (base/refused_read.h).
 #pragma once
 
 #include <filesystem>

@@ -34,6 +34,7 @@ FolderListing ListFolder(const fs::path& folder, const FileFilter& filter) {
       listing.files.push_back(std::move(entry));
     }
   }
+  if (error) return FolderListing{{}, {}, error.value()};
   SortEntries(listing.folders);
   SortEntries(listing.files);
   if (folder.has_relative_path()) listing.folders.insert(listing.folders.begin(), {"..", ".."});
@@ -61,21 +62,31 @@ OpenChoice CheckOpenChoice(const fs::path& folder, const std::string& name, DWOR
     const fs::path mapped = (folder / MapDataPath(native, folder)).lexically_normal();
     if (fs::exists(mapped, error)) path = mapped;
   }
-  if (fs::is_directory(path, error)) return {OpenCheck::kFolder, path};
+  return CheckOpenPath(path, flags, max_bytes);
+}
+
+OpenChoice CheckOpenPath(const fs::path& path, DWORD flags, std::size_t max_bytes) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) return {OpenCheck::kFolder, path};
   const bool folder_exists = fs::is_directory(path.parent_path(), error);
   if ((flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) && !folder_exists) return {OpenCheck::kNoPath, path};
-  if ((flags & OFN_FILEMUSTEXIST) && !fs::is_regular_file(path, error)) return {OpenCheck::kNoFile, path};
+  if ((flags & OFN_FILEMUSTEXIST) && !fs::is_regular_file(status)) {
+    return {fs::exists(status) ? OpenCheck::kNotRegularFile : OpenCheck::kNoFile, path};
+  }
   if (path.string().size() + 1 > max_bytes) return {OpenCheck::kTooLong, path};
   return {OpenCheck::kOk, path};
 }
 
-std::string RealName(const FolderListing& listing, std::string_view shown) {
+std::vector<const FolderEntry*> EntriesShownAs(const FolderListing& listing, std::string_view shown) {
+  std::vector<const FolderEntry*> entries;
   for (bool exact : {true, false}) {
-    for (const auto* entries : {&listing.files, &listing.folders}) {
-      for (const FolderEntry& entry : *entries) {
-        if (exact ? entry.shown == shown : EqualsIgnoreCase1252(entry.shown, shown)) return entry.real;
+    for (const auto* list : {&listing.files, &listing.folders}) {
+      for (const FolderEntry& entry : *list) {
+        if (exact ? entry.shown == shown : EqualsIgnoreCase1252(entry.shown, shown)) entries.push_back(&entry);
       }
     }
+    if (!entries.empty()) break;
   }
-  return Cp1252ToUtf8(shown);
+  return entries;
 }

@@ -28,6 +28,8 @@ constexpr Translation kNorwegian[] = {
     {"\nFile not found.\nCheck the file name and try again.", "\nFinner ikke filen.\nKontroller filnavnet og prøv igjen."_cp},
     {"\nPath not found.\nCheck the path and try again.", "\nFinner ikke banen.\nKontroller banen og prøv igjen."_cp},
     {"\nThe path is too long.", "\nBanen er for lang."_cp},
+    {"\nThis name stands for more than one file.\nPick the file in the list.",
+     "\nDette navnet står for mer enn én fil.\nVelg filen i listen."_cp},
     {"Print", "Skriv ut"_cp},
     {"Printer:", "Skriver:"_cp},
     {"Copies:", "Kopier:"_cp},

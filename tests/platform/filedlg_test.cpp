@@ -2,6 +2,7 @@
 // the dialog itself driven by keys.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "platform/afx/file_dialog.h"
@@ -72,7 +73,9 @@ TEST_F(FileDialogTest, ListsFoldersAndFilteredFiles) {
   ASSERT_EQ(listing.folders.size(), 2u);
   EXPECT_EQ(listing.folders[0].shown, "..");
   EXPECT_EQ(listing.folders[1].shown, "Sub");
-  EXPECT_TRUE(ListFolder(dir_.path() / "missing", {}).files.empty());
+  const FolderListing missing = ListFolder(dir_.path() / "missing", {});
+  EXPECT_TRUE(missing.files.empty() && missing.folders.empty());
+  EXPECT_EQ(missing.error, ENOENT);
 }
 
 TEST_F(FileDialogTest, AnsweredRequestsAreCheckedLikeTheDialogsOk) {
