@@ -340,8 +340,8 @@ TEST_F(ChemicalDatabaseUnmatchedAndCleared, SearchShowsAMatchingFirstRecordFirst
   }
 }
 
-// A search refused for its search fields moves nothing: with ETANOL shown, Overskrive, Slette and ">" act on
-// ETANOL, not on the first record.
+// A search refused for its search fields moves nothing: with ETANOL shown, Overskrive, Slette, Lagre and ">" act
+// on ETANOL, not on the first record.
 TEST_F(ChemicalDatabaseUnmatchedAndCleared, ARefusedSearchLeavesEveryPressOnTheRecordShown) {
   const std::string records[] = {ReadData(kFiles[0]), ReadData(kFiles[1])};
   const struct {
@@ -366,8 +366,10 @@ TEST_F(ChemicalDatabaseUnmatchedAndCleared, ARefusedSearchLeavesEveryPressOnTheR
   } presses[] = {
       {kOverwrite, {"VANN", "ETANOL B", "ETANAL"}, "ETANOL B"},
       {kDelete, {"VANN", "ETANAL"}, "ETANAL"},
+      {kSave, {"VANN", "ETANOL", "ETANOL B", "ETANAL"}, "ETANOL B"},
       {kNext, {"VANN", "ETANOL", "ETANAL"}, "ETANAL"},
   };
+  const std::uint8_t keptSaveAfter = Driver().Call([] { return std::exchange(DbSaveAfterRecord, 1); });
   Click(kQualitativeQuantitative);  // a formula search that needs a formula that parses
   for (const auto& refusal : refusals) {
     for (const auto& press : presses) {
@@ -391,6 +393,7 @@ TEST_F(ChemicalDatabaseUnmatchedAndCleared, ARefusedSearchLeavesEveryPressOnTheR
       EXPECT_EQ(Field(kName), press.shown);
     }
   }
+  Driver().Call([keptSaveAfter] { return DbSaveAfterRecord = keptSaveAfter; });
 }
 
 // The formula window shows the formula field as it stands: none once "Klargjøre ny post" emptied it, whether the
