@@ -257,16 +257,22 @@ void Cwm_KjemikaliedatabaseDlg::RefreshOpenDataSheet() {
 void Cwm_KjemikaliedatabaseDlg::SearchAndShow(ChemDbSearchPress press) {
   WaitCursor wait;
   const ChemDbContext context = CurrentChemDbContext();
-  if (ChemDatabaseCursor.dataFile == 0) ResetChemDbCursor(ChemDatabaseCursor);
   const SearchQuery query = BuildSearchQuery(ReadSearchTexts(), DbWholeWordSearch == 1, DbFormulaSearchMode,
                                              DbNumericSearchProperty1, DbNumericSearchProperty2);
   if (query.status == SearchQueryStatus::kReservedCharacters) return Message(kReservedCharacters);
   if (query.status == SearchQueryStatus::kTooLong) return Message(kSearchTooLong);
+  ChemDbCursor cursor = ChemDatabaseCursor;
+  if (press == ChemDbSearchPress::kSearch || cursor.dataFile == 0) ResetChemDbCursor(cursor);
   LastErrorText.clear();
-  const ChemDbQueryCode code = ExecuteChemDbCommand(context, ChemDatabaseCursor, query.text, record_);
+  ChemRecord found;
+  const ChemDbQueryCode code = ExecuteChemDbCommand(context, cursor, query.text, found);
   if (code == kQueryBadFormula) return Message(kFormulaSearchError);
   if (code != kQueryOk) return SetFieldText(*this, kStatus, LastErrorText);
-  if (ChemDatabaseCursor.dataFile != 0) return ShowRecord(true);
+  ChemDatabaseCursor = std::move(cursor);
+  if (ChemDatabaseCursor.dataFile != 0) {
+    record_ = std::move(found);
+    return ShowRecord(true);
+  }
   const bool firstShown = ShowFirstChemRecord(context, ChemDatabaseCursor, record_);
   ShowRecord(firstShown);
   if (!firstShown || !ShownChemRecordQualifies(context, ChemDatabaseCursor, query.text))
@@ -277,6 +283,12 @@ void Cwm_KjemikaliedatabaseDlg::ShowAfterOperation(const ChemDbWriteResult& writ
   const ChemDbContext context = CurrentChemDbContext();
   if (ShowChemRecordAfterOperation(context, ChemDatabaseCursor, written, record_)) return ShowRecord(true);
   ShowRecord(ShowFirstChemRecord(context, ChemDatabaseCursor, record_));
+}
+
+bool Cwm_KjemikaliedatabaseDlg::ShowsRecordToChange(ChemDbOperation operation) {
+  if (showsRecord_ && !(operation == ChemDbOperation::kDelete && record_.IsEmpty())) return true;
+  Message(ChemDbNoRecordShownMessage(operation, CurrentChemDbContext().languageCode));
+  return false;
 }
 
 bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& record, ChemDbWriteResult* written) {
@@ -321,7 +333,6 @@ bool Cwm_KjemikaliedatabaseDlg::RunOperation(Operation operation, ChemRecord& re
 
 void Cwm_KjemikaliedatabaseDlg::OnSearch() {
   if (!HasSearchData(ReadSearchTexts())) return SetFieldText(*this, kStatus, "Manglende søkedata"_cp);
-  ShowFirstChemRecord(CurrentChemDbContext(), ChemDatabaseCursor, record_);
   SearchAndShow(ChemDbSearchPress::kSearch);
 }
 
@@ -380,6 +391,7 @@ void Cwm_KjemikaliedatabaseDlg::OnSave() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
+  if (!ShowsRecordToChange(ChemDbOperation::kOverwrite)) return;
   const std::string oldName = record_.slots[chem_slot::kName];
   ChemRecord record;
   ChemDbWriteResult written;
@@ -390,7 +402,7 @@ void Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {
-  if (!showsRecord_) return Message(ChemDbNoRecordShownMessage(CurrentChemDbContext().languageCode));
+  if (!ShowsRecordToChange(ChemDbOperation::kDelete)) return;
   if (DbNoDeleteWarning != 1 && MessageBox(m_hWnd, kDeleteQuestion, "TREBIN", MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }

@@ -56,14 +56,18 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   void MoveAndShow(ChemCursorMove move);
   // An open data sheet shows the record again (its button pressed while the sheet is marked as following).
   void RefreshOpenDataSheet();
-  // Runs the query of the search fields from the cursor; the first record when none qualifies, said in the
-  // message field unless the first record qualifies itself.
+  // Runs the query of the search fields, for "Søke" from the first record, for "-->" from the record after the
+  // cursor's; the first record when none qualifies, said in the message field unless the first record qualifies
+  // itself. A query refused moves nothing.
   void SearchAndShow(ChemDbSearchPress press);
   // The record at the cursor's place after an operation: where `written` put it, else the next one.
   void ShowAfterOperation(const ChemDbWriteResult& written = {});
   // Checks, questions and the write; false when the user or a check stopped it or the write failed (and said
   // why). `written` gets the write's result.
   bool RunOperation(Operation operation, ChemRecord& record, ChemDbWriteResult* written = nullptr);
+  // False, said in a box, when the fields show no record for an overwrite or delete to change: emptied for a new
+  // one, none loaded, or for a delete the empty record that deleting a file's last one leaves.
+  bool ShowsRecordToChange(ChemDbOperation operation);
   // The formula field as the formula window takes it, and handed to an open window.
   std::string FormulaFieldText() const;
   void HandOverFormula();

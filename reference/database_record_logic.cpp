@@ -56,6 +56,10 @@ void ChemRecord::Clear() {
   dataSheet.clear();
 }
 
+bool ChemRecord::IsEmpty() const {
+  return dataSheet.empty() && std::ranges::all_of(slots, [](const std::string& slot) { return slot.empty(); });
+}
+
 std::size_t GivenFieldLength(std::string_view text) {
   return text.starts_with(" \\") ? text.size() - 1 : text.size();
 }

@@ -32,6 +32,8 @@ struct ChemRecord {
   std::string dataSheet;  // as shown: line breaks CR LF
 
   void Clear();
+  // True when no slot and no data sheet holds anything, as in the record a delete of a file's last one leaves.
+  bool IsEmpty() const;
 };
 
 // The length of a field's text as the user gave it: a text that starts with " \" (the form a write gives a

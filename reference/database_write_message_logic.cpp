@@ -1,13 +1,25 @@
 #include "reference/database_write_message_logic.h"
 
+#include <algorithm>
+
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 #include "chemcore/record_list_messages.h"
 #include "reference/database_index_logic.h"
 
+namespace {
+
+// An index path as the program's boxes name files: "dats\db\a.dat" -> "dats/db/a.dat".
+std::string SlashedPath(std::string path) {
+  std::ranges::replace(path, '\\', '/');
+  return path;
+}
+
+}  // namespace
+
 std::string ChemDbWriteFailureMessage(const ChemDbWriteResult& result) {
   if (result.changedElsewhere) {
-    return "FILEN ER ENDRET\n\nEt annet program har endret filen:\n"_cp + result.file +
+    return "FILEN ER ENDRET\n\nEt annet program har endret filen:\n"_cp + SlashedPath(result.file) +
            "\n\nPosten du valgte, finnes ikke lenger, og ingenting er skrevet.\nNavnelisten er lest på nytt."_cp;
   }
   if (result.file.empty()) {
@@ -25,8 +37,12 @@ std::string ChemDbNoNameMessage(int languageCode) {
   return "MANGLENDE NAVN\n\nNavnefeltet er tomt.\nSkriv inn postens navn før lagring!"_cp;
 }
 
-std::string ChemDbNoRecordShownMessage(int languageCode) {
-  if (languageCode == kLanguageEnglish)
-    return "NO RECORD SHOWN\n\nThe fields show no record of the database.\nFind the record to delete!";
-  return "INGEN POST VIST\n\nFeltene viser ingen post fra databasen.\nFinn posten som skal slettes!";
+std::string ChemDbNoRecordShownMessage(ChemDbOperation operation, int languageCode) {
+  const bool overwrite = operation == ChemDbOperation::kOverwrite;
+  if (languageCode == kLanguageEnglish) {
+    return std::string("NO RECORD SHOWN\n\nThe fields show no record of the database.\nFind the record to ") +
+           (overwrite ? "overwrite!" : "delete!");
+  }
+  return std::string("INGEN POST VIST\n\nFeltene viser ingen post fra databasen.\nFinn posten som skal ") +
+         (overwrite ? "overskrives!" : "slettes!");
 }

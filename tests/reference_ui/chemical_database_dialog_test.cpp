@@ -160,11 +160,14 @@ TEST_F(ChemicalDatabaseDialog, StepsWalkRecordsAndDataFiles) {
   }
 }
 
-TEST_F(ChemicalDatabaseDialog, SearchesFindMatchesAfterTheFirstRecordAndWrap) {
+TEST_F(ChemicalDatabaseDialog, SearchesFindMatchesFromTheFirstRecordAndWrap) {
   Click(kSearch);
   EXPECT_EQ(Field(kStatus), "Manglende søkedata"_cp);
   Put(kNameSearch, "etanol");
+  Click(kNext);
   Click(kSearch);
+  EXPECT_EQ(Shown(), "METANOL 1/1 a");  // "METANOL" holds "ETANOL"
+  Click(kFindNext);
   EXPECT_EQ(Shown(), "ETANOL 2/2 a");
   Click(kFindNext);
   EXPECT_EQ(Shown(), "METANOL 1/1 a");  // nothing more: the first record
@@ -438,7 +441,7 @@ TEST_F(ChemicalDatabaseDialog, ARecordAnotherProgramDeletedIsNeitherOverwrittenN
     if (button == kDelete) {
       EXPECT_TRUE(Answer(IDYES));
     }
-    EXPECT_EQ(Answer(IDOK), "FILEN ER ENDRET\n\nEt annet program har endret filen:\ndats\\db\\a.dat\n\n"
+    EXPECT_EQ(Answer(IDOK), "FILEN ER ENDRET\n\nEt annet program har endret filen:\ndats/db/a.dat\n\n"
                             "Posten du valgte, finnes ikke lenger, og ingenting er skrevet.\nNavnelisten er lest på nytt."_cp);
     EXPECT_EQ(ReadData(kFileA), before);
     // The name list was read again: the name the other program removed is gone from it.
@@ -582,7 +585,8 @@ TEST_F(ChemicalDatabaseDialog, OverwriteAndDeleteWithNoRecordShownDoNothing) {
     ASSERT_EQ(Shown(), " / ");
     Type(kName, "NY");
     Click(kOverwrite);
-    EXPECT_FALSE(Answer(IDOK));
+    EXPECT_EQ(Answer(IDOK),
+              "INGEN POST VIST\n\nFeltene viser ingen post fra databasen.\nFinn posten som skal overskrives!");
     Click(kDelete);  // says why, before asking
     EXPECT_EQ(Answer(IDOK),
               "INGEN POST VIST\n\nFeltene viser ingen post fra databasen.\nFinn posten som skal slettes!");
@@ -946,7 +950,7 @@ TEST_F(ChemicalDatabaseDialog, AfterAnotherProgramChangedTheRecordEveryPressIsRe
   const std::string records = NamedRecord("METANOL") + HandMadeRecord("ETANOL", kSheetLine + 1, "") +
                               NamedRecord("EDDIKSYRE") + "\\\n";
   const std::string changed =
-      "FILEN ER ENDRET\n\nEt annet program har endret filen:\ndats\\db\\a.dat\n\n"
+      "FILEN ER ENDRET\n\nEt annet program har endret filen:\ndats/db/a.dat\n\n"
       "Posten du valgte, finnes ikke lenger, og ingenting er skrevet.\nNavnelisten er lest på nytt."_cp;
   const struct {
     const char* what;
