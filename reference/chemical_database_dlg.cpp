@@ -154,7 +154,8 @@ void Cwm_KjemikaliedatabaseDlg::ReportSkippedIndexLines() {
   int refused = 0;
   const auto paths =
       ReadDatabaseIndex(context.folder, context.languageCode, kIndexLineBufferEngine, &skipped, &refused);
-  const std::string limit = ListReadLimitMessage(kDatabaseIndexName, refused, kIndexLineLimit, context.languageCode);
+  const std::string limit =
+      ListReadLimitMessage(kShownDatabaseIndexName, refused, kIndexLineLimit, context.languageCode);
   if (!limit.empty()) Message(limit);
   const auto noRegularFiles = IndexPathsOfNoRegularFile(context.folder, paths);
   if (!skipped.empty() || !noRegularFiles.empty())

@@ -30,6 +30,11 @@ std::string DataFileDisplayName(std::string_view path) {
   return std::string(name.substr(0, name.find('.')));
 }
 
+std::string ShownDataFilePath(std::string path) {
+  std::ranges::replace(path, '\\', '/');
+  return path;
+}
+
 bool IsUsableDataFilePath(std::string_view path) {
   if (path.empty() || path.front() == '\\' || path.front() == '/') return false;
   int depth = 0;

@@ -8,6 +8,8 @@
 #include <vector>
 
 inline constexpr char kDatabaseIndexName[] = "dats\\opendats.dat";
+// The index as the program's boxes name files.
+inline constexpr char kShownDatabaseIndexName[] = "dats/opendats.dat";
 inline constexpr std::size_t kIndexLineBufferEngine = 78;
 inline constexpr std::size_t kIndexLineBufferDialog = 256;
 // The most lines (pieces) the index may hold, comments included: far more than any real index. An index with
@@ -24,6 +26,9 @@ bool ExpandDataFileTemplate(std::string& line, std::string_view languageDigits);
 
 // The characters after the path's last '\' up to the first '.': "dats\kjemdb\organisk.dat" -> "organisk".
 std::string DataFileDisplayName(std::string_view path);
+
+// A data-file path of the index as the program's boxes name files: "dats\db\a.dat" -> "dats/db/a.dat".
+std::string ShownDataFilePath(std::string path);
 
 // Whether an expanded index path may name a data file: relative to the data folder and staying inside it
 // ("dats\db\a.dat", "dats\..\a.dat"), and free of control characters. "..\x.dat", "\x.dat",

@@ -36,10 +36,11 @@ std::string ListedLines(const std::vector<std::string>& lines, bool norwegian) {
 std::string UnusableLines(const std::vector<std::string>& lines, bool norwegian) {
   const bool one = lines.size() == 1;
   if (norwegian)
-    return std::string(one ? "Denne linjen i " : "Disse linjene i ") + kDatabaseIndexName + " er hoppet over,\n" +
+    return std::string(one ? "Denne linjen i " : "Disse linjene i ") + kShownDatabaseIndexName +
+           " er hoppet over,\n" +
            (one ? "fordi den peker" : "fordi de peker") + " ut av datamappen\neller inneholder kontrolltegn:\n" +
            ListedLines(lines, norwegian);
-  return std::string(one ? "This line of " : "These lines of ") + kDatabaseIndexName +
+  return std::string(one ? "This line of " : "These lines of ") + kShownDatabaseIndexName +
          (one ? " was skipped,\nbecause it points" : " were skipped,\nbecause they point") +
          " outside the data folder\nor " + (one ? "holds" : "hold") + " control characters:\n" +
          ListedLines(lines, norwegian);
@@ -48,10 +49,10 @@ std::string UnusableLines(const std::vector<std::string>& lines, bool norwegian)
 std::string NoRegularFiles(const std::vector<std::string>& paths, bool norwegian) {
   const bool one = paths.size() == 1;
   if (norwegian)
-    return std::string(one ? "Denne datafilen i " : "Disse datafilene i ") + kDatabaseIndexName +
+    return std::string(one ? "Denne datafilen i " : "Disse datafilene i ") + kShownDatabaseIndexName +
            " er hoppet over,\n" + (one ? "fordi den ikke er en vanlig fil" : "fordi de ikke er vanlige filer") +
            "\n(en mappe, en FIFO eller en enhet):\n" + ListedLines(paths, norwegian);
-  return std::string(one ? "This data file of " : "These data files of ") + kDatabaseIndexName +
+  return std::string(one ? "This data file of " : "These data files of ") + kShownDatabaseIndexName +
          (one ? " was skipped,\nbecause it is not a regular file"
               : " were skipped,\nbecause they are not regular files") +
          "\n(a folder, a FIFO or a device):\n" + ListedLines(paths, norwegian);

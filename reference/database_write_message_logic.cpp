@@ -1,32 +1,20 @@
 #include "reference/database_write_message_logic.h"
 
-#include <algorithm>
-
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
 #include "chemcore/record_list_messages.h"
 #include "reference/database_index_logic.h"
 
-namespace {
-
-// An index path as the program's boxes name files: "dats\db\a.dat" -> "dats/db/a.dat".
-std::string SlashedPath(std::string path) {
-  std::ranges::replace(path, '\\', '/');
-  return path;
-}
-
-}  // namespace
-
 std::string ChemDbWriteFailureMessage(const ChemDbWriteResult& result) {
   if (result.changedElsewhere) {
-    return "FILEN ER ENDRET\n\nEt annet program har endret filen:\n"_cp + SlashedPath(result.file) +
+    return "FILEN ER ENDRET\n\nEt annet program har endret filen:\n"_cp + ShownDataFilePath(result.file) +
            "\n\nPosten du valgte, finnes ikke lenger, og ingenting er skrevet.\nNavnelisten er lest på nytt."_cp;
   }
   if (result.file.empty()) {
-    return "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n"_cp + std::string(kDatabaseIndexName) +
+    return "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n"_cp + std::string(kShownDatabaseIndexName) +
            "\n\nRegisteret viser ingen datafil for posten."_cp;
   }
-  std::string text = "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n" + result.file;
+  std::string text = "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n" + ShownDataFilePath(result.file);
   if (result.reason != 0) text += "\n\n" + FileErrorReason(result.reason);
   return text;
 }

@@ -60,14 +60,14 @@ TEST(DatabaseIndex, PathsThatLeaveTheDataFolderOrHoldControlCharactersAreSkipped
 
 TEST(DatabaseIndex, TheSkippedLinesAreNamedInTheProgramsLanguage) {
   EXPECT_EQ(SkippedIndexLinesMessage({"..\\x.dat"}, 44),
-            "INVALID INDEX LINE\n\nThis line of dats\\opendats.dat was skipped,\nbecause it points outside the "
+            "INVALID INDEX LINE\n\nThis line of dats/opendats.dat was skipped,\nbecause it points outside the "
             "data folder\nor holds control characters:\n\n..\\x.dat");
   const std::vector<std::string> many = {"a\rb", "..\\1", "..\\2", "..\\3", "..\\4", "..\\5", "..\\6"};
   EXPECT_EQ(SkippedIndexLinesMessage(many, 47),
-            "UGYLDIG LINJE I REGISTERET\n\nDisse linjene i dats\\opendats.dat er hoppet over,\nfordi de peker ut av "
+            "UGYLDIG LINJE I REGISTERET\n\nDisse linjene i dats/opendats.dat er hoppet over,\nfordi de peker ut av "
             "datamappen\neller inneholder kontrolltegn:\n\na^Mb\n..\\1\n..\\2\n..\\3\n..\\4\n(og 2 til)");
   EXPECT_EQ(SkippedIndexLinesMessage(many, 44).substr(0, 60),
-            "INVALID INDEX LINE\n\nThese lines of dats\\opendats.dat were sk");
+            "INVALID INDEX LINE\n\nThese lines of dats/opendats.dat were sk");
 }
 
 TEST(DataSheetLine, StoresLineBreaksAsBellAndBack) {

@@ -483,7 +483,7 @@ TEST_F(ChemicalDatabaseDialog, ADataFileThatIsNoRegularFileNeitherHangsNorAborts
     c.make(file);
     Type(kName, "NY");
     Click(kSave);
-    EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\db\\a.dat\n\n" + std::string(c.reason));
+    EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/db/a.dat\n\n" + std::string(c.reason));
     Click(kFirst);
     EXPECT_EQ(Shown(), "METAN 1/1 b");
   }
@@ -493,7 +493,7 @@ TEST_F(ChemicalDatabaseDialog, WithoutADataFileTheSaveSaysWhichListHasNone) {
   WriteData("dats/opendats.dat", "* no data files\n");
   Type(kName, "NY");
   Click(kSave);
-  EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\opendats.dat\n\n"
+  EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/opendats.dat\n\n"
                           "Registeret viser ingen datafil for posten."_cp);
 }
 
@@ -652,7 +652,7 @@ TEST_F(ChemicalDatabaseDialog, IndexLinesThatLeaveTheDataFolderAreSkippedAndName
     WriteData("dats/opendats.dat", c.line + "\ndats\\db\\a.dat\navslutt.dat\n*\n");
     const auto before = entries();
     Open(&RunChemicalDatabaseDialog);
-    EXPECT_EQ(Answer(IDOK), "UGYLDIG LINJE I REGISTERET\n\nDenne linjen i dats\\opendats.dat er hoppet over,\n"
+    EXPECT_EQ(Answer(IDOK), "UGYLDIG LINJE I REGISTERET\n\nDenne linjen i dats/opendats.dat er hoppet over,\n"
                             "fordi den peker ut av datamappen\neller inneholder kontrolltegn:\n\n" + c.shown);
     database_ = Dialog();
     EXPECT_EQ(Shown(), "METANOL 1/1 a");
@@ -677,13 +677,13 @@ TEST_F(ChemicalDatabaseDialog, AnIndexPastItsLimitsIsRefusedWithABoxNamingIt) {
     std::string message;
   } cases[] = {
       {"line feeds", std::string(kIndexLineLimit, '\n') + "dats\\db\\a.dat\n",
-       "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\ndats\\opendats.dat\n\n"
+       "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\ndats/opendats.dat\n\n"
        "En liste kan ha h\xF8yst 1 000 linjer."},
       {"one line of pieces", std::string(kIndexLineLimit * kIndexLineBufferDialog, 'x') + "\ndats\\db\\a.dat\n",
-       "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\ndats\\opendats.dat\n\n"
+       "FOR MANGE LINJER\n\nFilen har for mange linjer til \xE5 bli lest:\ndats/opendats.dat\n\n"
        "En liste kan ha h\xF8yst 1 000 linjer."},
       {"over the size cap", "dats\\db\\a.dat\n" + std::string(kDataFileByteLimit, '\n'),
-       "FOR STOR FIL\n\nFilen er for stor til \xE5 bli lest:\ndats\\opendats.dat\n\n"
+       "FOR STOR FIL\n\nFilen er for stor til \xE5 bli lest:\ndats/opendats.dat\n\n"
        "En datafil kan v\xE6re p\xE5 h\xF8yst 16 MB (16 777 216 byte)."},
   };
   for (const auto& c : cases) {
@@ -710,8 +710,8 @@ TEST_F(ChemicalDatabaseDialog, IndexPathsOfNoRegularFileAreNamedAsSkipped) {
             "dats\\db\\mangler.dat\navslutt.dat\n*\n");
   Open(&RunChemicalDatabaseDialog);
   EXPECT_EQ(Answer(IDOK),
-            "UGYLDIG LINJE I REGISTERET\n\nDenne linjen i dats\\opendats.dat er hoppet over,\nfordi den peker ut av "
-            "datamappen\neller inneholder kontrolltegn:\n\n..\\ut.dat\n\nDisse datafilene i dats\\opendats.dat er "
+            "UGYLDIG LINJE I REGISTERET\n\nDenne linjen i dats/opendats.dat er hoppet over,\nfordi den peker ut av "
+            "datamappen\neller inneholder kontrolltegn:\n\n..\\ut.dat\n\nDisse datafilene i dats/opendats.dat er "
             "hoppet over,\nfordi de ikke er vanlige filer\n(en mappe, en FIFO eller en enhet):\n\ndats\\db\\mappe.dat\n"
             "dats\\db\\fifo.dat\ndats\\db\\null.dat");
   EXPECT_EQ(Answer(IDOK), std::nullopt);
@@ -721,13 +721,14 @@ TEST_F(ChemicalDatabaseDialog, IndexPathsOfNoRegularFileAreNamedAsSkipped) {
 
 // Whichever folder on the way is missing, the message says so.
 TEST_F(ChemicalDatabaseDialog, ASaveCreatesNoFolderAndSaysWhy) {
-  for (const char* file : {"dats\\ny\\c.dat", "dats\\ny\\mappe\\n.dat"}) {
+  for (const auto& [file, shown] : {std::pair{"dats\\ny\\c.dat", "dats/ny/c.dat"},
+                                     std::pair{"dats\\ny\\mappe\\n.dat", "dats/ny/mappe/n.dat"}}) {
     SCOPED_TRACE(file);
     WriteData("dats/opendats.dat", std::string(file) + "\navslutt.dat\n*\n");
     Click(kFirst);
     Type(kName, "NY");
     Click(kSave);
-    EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n" + std::string(file) +
+    EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\n" + std::string(shown) +
                                 "\n\nFilen eller mappen finnes ikke.");
     EXPECT_FALSE(DataExists("dats/ny"));
   }
@@ -1004,7 +1005,7 @@ TEST_F(ChemicalDatabaseDialog, AfterAWriteFailureTheRecordShownSavesAsItStands) 
   ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
   for (const int button : {kOverwrite, kOverwrite, kDelete, kDelete, kSave, kSave}) {
     Click(button);
-    EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats\\db\\a.dat\n\nIngen tilgang.") << button;
+    EXPECT_EQ(Answer(IDOK), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/db/a.dat\n\nIngen tilgang.") << button;
     EXPECT_EQ(ReadData(kFileA), records) << button;
     EXPECT_EQ(Shown(), "ETANOL 2/2 a") << button;
   }
