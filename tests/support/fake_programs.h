@@ -11,7 +11,7 @@
 
 class FakePrograms {
  public:
-  // Only the folder on PATH: a program not added is not found.
+  // The folder goes on PATH before the system's folders, or alone (then a program not added is not found).
   enum class Path { kBeforeTheSystems, kAlone };
   explicit FakePrograms(Path path = Path::kBeforeTheSystems);
   ~FakePrograms();
