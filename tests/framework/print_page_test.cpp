@@ -173,7 +173,7 @@ TEST_F(PrintPageTest, ASilentPrinterKeepsTheProgramAnsweringAndIsToldWithinSecon
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "UTSKRIFTSFEIL\n\nDokumentet kunne ikke skrives ut.\n\nSkriveren svarte ikke.");
-  EXPECT_TRUE(fakes.SilentOneEnded("lp"));
+  EXPECT_EQ(fakes.LeftOfSilentOne("lp"), "");
   ASSERT_TRUE(driver.Do([&] { PressMessageBoxButton(boxes[0].window, IDOK); }));
   EXPECT_EQ(driver.Call([&] { return printed; }), 0);
 }

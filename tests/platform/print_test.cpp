@@ -377,7 +377,7 @@ TEST_F(PrintTest, ASilentPrintServerIsToldWithinSecondsAndLeavesNothingRunning) 
     EXPECT_EQ(seen.offered, Argv{c.pdf});
     if (c.real) {
       EXPECT_LT(seen.box_after, std::chrono::seconds(8));
-      EXPECT_TRUE(fakes.SilentOneEnded("lpstat"));
+      EXPECT_EQ(fakes.LeftOfSilentOne("lpstat"), "");
     }
   }
   SetSystemLanguageSource(nullptr);

@@ -3,8 +3,10 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -49,12 +51,17 @@ void FakePrograms::AddSilent(const std::string& name) const {
   Add(name, "echo $$ > \"$0.pid\"\nsleep 100 &\necho $! > \"$0.child\"\nwait\n");
 }
 
-bool FakePrograms::SilentOneEnded(const std::string& name) const {
+std::string FakePrograms::LeftOfSilentOne(const std::string& name) const {
   const pid_t pid = PidIn(dir_.path() / (name + ".pid"));
   const pid_t child = PidIn(dir_.path() / (name + ".child"));
-  if (pid <= 0 || child <= 0) return false;
-  const bool reaped = kill(pid, 0) != 0 && errno == ESRCH;
-  return reaped && !Running(child);
+  if (pid <= 0 || child <= 0) return name + " never ran";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (Running(child) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (kill(pid, 0) == 0 || errno != ESRCH) return name + " " + std::to_string(pid) + " not reaped";
+  if (Running(child)) return "the sleep " + std::to_string(child) + " of " + name + " still running";
+  return {};
 }
 
 bool FakePrograms::SilentOneRunning(const std::string& name) const {

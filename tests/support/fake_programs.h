@@ -23,9 +23,9 @@ class FakePrograms {
   // A program that never answers: it notes its process id, starts a "sleep 100" of its own, notes that one's
   // and waits for it.
   void AddSilent(const std::string& name) const;
-  // Whether the silent program `name` ran and nothing of it is left: it was reaped (no zombie) and its sleep
-  // is not running.
-  bool SilentOneEnded(const std::string& name) const;
+  // What is left of the silent program `name`: empty when it ran, was reaped (no zombie) and its sleep is not
+  // running (after a moment: a killed process ends when it is next scheduled).
+  std::string LeftOfSilentOne(const std::string& name) const;
   // Whether the silent program `name` is running now.
   bool SilentOneRunning(const std::string& name) const;
 
