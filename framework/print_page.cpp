@@ -39,7 +39,8 @@ std::string PrintFailureMessage(const PrintFailure& failure) {
   const bool english = LanguageCode == kLanguageEnglish;
   std::string text = english ? "PRINT ERROR\n\n" : "UTSKRIFTSFEIL\n\n";
   if (failure.reason == 0) {
-    return text + (english ? "The document could not be printed." : "Dokumentet kunne ikke skrives ut.");
+    text += english ? "The document could not be printed." : "Dokumentet kunne ikke skrives ut.";
+    return failure.refusal.empty() ? text : text + "\n\n" + failure.refusal;
   }
   text += english ? "The PDF file could not be written:\n" : "PDF-filen kunne ikke skrives:\n";
   return text + ShownFileSystemPath(failure.pdf.string()) + "\n\n" + FileErrorReason(failure.reason);

@@ -14,5 +14,6 @@
 int PrintOnePage(HWND owner, const std::function<void(HDC printer)>& draw);
 
 // The text of that box in the program's language: the PDF file (a long path with its middle left out: 28
-// bytes, "...", 28 bytes) and why it could not be written, or that the document could not be printed.
+// bytes, "...", 28 bytes) and why it could not be written, or that the document could not be printed and why
+// the printer refused it.
 std::string PrintFailureMessage(const PrintFailure& failure);

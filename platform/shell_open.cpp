@@ -4,32 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
+
+#include "base/program_on_path.h"
 
 namespace {
 
 constexpr const char* kOpener = "xdg-open";
-
-// Only absolute folders count: an empty entry or "." would run whatever program of that name lies in the
-// working folder, which is the data folder.
-std::optional<std::string> FindOnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string_view rest = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
-  while (!rest.empty()) {
-    std::size_t colon = rest.find(':');
-    std::string_view folder = rest.substr(0, colon);
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    if (!folder.starts_with('/')) continue;
-    std::string candidate = std::string(folder) + "/" + program;
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(candidate, ignored) && access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
-  }
-  return std::nullopt;
-}
 
 bool Fail(std::string* error, std::string message) {
   if (error) *error = std::move(message);
@@ -41,7 +21,7 @@ bool Fail(std::string* error, std::string message) {
 bool ShellOpen(std::string_view target, std::string* error) {
   if (target.empty()) return Fail(error, "nothing to open");
   if (target.front() == '-') return Fail(error, "cannot open \"" + std::string(target) + "\"");
-  auto opener = FindOnPath(kOpener);
+  auto opener = FindProgramOnPath(kOpener);
   if (!opener) return Fail(error, "xdg-open was not found (install xdg-utils)");
 
   // Everything the children use is prepared before forking: after fork only exec and _exit run.

@@ -1,5 +1,6 @@
 #include "platform/dialogs/print_dialog.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -24,6 +25,8 @@ constexpr const char* kTemplate = "PRINTDIALOG";
 constexpr const char* kSaveAsPdf = "Save as PDF";
 constexpr const char* kDefaultPdfName = "trebin.pdf";
 constexpr const char* kFolderNotFile = "\nThis names a folder, not a file.\nType the name of the PDF file.";
+constexpr const char* kServerSilent =
+    "The print server did not answer, so no printer can be chosen.\nThe document can still be saved as PDF.";
 constexpr int kDestinationCombo = 1136;
 constexpr int kFileEdit = 1152;
 constexpr int kCopiesEdit = 1154;
@@ -36,7 +39,7 @@ PrintDialogAnswerer& Answerer() {
 
 struct PrintDialogRun {
   PRINTDLG* pd = nullptr;
-  std::vector<std::string> printers;
+  PrinterList printers;
   PrintDestination chosen;
 };
 
@@ -86,7 +89,7 @@ bool ReadChoice(HWND dialog, PrintDialogRun& run) {
   run.chosen = {};
   const auto index = static_cast<int>(SendDlgItemMessage(dialog, kDestinationCombo, CB_GETCURSEL, 0, 0));
   if (index > 0) {
-    run.chosen.printer = run.printers[static_cast<std::size_t>(index - 1)];
+    run.chosen.printer = run.printers.printers[static_cast<std::size_t>(index - 1)];
     const std::string copies = GetWindowTextString(GetDlgItem(dialog, kCopiesEdit));
     const std::optional<int> value = ParseInt(copies);
     if (!value || *value < 1 || *value > kMaxCopies) {
@@ -113,14 +116,22 @@ bool ReadChoice(HWND dialog, PrintDialogRun& run) {
   return true;
 }
 
+// The combo's first choice: the default printer, else the first printer, else "Save as PDF" (item 0).
+int FirstChoice(const PrinterList& list) {
+  const auto& printers = list.printers;
+  const auto found = std::find(printers.begin(), printers.end(), list.default_printer);
+  if (!list.default_printer.empty() && found != printers.end()) return static_cast<int>(found - printers.begin()) + 1;
+  return printers.empty() ? 0 : 1;
+}
+
 void InitDialog(HWND dialog, PrintDialogRun& run) {
   ShowSystemDialogTexts(dialog);
   HWND combo = GetDlgItem(dialog, kDestinationCombo);
   SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(SystemText(kSaveAsPdf)));
-  for (const std::string& printer : run.printers) {
+  for (const std::string& printer : run.printers.printers) {
     SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToCp1252(printer).c_str()));
   }
-  SendMessage(combo, CB_SETCURSEL, run.printers.empty() ? 0 : 1, 0);
+  SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(FirstChoice(run.printers)), 0);
   SetDlgItemText(dialog, kFileEdit, Utf8ToCp1252(DefaultPdfPath()).c_str());
   ShowDestination(dialog);
 }
@@ -168,6 +179,9 @@ BOOL PrintDlg(PRINTDLG* pd) {
     return TRUE;
   }
   run.printers = ListPrinters();
+  if (!run.printers.answered) {
+    MessageBox(pd->hwndOwner, SystemText(kServerSilent), SystemText("Print"), MB_OK | MB_ICONEXCLAMATION);
+  }
   const INT_PTR result =
       DialogBoxParam(nullptr, kTemplate, pd->hwndOwner, PrintDialogProc, reinterpret_cast<LPARAM>(&run));
   if (result != IDOK) return FALSE;

@@ -1,6 +1,7 @@
-// The print dialog: a modal dialog of ours offering the CUPS printers (`lpstat -e`) and "Save as PDF" with a
-// file name, and the number of copies. On OK it can return a printer DC: it draws into a PDF (cairo) at 300
-// dots per inch, 8 inches wide on A4; for a printer the finished PDF goes to `lp` at EndDoc.
+// The print dialog: a modal dialog of ours offering the CUPS printers (`lpstat -e`, the default one chosen at
+// the start) and "Save as PDF" with a file name, and the number of copies. A print server that does not answer
+// is told in a box before it. On OK it can return a printer DC: it draws into a PDF (cairo) at 300 dots per
+// inch, 8 inches wide on A4; for a printer the finished PDF goes to `lp` at EndDoc.
 #pragma once
 
 #include <filesystem>

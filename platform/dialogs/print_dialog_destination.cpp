@@ -33,10 +33,11 @@ HDC CreateDestinationDC(const PrintDestination& destination) {
     return nullptr;
   }
   SetPrintDelivery(dc, [dc, destination, folder = *folder](const fs::path& pdf) {
-    const bool printed = SubmitToPrinter(destination.printer, destination.copies, PrintDocumentName(dc), pdf);
+    std::optional<std::string> refusal =
+        SubmitToPrinter(destination.printer, destination.copies, PrintDocumentName(dc), pdf);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    return printed;
+    return refusal;
   });
   return dc;
 }

@@ -41,6 +41,13 @@ constexpr Translation kNorwegian[] = {
      "\nDette er navnet på en mappe, ikke på en fil.\nSkriv inn navnet på PDF-filen."_cp},
     {" already exists.\nDo you want to replace it?", " finnes allerede.\nVil du erstatte den?"_cp},
     {"The printer cannot be used.", "Skriveren kan ikke brukes."_cp},
+    {"The print server did not answer, so no printer can be chosen.\nThe document can still be saved as PDF.",
+     "Utskriftstjeneren svarte ikke, så ingen skriver kan velges.\nDokumentet kan likevel lagres som PDF."_cp},
+    {"The printer did not answer.", "Skriveren svarte ikke."_cp},
+    {"The printing program lp was not found.", "Utskriftsprogrammet lp ble ikke funnet."_cp},
+    {"The printing program lp could not be started.", "Utskriftsprogrammet lp kunne ikke startes."_cp},
+    {"The printing program lp was stopped.", "Utskriftsprogrammet lp ble stoppet."_cp},
+    {"The printing program lp stopped with error code ", "Utskriftsprogrammet lp stoppet med feilkode "_cp},
 };
 
 SystemLanguage (*g_source)() = nullptr;

@@ -105,6 +105,7 @@ int PrintJob::StartDoc(const std::string& name) {
   if (state_ != State::Idle || failStartDoc_) return Log("StartDoc", kFailure);
   if (!log_) {
     failure_ = 0;
+    refusal_.clear();
     if (!OpenScratch()) {
       const int reason = errno;
       Discard();
@@ -167,7 +168,12 @@ int PrintJob::EndDoc() {
     return Log("EndDoc", kFailure);
   }
   state_ = State::Idle;
-  if (deliver_ && !deliver_(pdfPath_)) return Log("EndDoc", kFailure);
+  if (deliver_) {
+    if (std::optional<std::string> refused = deliver_(pdfPath_)) {
+      refusal_ = std::move(*refused);
+      return Log("EndDoc", kFailure);
+    }
+  }
   return Log("EndDoc", 1);
 }
 

@@ -33,8 +33,10 @@ class PrintJob {
   const std::filesystem::path& PdfPath() const { return pdfPath_; }
   // Why the last document failed: an errno value of the file work, 0 when that did not fail.
   int FailureReason() const { return failure_; }
-  // Runs after the PDF has been written at EndDoc; false makes EndDoc fail.
-  void SetDelivery(std::function<bool(const std::filesystem::path&)> deliver) { deliver_ = std::move(deliver); }
+  // Why the delivery refused the last document, empty when it did not.
+  const std::string& Refusal() const { return refusal_; }
+  // Runs after the PDF has been written at EndDoc; a refusal makes EndDoc fail.
+  void SetDelivery(PrintDelivery deliver) { deliver_ = std::move(deliver); }
   // The page being drawn, mapped to device pixels; null outside a document.
   cairo_t* Page();
 
@@ -50,7 +52,7 @@ class PrintJob {
   std::filesystem::path pdfPath_;
   PageSetup setup_;
   std::shared_ptr<DrawingLog> log_;
-  std::function<bool(const std::filesystem::path&)> deliver_;
+  PrintDelivery deliver_;
   bool failStartDoc_ = false;
   State state_ = State::Idle;
   std::string name_;
@@ -59,4 +61,5 @@ class PrintJob {
   int scratchFd_ = -1;
   std::filesystem::path scratch_;
   int failure_ = 0;
+  std::string refusal_;
 };

@@ -109,7 +109,7 @@ int Escape(HDC dc, int escape, int inputSize, const char* input, void*) {
   }
 }
 
-BOOL SetPrintDelivery(HDC dc, std::function<bool(const std::filesystem::path& pdf)> deliver) {
+BOOL SetPrintDelivery(HDC dc, PrintDelivery deliver) {
   PrintJob* job = JobOf(dc);
   if (!job) return FALSE;
   job->SetDelivery(std::move(deliver));
@@ -118,7 +118,7 @@ BOOL SetPrintDelivery(HDC dc, std::function<bool(const std::filesystem::path& pd
 
 PrintFailure PrintFailureOf(HDC dc) {
   PrintJob* job = JobOf(dc);
-  return job ? PrintFailure{job->PdfPath(), job->FailureReason()} : PrintFailure{};
+  return job ? PrintFailure{job->PdfPath(), job->FailureReason(), job->Refusal()} : PrintFailure{};
 }
 
 std::string PrintDocumentName(HDC dc) {

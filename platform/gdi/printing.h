@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/types.h"
@@ -45,15 +46,19 @@ constexpr int STARTDOC = 10;
 constexpr int ENDDOC = 11;
 int Escape(HDC dc, int escape, int inputSize, const char* input, void* output);
 
-// Hands the finished PDF on (to a printer, say) once EndDoc or the ENDDOC escape has written it; false makes
-// that call fail. FALSE for a DC that is not a PDF printer DC.
-BOOL SetPrintDelivery(HDC dc, std::function<bool(const std::filesystem::path& pdf)> deliver);
+// Hands the finished PDF on (to a printer, say) once EndDoc or the ENDDOC escape has written it. It returns
+// nothing when the PDF was taken, else why not (the text told to the user), which makes that call fail.
+// FALSE for a DC that is not a PDF printer DC.
+using PrintDelivery = std::function<std::optional<std::string>(const std::filesystem::path& pdf)>;
+BOOL SetPrintDelivery(HDC dc, PrintDelivery deliver);
 
 // Why the last document of a printer DC failed: the PDF file it was writing and the errno value of the file
-// work that failed; reason 0 when that did not fail (a printer that refused the finished file, say).
+// work that failed; reason 0 when that did not fail. A printer that refused the finished file says why in
+// `refusal` (Windows-1252, in the program's language).
 struct PrintFailure {
   std::filesystem::path pdf;
   int reason = 0;
+  std::string refusal;
 };
 PrintFailure PrintFailureOf(HDC dc);
 

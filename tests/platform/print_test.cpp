@@ -2,11 +2,13 @@
 // lp with its argument vector, the recording answer, and the dialog itself.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 
 #include "platform/afx/print_dialog.h"
+#include "platform/controls/control_messages.h"
 #include "platform/dialogs/print_dialog.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/dialogs/print_dialog_printers.h"
@@ -14,6 +16,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/recording.h"
 #include "platform/resources/resource_store.h"
+#include "tests/support/fake_programs.h"
 #include "tests/support/message_log.h"
 #include "tests/support/temp_dir.h"
 
@@ -63,10 +66,16 @@ PrintDialogAnswer Answered(std::string printer = {}, fs::path pdf_path = {}, std
 class PrintTest : public ::testing::Test {
  protected:
   PrintTest() {
+    lpstat_.status = 0;
+    lpstat_.output = "laser\nColor_Jet\n";
+    lpstat_default_.status = 0;
+    lpstat_default_.output = "no system default destination\n";
+    lp_.status = 0;
     SetPrinterCommandRunner([this](const Argv& argv) {
       commands_.push_back(argv);
       if (argv[0] == "lp" && fs::exists(argv.back())) sent_ = ReadFile(argv.back());
-      return argv[0] == "lpstat" ? CommandResult{lpstat_status_, "laser\nColor_Jet\n"} : CommandResult{lp_status_, ""};
+      if (argv[0] == "lp") return lp_;
+      return argv == Argv{"lpstat", "-d"} ? lpstat_default_ : lpstat_;
     });
   }
   ~PrintTest() override {
@@ -80,16 +89,66 @@ class PrintTest : public ::testing::Test {
   TempDir dir_;
   std::vector<Argv> commands_;
   std::string sent_;
-  int lpstat_status_ = 0;
-  int lp_status_ = 0;
+  CommandResult lpstat_;          // lpstat -e
+  CommandResult lpstat_default_;  // lpstat -d
+  CommandResult lp_;
 };
+
+// What the print dialog showed when opened: the first box before it, the destinations offered and the one
+// chosen at the start. It is then cancelled.
+struct DialogSeen {
+  std::vector<MessageBoxInfo> boxes;
+  std::chrono::steady_clock::duration box_after{};
+  std::vector<std::string> offered;
+  std::string chosen;
+};
+
+DialogSeen OpenPrintDialogAndCancel() {
+  RegisterResource(ResourceType::Dialog, "PRINTDIALOG",
+                   ReadFile(SourceDir() / "resources" / "dialogs" / "PRINTDIALOG.dlg"));
+  MessageLog log;
+  HWND owner = log.Create("owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, {0, 0, 600, 400});
+  static DialogSeen seen;
+  static std::chrono::steady_clock::time_point start;
+  static bool box_read;
+  seen = {};
+  box_read = false;
+  start = std::chrono::steady_clock::now();
+  SetIdleHook([] {
+    const std::vector<MessageBoxInfo> boxes = OpenMessageBoxes();
+    if (!boxes.empty()) {
+      if (!box_read) seen.boxes = boxes, seen.box_after = std::chrono::steady_clock::now() - start;
+      box_read = true;
+      PressMessageBoxButton(boxes.front().window, IDOK);
+      return;
+    }
+    HWND combo = GetDlgItem(GetActiveWindow(), 1136);
+    const auto count = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      char text[256] = {};
+      SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+      seen.offered.emplace_back(text);
+    }
+    const auto chosen = SendMessage(combo, CB_GETCURSEL, 0, 0);
+    if (chosen >= 0 && chosen < count) seen.chosen = seen.offered[static_cast<std::size_t>(chosen)];
+    InjectKey(VK_ESCAPE, true);
+    InjectKey(VK_ESCAPE, false);
+    SetIdleHook(nullptr);
+  });
+  PRINTDLG pd = PlotRequest();
+  pd.hwndOwner = owner;
+  EXPECT_FALSE(PrintDlg(&pd));
+  SetIdleHook(nullptr);
+  UnregisterResource(ResourceType::Dialog, "PRINTDIALOG");
+  return seen;
+}
 
 TEST_F(PrintTest, PrinterListFromLpstat) {
   EXPECT_EQ(ParsePrinterList("laser\r\n\n  Color_Jet \n-option\n"), (Argv{"laser", "Color_Jet"}));
-  EXPECT_EQ(ListPrinters(), (Argv{"laser", "Color_Jet"}));
-  EXPECT_EQ(commands_, (std::vector<Argv>{{"lpstat", "-e"}}));
-  lpstat_status_ = 1;
-  EXPECT_TRUE(ListPrinters().empty());
+  EXPECT_EQ(ListPrinters().printers, (Argv{"laser", "Color_Jet"}));
+  EXPECT_EQ(commands_, (std::vector<Argv>{{"lpstat", "-e"}, {"lpstat", "-d"}}));
+  lpstat_.status = 1;
+  EXPECT_TRUE(ListPrinters().printers.empty());
 }
 
 TEST_F(PrintTest, SaveAsPdfWritesOnePage) {
@@ -118,7 +177,7 @@ TEST_F(PrintTest, APrinterGetsThePdfThroughLp) {
   to_laser.copies = 2;
   Answer(to_laser);
   for (int status : {0, 1}) {
-    lp_status_ = status;
+    lp_.status = status;
     commands_.clear();
     PRINTDLG pd = PlotRequest();
     ASSERT_TRUE(PrintDlg(&pd));
@@ -177,7 +236,7 @@ TEST_F(PrintTest, TheDialogSavesToTheFileNameShown) {
                    ReadFile(SourceDir() / "resources" / "dialogs" / "PRINTDIALOG.dlg"));
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
   setenv("HOME", dir_.path().c_str(), 1);
-  lpstat_status_ = -1;  // no CUPS: only "Save as PDF"
+  lpstat_.status = -1;  // no CUPS: only "Save as PDF"
   MessageLog log;
   HWND owner = log.Create("owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, {0, 0, 600, 400});
   SetIdleHook([] {
@@ -206,7 +265,7 @@ namespace {
 TEST_F(PrintTest, AFileNameThatNamesAFolderIsToldSo) {
   RegisterResource(ResourceType::Dialog, "PRINTDIALOG",
                    ReadFile(SourceDir() / "resources" / "dialogs" / "PRINTDIALOG.dlg"));
-  lpstat_status_ = -1;  // no CUPS: only "Save as PDF"
+  lpstat_.status = -1;  // no CUPS: only "Save as PDF"
   const std::string folder = dir_.path().string();
   const struct {
     SystemLanguage language;
@@ -258,6 +317,70 @@ TEST_F(PrintTest, AFileNameThatNamesAFolderIsToldSo) {
   SetIdleHook(nullptr);
   SetSystemLanguageSource(nullptr);
   UnregisterResource(ResourceType::Dialog, "PRINTDIALOG");
+}
+
+}  // namespace
+
+namespace {
+
+// The system's default printer is chosen at the start; without one (or one not offered) the first printer.
+TEST_F(PrintTest, TheDialogStartsWithTheDefaultPrinter) {
+  const struct {
+    std::string lpstat_default;
+    std::string chosen;
+  } cases[] = {
+      {"system default destination: Color_Jet\n", "Color_Jet"},
+      {"no system default destination\n", "laser"},
+      {"system default destination: gone\n", "laser"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lpstat_default);
+    lpstat_default_.output = c.lpstat_default;
+    const DialogSeen seen = OpenPrintDialogAndCancel();
+    EXPECT_EQ(seen.offered, (Argv{"Save as PDF", "laser", "Color_Jet"}));
+    EXPECT_EQ(seen.chosen, c.chosen);
+    EXPECT_TRUE(seen.boxes.empty());
+  }
+}
+
+// A print server that does not answer: within seconds a box says so and the dialog offers only "Save as PDF";
+// lpstat is stopped and nothing of it is left.
+TEST_F(PrintTest, ASilentPrintServerIsToldWithinSecondsAndLeavesNothingRunning) {
+  const struct {
+    SystemLanguage language;
+    bool real;  // a real lpstat that never answers, else the runner tells that it did not
+    std::string text;
+    std::string caption;
+    std::string pdf;
+  } cases[] = {
+      {SystemLanguage::kNorwegian, false,
+       "Utskriftstjeneren svarte ikke, s\xE5 ingen skriver kan velges.\nDokumentet kan likevel lagres som PDF.",
+       "Skriv ut", "Lagre som PDF"},
+      {SystemLanguage::kEnglish, true,
+       "The print server did not answer, so no printer can be chosen.\nThe document can still be saved as PDF.",
+       "Print", "Save as PDF"},
+  };
+  static SystemLanguage language;
+  SetSystemLanguageSource([] { return language; });
+  lpstat_.status = -1;
+  lpstat_.timed_out = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    language = c.language;
+    const FakePrograms fakes;
+    fakes.AddSilent("lpstat");
+    if (c.real) SetPrinterCommandRunner(nullptr);
+    const DialogSeen seen = OpenPrintDialogAndCancel();
+    ASSERT_EQ(seen.boxes.size(), 1u);
+    EXPECT_EQ(seen.boxes[0].text, c.text);
+    EXPECT_EQ(seen.boxes[0].caption, c.caption);
+    EXPECT_EQ(seen.offered, Argv{c.pdf});
+    if (c.real) {
+      EXPECT_LT(seen.box_after, std::chrono::seconds(8));
+      EXPECT_EQ(fakes.LeftOfSilentOne("lpstat"), "");
+    }
+  }
+  SetSystemLanguageSource(nullptr);
 }
 
 }  // namespace
