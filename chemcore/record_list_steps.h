@@ -14,12 +14,9 @@ struct ListInsertionPlace {
   int listIndex = 0;  // where the list shows the new entry
 };
 
-// True when `key` is empty or only blanks: no entry may be stored under it.
-bool IsBlankKey(const std::string& key);
-
-// Refuses putting `key` into the list: CheckFailed when it is blank (IsBlankKey), SelectionMissing when the
-// list has entries and none is selected, Duplicate when `key` is listed already (case ignored) other than as
-// the entry Replace replaces. Done, with no message, when the entry may be stored.
+// Refuses putting `key` into the list: CheckFailed when it shows nothing (ShowsNothing1252), SelectionMissing
+// when the list has entries and none is selected, Duplicate when `key` is listed already (case ignored) other
+// than as the entry Replace replaces. Done, with no message, when the entry may be stored.
 ListEditResult CheckListInsertion(ListEditorOperation operation, const std::string& key, const RecordListModel& list,
                                   const ListEditorMessages& messages);
 

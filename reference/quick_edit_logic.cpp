@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "base/cp1252_literal.h"
 #include "base/paths.h"
 #include "chemcore/list_file_rewrite.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_messages.h"
-#include "chemcore/record_list_steps.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ PhraseListEdit PhraseListFile::Add(const std::vector<int>& selected, bool after,
   if (selected.size() != 1 && !shown_.keys.empty()) return {shown_.keys, kNoSelection};
   ListFileEdit edit;
   edit.added = {phrase.substr(0, std::min(phrase.find_first_of("\r\n"), kPhraseMax))};
-  if (IsBlankKey(edit.added.front())) return {shown_.keys, EmptyKeyMessage(kLanguageNorwegian)};
+  if (ShowsNothing1252(edit.added.front())) return {shown_.keys, EmptyKeyMessage(kLanguageNorwegian)};
   if (!selected.empty()) {
     edit.anchor = selected.front();
     edit.afterAnchor = after;

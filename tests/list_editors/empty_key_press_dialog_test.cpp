@@ -1,6 +1,7 @@
 // Before, After and Replace with an empty key field, in every list and record editor and both languages: right
-// after opening (the first entry highlighted, the fields empty) and after a pick with the key field emptied.
-// Each press is refused with a box in the program's language; the file stays byte for byte as it was.
+// after opening (the first entry highlighted, the fields empty) and after a pick with the key field emptied or
+// given a text that shows nothing. Each press is refused with a box in the program's language; the file stays
+// byte for byte as it was.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "reference/spectroscopy_run_functions.h"
 #include "tests/list_editors/every_editor_dialog.h"
 #include "tests/list_editors/every_editor_dialog_fixture.h"
+#include "tests/support/blank_looking_texts.h"
 
 namespace {
 
@@ -25,21 +27,33 @@ const std::vector<std::string> kEnglishHeadings = {"EMPTY LIST ELEMENT", "EMPTY 
                                                    "ILLEGAL ADD/REPLACE! FORMULA ERROR OR UNSOLVED DISSOC. EXPR."};
 
 TEST_F(EmptyKeyPress, IsRefusedWithABoxAndWritesNothingInEveryEditor) {
-  enum class Before { Opened, KeyEmptied };
+  enum class Before { Opened, KeyEmptied, KeyShowingNothing };
+  struct State {
+    Before before;
+    std::string key;  // pasted over the picked entry's key
+  };
+  std::vector<State> states = {{Before::Opened, ""}, {Before::KeyEmptied, ""}};
+  for (const std::string& key : kBlankLookingTexts) states.push_back({Before::KeyShowingNothing, key});
   for (const EditorDialog& editor : kEditorDialogs) {
     for (const int language : {kLanguageNorwegian, kLanguageEnglish}) {
-      for (const Before before : {Before::Opened, Before::KeyEmptied}) {
+      for (const State& state : states) {
         const EditorButtons& b = editor.buttons;
         for (const int button : {b.before, b.after, b.replace}) {
           SCOPED_TRACE(std::string(editor.what) + (language == kLanguageEnglish ? ", English" : ", Norwegian") +
-                       (before == Before::Opened ? ", just opened" : ", key emptied") + ", button " +
-                       std::to_string(button));
+                       (state.before == Before::Opened       ? ", just opened"
+                        : state.before == Before::KeyEmptied ? ", key emptied"
+                                                             : ", key pasted: " + ::testing::PrintToString(state.key)) +
+                       ", button " + std::to_string(button));
           const std::string file = EditorFile(editor, language);
           const auto& k = editor.keys;
           const std::string content = EditorEntries(editor, {k[0], k[1], k[2]});
-          if (before == Before::KeyEmptied) {
+          if (state.before == Before::KeyEmptied) {
             ASSERT_NO_FATAL_FAILURE(OpenAndPickTheThird(editor, language));
             Type(editor.keyField, "");
+          } else if (state.before == Before::KeyShowingNothing) {
+            ASSERT_NO_FATAL_FAILURE(OpenAndPickTheThird(editor, language));
+            Paste(editor.keyField, state.key);
+            ASSERT_EQ(Text(editor.keyField), state.key);
           } else {
             WriteData(file, content);
             SetLanguage(language);
@@ -61,6 +75,25 @@ TEST_F(EmptyKeyPress, IsRefusedWithABoxAndWritesNothingInEveryEditor) {
         }
       }
     }
+  }
+}
+
+// Beside a visible character those bytes are part of the key: it is stored as typed.
+TEST_F(EmptyKeyPress, AKeyThatShowsACharacterIsStoredAsTyped) {
+  const auto dictionary = std::ranges::find_if(kEditorDialogs, [](const EditorDialog& editor) {
+    return std::string(editor.what) == "dictionary";
+  });
+  ASSERT_NE(dictionary, kEditorDialogs.end());
+  const auto& k = dictionary->keys;
+  for (const std::string& key : kShowingTexts) {
+    SCOPED_TRACE(::testing::PrintToString(key));
+    ASSERT_NO_FATAL_FAILURE(OpenAndPickTheThird(*dictionary, kLanguageNorwegian));
+    Paste(dictionary->keyField, key);
+    Click(dictionary->buttons.after);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(dictionary->file), EditorEntries(*dictionary, {k[0], k[1], k[2], key}));
+    EXPECT_EQ(ListItems(kEditorList), (EditorDialog::Lines{k[0], k[1], k[2], key}));
+    EXPECT_TRUE(Driver().PressKey("Escape"));
   }
 }
 

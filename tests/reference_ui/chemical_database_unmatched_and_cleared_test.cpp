@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/cp1252_literal.h"
 #include "chemcore/language.h"
@@ -12,6 +13,7 @@
 #include "reference/database_engine_logic.h"
 #include "settings/settings.h"
 #include "tests/reference/appended_record.h"
+#include "tests/support/blank_looking_texts.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {
@@ -170,23 +172,29 @@ TEST_F(ChemicalDatabaseUnmatchedAndCleared, ASearchOfADatabaseWithoutRecordsSays
   }
 }
 
-// After "Klargjøre ny post" (either answer), with the name left empty or blank, Lagre and Overskrive write nothing.
+// After "Klargjøre ny post" (either answer), with the name left empty, blank or showing nothing, Lagre and
+// Overskrive write nothing.
 TEST_F(ChemicalDatabaseUnmatchedAndCleared, ARecordWithoutANameIsNeitherSavedNorWrittenOverTheOneShown) {
   const std::string files = Files();
-  const struct {
+  struct Case {
     int answer;
-    const char* name;
+    std::optional<std::string> name;  // pasted into the emptied name field
     int button;
-  } cases[] = {{IDYES, nullptr, kOverwrite}, {IDYES, nullptr, kSave}, {IDNO, "   ", kOverwrite}, {IDNO, "  ", kSave}};
+  };
+  std::vector<Case> cases = {
+      {IDYES, std::nullopt, kOverwrite}, {IDYES, std::nullopt, kSave}, {IDNO, "   ", kOverwrite}, {IDNO, "  ", kSave}};
+  for (const std::string& name : kBlankLookingTexts) cases.push_back({IDYES, name, kSave});
   for (const LanguageTexts& texts : kLanguages) {
     SetLanguage(texts.language);
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::to_string(texts.language) + " " + std::to_string(c.button));
+      SCOPED_TRACE(std::to_string(texts.language) + " " + std::to_string(c.button) + " " +
+                   ::testing::PrintToString(c.name.value_or("")));
       Click(kFirst);
       ASSERT_EQ(Field(kName), "VANN");
       PrepareNew(c.answer);
       ASSERT_EQ(Field(kName), "");
-      if (c.name) Type(kName, c.name);
+      if (c.name) Paste(kName, *c.name);
+      ASSERT_EQ(Field(kName), c.name.value_or(""));
       Type(kFormula, "CH4");
       Click(c.button);
       EXPECT_EQ(TakeMessageBox(), texts.noName);
