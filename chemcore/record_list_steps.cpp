@@ -25,6 +25,11 @@ ListEditResult CheckListInsertion(ListEditorOperation operation, const std::stri
   return {};
 }
 
+int ChosenEntryAfterRefusal(const ListedEntries& now, const ListedEntries& shown, int chosen) {
+  if (chosen < 0 || chosen >= static_cast<int>(shown.keys.size())) return -1;
+  return FindListedKey(now, shown.keys[static_cast<std::size_t>(chosen)], chosen);
+}
+
 ListInsertionPlace ListInsertionPlaceOf(ListEditorOperation operation, const RecordListModel& list) {
   if (list.Count() == 0) return {};
   const int selected = list.SelectedIndex();

@@ -24,6 +24,11 @@ ListEditResult CheckListInsertion(ListEditorOperation operation, const std::stri
 // empty list.
 ListInsertionPlace ListInsertionPlaceOf(ListEditorOperation operation, const RecordListModel& list);
 
+// After an edit that was not made: where the entry `chosen` of `shown` stands in `now`, found by its key nearest
+// its old place; -1 when `shown` has no such entry or `now` does not list its key. The list shows it selected,
+// so that the next press acts on the entry the user chose or is refused.
+int ChosenEntryAfterRefusal(const ListedEntries& now, const ListedEntries& shown, int chosen);
+
 // After the rewrite: `key` at its place, selected.
 void ShowListInsertion(RecordListModel& list, const ListInsertionPlace& place, const std::string& key);
 // After the selected entry was deleted from the file: the one after it selected (the new last when it was last).
