@@ -42,8 +42,10 @@ PhraseListFile::PhraseListFile(std::filesystem::path folder, const char* file, W
 
 std::filesystem::path PhraseListFile::FilePath() const { return ListPath(folder_, name_); }
 
+ListedEntries PhraseListFile::Read() const { return ListedEntriesOf(ReadListFilePieces(FilePath()), {}); }
+
 std::vector<std::string> PhraseListFile::Load() {
-  shown_ = ListedEntriesOf(ReadListFilePieces(FilePath()), {});
+  shown_ = Read();
   return shown_.keys;
 }
 
@@ -72,7 +74,7 @@ PhraseListEdit PhraseListFile::Rewrite(const ListFileEdit& edit, const std::vect
   // The window speaks Norwegian only.
   if (rewrite.error != 0) {
     // A file that could not be read tells nothing new: the list stays as it was read.
-    ListedEntries now = rewrite.unread ? shown_ : ListedEntriesOf(ReadListFilePieces(FilePath()), {});
+    ListedEntries now = rewrite.unread ? shown_ : Read();
     return Refused(std::move(now), chosen, WithFileErrorReason(kWriteError + name, rewrite.error, kLanguageNorwegian));
   }
   if (rewrite.entryGone) return Refused(rewrite.entries, chosen, ChangedElsewhereMessage(name, kLanguageNorwegian));

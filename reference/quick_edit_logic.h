@@ -62,6 +62,7 @@ class PhraseListFile {
   PhraseListEdit Add(const std::vector<int>& selected, bool after, const std::string& phrase);
 
  private:
+  ListedEntries Read() const;
   // `chosen`: the phrases the user selected for the edit.
   PhraseListEdit Rewrite(const ListFileEdit& edit, const std::vector<int>& chosen);
   // An edit that was not made: `now` shown, the chosen phrases found in it.
