@@ -28,47 +28,47 @@ const std::vector<std::string> kEnglishHeadings = {"EMPTY LIST ELEMENT", "EMPTY 
 
 TEST_F(EmptyKeyPress, IsRefusedWithABoxAndWritesNothingInEveryEditor) {
   enum class Before { Opened, KeyEmptied, KeyShowingNothing };
-  struct State {
-    Before before;
-    std::string key;  // pasted over the picked entry's key
-  };
-  std::vector<State> states = {{Before::Opened, ""}, {Before::KeyEmptied, ""}};
-  for (const std::string& key : kBlankLookingTexts) states.push_back({Before::KeyShowingNothing, key});
   for (const EditorDialog& editor : kEditorDialogs) {
     for (const int language : {kLanguageNorwegian, kLanguageEnglish}) {
-      for (const State& state : states) {
+      for (const Before before : {Before::Opened, Before::KeyEmptied, Before::KeyShowingNothing}) {
         const EditorButtons& b = editor.buttons;
         for (const int button : {b.before, b.after, b.replace}) {
           SCOPED_TRACE(std::string(editor.what) + (language == kLanguageEnglish ? ", English" : ", Norwegian") +
-                       (state.before == Before::Opened       ? ", just opened"
-                        : state.before == Before::KeyEmptied ? ", key emptied"
-                                                             : ", key pasted: " + ::testing::PrintToString(state.key)) +
+                       (before == Before::Opened       ? ", just opened"
+                        : before == Before::KeyEmptied ? ", key emptied"
+                                                       : ", key showing nothing") +
                        ", button " + std::to_string(button));
           const std::string file = EditorFile(editor, language);
           const auto& k = editor.keys;
           const std::string content = EditorEntries(editor, {k[0], k[1], k[2]});
-          if (state.before == Before::KeyEmptied) {
-            ASSERT_NO_FATAL_FAILURE(OpenAndPickTheThird(editor, language));
-            Type(editor.keyField, "");
-          } else if (state.before == Before::KeyShowingNothing) {
-            ASSERT_NO_FATAL_FAILURE(OpenAndPickTheThird(editor, language));
-            Paste(editor.keyField, state.key);
-            ASSERT_EQ(Text(editor.keyField), state.key);
-          } else {
+          if (before == Before::Opened) {
             WriteData(file, content);
             SetLanguage(language);
             Driver().Call([kind = editor.spectrumKind] { SpectrumKind = kind; });
             Open(editor.run);
             ASSERT_EQ(TakeMessageBox(), std::nullopt);
+          } else {
+            ASSERT_NO_FATAL_FAILURE(OpenAndPickTheThird(editor, language));
+            if (before == Before::KeyEmptied) Type(editor.keyField, "");
           }
-          Click(button);
-          const std::optional<std::string> box = TakeMessageBox();
-          EXPECT_EQ(TakeMessageBox(), std::nullopt);
-          const std::string heading = box.value_or("no box").substr(0, box.value_or("").find('\n'));
-          const auto& headings = language == kLanguageEnglish ? kEnglishHeadings : kNorwegianHeadings;
-          EXPECT_NE(std::ranges::find(headings, heading), headings.end()) << box.value_or("no box");
-          EXPECT_EQ(ReadData(file), content);
-          EXPECT_EQ(ListItems(kEditorList), (EditorDialog::Lines{k[0], k[1], k[2]}));
+          // Pressed in turn: the key field as it is, or with each text that shows nothing pasted into it.
+          const std::vector<std::string> keys =
+              before == Before::KeyShowingNothing ? kBlankLookingTexts : std::vector<std::string>{""};
+          for (const std::string& key : keys) {
+            SCOPED_TRACE(::testing::PrintToString(key));
+            if (before == Before::KeyShowingNothing) {
+              Paste(editor.keyField, key);
+              ASSERT_EQ(Text(editor.keyField), key);
+            }
+            Click(button);
+            const std::optional<std::string> box = TakeMessageBox();
+            EXPECT_EQ(TakeMessageBox(), std::nullopt);
+            const std::string heading = box.value_or("no box").substr(0, box.value_or("").find('\n'));
+            const auto& headings = language == kLanguageEnglish ? kEnglishHeadings : kNorwegianHeadings;
+            EXPECT_NE(std::ranges::find(headings, heading), headings.end()) << box.value_or("no box");
+            EXPECT_EQ(ReadData(file), content);
+            EXPECT_EQ(ListItems(kEditorList), (EditorDialog::Lines{k[0], k[1], k[2]}));
+          }
           EXPECT_TRUE(Driver().PressKey("Escape"));
           while (TakeMessageBox()) {
           }
