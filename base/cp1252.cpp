@@ -1,5 +1,6 @@
 #include "base/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -64,6 +65,14 @@ int CodePointToCp1252(char32_t cp) {
     if (mapped == cp) return static_cast<int>(0x80 + k);
   }
   return -1;
+}
+
+bool ShowsNothing1252(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) {
+    // The unassigned bytes are C1 controls; every assigned one of 0x80-0x9F lies above U+00FF.
+    const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(c));
+    return cp <= U' ' || (cp >= U'\x7F' && cp <= U'\xA0') || cp == U'\xAD';
+  });
 }
 
 std::string Cp1252ToUtf8(std::string_view text) {

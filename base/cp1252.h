@@ -14,6 +14,10 @@ int CodePointToCp1252(char32_t codePoint);
 
 std::string Cp1252ToUtf8(std::string_view text);
 
+// True when `text` draws no mark: it is empty or holds only blanks, control characters, DEL, the non-breaking
+// space, the soft hyphen and the five unassigned bytes. A name or key made of them is no name.
+bool ShowsNothing1252(std::string_view text);
+
 // Characters the code page cannot hold and malformed UTF-8 become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 

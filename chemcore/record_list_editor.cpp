@@ -86,8 +86,7 @@ void RecordListEditor::Show(ListedEntries entries, RecordListModel& list, int se
 }
 
 void RecordListEditor::ShowRefused(ListedEntries entries, RecordListModel& list, int chosen) const {
-  const bool listed = chosen >= 0 && chosen < static_cast<int>(shown_.keys.size());
-  const int selected = listed ? FindListedKey(entries, shown_.keys[static_cast<std::size_t>(chosen)], chosen) : -1;
+  const int selected = ChosenEntryAfterRefusal(entries, shown_, chosen);
   Show(std::move(entries), list, selected);
 }
 

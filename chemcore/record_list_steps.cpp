@@ -14,17 +14,20 @@ int FindIgnoringCase(const RecordListModel& list, const std::string& key) {
 
 }  // namespace
 
-bool IsBlankKey(const std::string& key) { return key.find_first_not_of(" \t") == std::string::npos; }
-
 ListEditResult CheckListInsertion(ListEditorOperation operation, const std::string& key, const RecordListModel& list,
                                   const ListEditorMessages& messages) {
-  if (IsBlankKey(key)) return {ListEditOutcome::CheckFailed, EmptyKeyMessage(), {}};
+  if (ShowsNothing1252(key)) return {ListEditOutcome::CheckFailed, EmptyKeyMessage(), {}};
   const int selected = list.SelectedIndex();
   if (list.Count() > 0 && selected < 0) return {ListEditOutcome::SelectionMissing, SelectionMessage(messages), {}};
   const int found = FindIgnoringCase(list, key);
   if (found >= 0 && (operation != ListEditorOperation::Replace || found != selected))
     return {ListEditOutcome::Duplicate, DuplicateMessage(messages), {}};
   return {};
+}
+
+int ChosenEntryAfterRefusal(const ListedEntries& now, const ListedEntries& shown, int chosen) {
+  if (chosen < 0 || chosen >= static_cast<int>(shown.keys.size())) return -1;
+  return FindListedKey(now, shown.keys[static_cast<std::size_t>(chosen)], chosen);
 }
 
 ListInsertionPlace ListInsertionPlaceOf(ListEditorOperation operation, const RecordListModel& list) {

@@ -14,18 +14,20 @@ struct ListInsertionPlace {
   int listIndex = 0;  // where the list shows the new entry
 };
 
-// True when `key` is empty or only blanks: no entry may be stored under it.
-bool IsBlankKey(const std::string& key);
-
-// Refuses putting `key` into the list: CheckFailed when it is blank (IsBlankKey), SelectionMissing when the
-// list has entries and none is selected, Duplicate when `key` is listed already (case ignored) other than as
-// the entry Replace replaces. Done, with no message, when the entry may be stored.
+// Refuses putting `key` into the list: CheckFailed when it shows nothing (ShowsNothing1252), SelectionMissing
+// when the list has entries and none is selected, Duplicate when `key` is listed already (case ignored) other
+// than as the entry Replace replaces. Done, with no message, when the entry may be stored.
 ListEditResult CheckListInsertion(ListEditorOperation operation, const std::string& key, const RecordListModel& list,
                                   const ListEditorMessages& messages);
 
 // Where Before, After or Replace puts the new entry: next to or in place of the selected one, first in an
 // empty list.
 ListInsertionPlace ListInsertionPlaceOf(ListEditorOperation operation, const RecordListModel& list);
+
+// After an edit that was not made: where the entry `chosen` of `shown` stands in `now`, found by its key nearest
+// its old place; -1 when `shown` has no such entry or `now` does not list its key. The list shows it selected,
+// so that the next press acts on the entry the user chose or is refused.
+int ChosenEntryAfterRefusal(const ListedEntries& now, const ListedEntries& shown, int chosen);
 
 // After the rewrite: `key` at its place, selected.
 void ShowListInsertion(RecordListModel& list, const ListInsertionPlace& place, const std::string& key);

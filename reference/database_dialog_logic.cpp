@@ -1,6 +1,6 @@
 #include "reference/database_dialog_logic.h"
 
-#include <algorithm>
+#include "base/cp1252.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ void RecordFromFieldTexts(ChemRecord& record, const RecordFieldTexts& now, const
   }
 }
 
-bool HasRecordName(const ChemRecord& record) {
-  const std::string& name = record.slots[chem_slot::kName];
-  return std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) > ' '; });
-}
+bool HasRecordName(const ChemRecord& record) { return !ShowsNothing1252(record.slots[chem_slot::kName]); }
 
 bool HasSearchData(const SearchTexts& texts) {
   for (const auto& text : texts) {

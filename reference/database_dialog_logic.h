@@ -42,8 +42,7 @@ using RecordFieldTexts = std::array<std::string, kRecordFieldCount + kHazardCode
 void RecordFromFieldTexts(ChemRecord& record, const RecordFieldTexts& now, const RecordFieldTexts& shown,
                           const ChemRecord& stored);
 
-// Whether save and overwrite may write the record: its name holds a character other than blanks and the
-// control characters a write drops.
+// Whether save and overwrite may write the record: its name shows a character (ShowsNothing1252).
 bool HasRecordName(const ChemRecord& record);
 
 // The properties of the numeric search, in combo order (property number = index + 1), with their tags and

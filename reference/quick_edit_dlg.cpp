@@ -81,6 +81,8 @@ void Cwm_PLAKATDlg::ShowPhrases(const std::vector<std::string>& phrases) {
 
 void Cwm_PLAKATDlg::ShowEdit(const PhraseListEdit& edit) {
   ShowPhrases(edit.phrases);
+  HWND list = ::GetDlgItem(m_hWnd, kPhraseList);
+  for (const int index : edit.selected) ::SendMessage(list, LB_SETSEL, TRUE, index);
   ShowTrebinMessage(*this, edit.message);
 }
 

@@ -40,7 +40,7 @@ class Cwm_PLAKATDlg : public Cwm_PLAKATBaseDlg {
   const char* CheckedFile();
   std::vector<std::string> Items() const;
   std::vector<int> SelectedItems() const;
-  // The list box shows `edit`'s phrases, none selected, and its message.
+  // The list box shows `edit`'s phrases with its selection, and its message.
   void ShowEdit(const PhraseListEdit& edit);
   void ShowPhrases(const std::vector<std::string>& phrases);
 

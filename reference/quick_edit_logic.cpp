@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "base/cp1252_literal.h"
 #include "base/paths.h"
 #include "chemcore/list_file_rewrite.h"
@@ -41,39 +42,50 @@ PhraseListFile::PhraseListFile(std::filesystem::path folder, const char* file, W
 
 std::filesystem::path PhraseListFile::FilePath() const { return ListPath(folder_, name_); }
 
+ListedEntries PhraseListFile::Read() const { return ListedEntriesOf(ReadListFilePieces(FilePath()), {}); }
+
 std::vector<std::string> PhraseListFile::Load() {
-  shown_ = ListedEntriesOf(ReadListFilePieces(FilePath()), {});
+  shown_ = Read();
   return shown_.keys;
 }
 
 PhraseListEdit PhraseListFile::Delete(const std::vector<int>& selected) {
-  if (selected.empty()) return {shown_.keys, {}};
+  if (selected.empty()) return {shown_.keys, {}, {}};
   ListFileEdit edit;
   edit.removed = selected;
-  return Rewrite(edit);
+  return Rewrite(edit, selected);
 }
 
 PhraseListEdit PhraseListFile::Add(const std::vector<int>& selected, bool after, const std::string& phrase) {
-  if (selected.size() != 1 && !shown_.keys.empty()) return {shown_.keys, kNoSelection};
+  if (selected.size() != 1 && !shown_.keys.empty()) return {shown_.keys, selected, kNoSelection};
   ListFileEdit edit;
   edit.added = {phrase.substr(0, std::min(phrase.find_first_of("\r\n"), kPhraseMax))};
-  if (IsBlankKey(edit.added.front())) return {shown_.keys, EmptyKeyMessage(kLanguageNorwegian)};
+  if (ShowsNothing1252(edit.added.front())) return {shown_.keys, selected, EmptyKeyMessage(kLanguageNorwegian)};
   if (!selected.empty()) {
     edit.anchor = selected.front();
     edit.afterAnchor = after;
   }
-  return Rewrite(edit);
+  return Rewrite(edit, selected);
 }
 
-PhraseListEdit PhraseListFile::Rewrite(const ListFileEdit& edit) {
+PhraseListEdit PhraseListFile::Rewrite(const ListFileEdit& edit, const std::vector<int>& chosen) {
   const std::string name = MapDataPath(name_, folder_).generic_string();
   const ListFileRewrite rewrite = RewriteListFile(FilePath(), {}, shown_, edit, write_);
   // The window speaks Norwegian only.
   if (rewrite.error != 0) {
     // A file that could not be read tells nothing new: the list stays as it was read.
-    return {rewrite.unread ? shown_.keys : Load(),
-            WithFileErrorReason(kWriteError + name, rewrite.error, kLanguageNorwegian)};
+    ListedEntries now = rewrite.unread ? shown_ : Read();
+    return Refused(std::move(now), chosen, WithFileErrorReason(kWriteError + name, rewrite.error, kLanguageNorwegian));
   }
+  if (rewrite.entryGone) return Refused(rewrite.entries, chosen, ChangedElsewhereMessage(name, kLanguageNorwegian));
   shown_ = rewrite.entries;
-  return {shown_.keys, rewrite.entryGone ? ChangedElsewhereMessage(name, kLanguageNorwegian) : std::string()};
+  return {shown_.keys, {}, {}};
+}
+
+PhraseListEdit PhraseListFile::Refused(ListedEntries now, const std::vector<int>& chosen, std::string message) {
+  std::vector<int> selected;
+  for (const int index : chosen)
+    if (const int found = ChosenEntryAfterRefusal(now, shown_, index); found >= 0) selected.push_back(found);
+  shown_ = std::move(now);
+  return {shown_.keys, std::move(selected), std::move(message)};
 }

@@ -34,10 +34,13 @@ struct ComposedPhrases {
 // is left out, later shorter ones are still added.
 ComposedPhrases ComposePhrases(const std::vector<std::string>& selected);
 
-// The outcome of an edit of a phrase list: the phrases to show (the file as it is now) and the message to show,
-// empty when the edit was made.
+// The outcome of an edit of a phrase list: the phrases to show (the file as it is now), those to show selected
+// and the message to show, empty when the edit was made. An edit that was made leaves none selected; one that
+// was not keeps the phrases the user chose selected where the list still holds them, so that the next press
+// acts on them.
 struct PhraseListEdit {
   std::vector<std::string> phrases;
+  std::vector<int> selected;
   std::string message;
 };
 
@@ -59,7 +62,11 @@ class PhraseListFile {
   PhraseListEdit Add(const std::vector<int>& selected, bool after, const std::string& phrase);
 
  private:
-  PhraseListEdit Rewrite(const ListFileEdit& edit);
+  ListedEntries Read() const;
+  // `chosen`: the phrases the user selected for the edit.
+  PhraseListEdit Rewrite(const ListFileEdit& edit, const std::vector<int>& chosen);
+  // An edit that was not made: `now` shown, the chosen phrases found in it.
+  PhraseListEdit Refused(ListedEntries now, const std::vector<int>& chosen, std::string message);
 
   std::filesystem::path folder_;
   std::string name_;

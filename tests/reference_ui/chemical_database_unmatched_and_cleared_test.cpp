@@ -16,6 +16,7 @@
 #include "settings/settings.h"
 #include "tests/reference/appended_record.h"
 #include "tests/reference/record_names.h"
+#include "tests/support/blank_looking_texts.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {
@@ -197,28 +198,36 @@ TEST_F(ChemicalDatabaseUnmatchedAndCleared, ASearchOfADatabaseWithoutRecordsSays
   }
 }
 
-// With the name left empty or blank, after "Klargjøre ny post" (either answer) Lagre writes nothing, nor does
-// Overskrive over the record shown.
+// With the name left empty, blank or showing nothing, after "Klargjøre ny post" (either answer) Lagre writes
+// nothing, nor does Overskrive over the record shown.
 TEST_F(ChemicalDatabaseUnmatchedAndCleared, ARecordWithoutANameIsNeitherSavedNorWrittenOverTheOneShown) {
   const std::string files = Files();
   constexpr int kRecordShown = -1;  // the fields are not emptied first
-  const struct {
+  struct Case {
     int answer;
-    const char* name;
+    std::optional<std::string> name;  // typed or pasted into the name field
     int button;
-  } cases[] = {{kRecordShown, "", kOverwrite}, {IDYES, nullptr, kSave}, {kRecordShown, "   ", kOverwrite},
-               {IDNO, "  ", kSave}};
+  };
+  std::vector<Case> cases = {{kRecordShown, "", kOverwrite}, {IDYES, std::nullopt, kSave},
+                             {kRecordShown, "   ", kOverwrite}, {IDNO, "  ", kSave}};
+  for (const std::string& name : kBlankLookingTexts) {
+    cases.push_back({IDYES, name, kSave});
+    cases.push_back({kRecordShown, name, kOverwrite});
+  }
   for (const LanguageTexts& texts : kLanguages) {
     SetLanguage(texts.language);
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::to_string(texts.language) + " " + std::to_string(c.button));
+      SCOPED_TRACE(std::to_string(texts.language) + " " + std::to_string(c.button) + " " +
+                   ::testing::PrintToString(c.name.value_or("")));
       Click(kFirst);
       ASSERT_EQ(Field(kName), "VANN");
       if (c.answer != kRecordShown) {
         PrepareNew(c.answer);
         ASSERT_EQ(Field(kName), "");
       }
-      if (c.name) Type(kName, c.name);
+      if (c.name && c.name->empty()) Type(kName, "");
+      if (c.name && !c.name->empty()) Paste(kName, *c.name);
+      ASSERT_EQ(Field(kName), c.name.value_or(""));
       Type(kFormula, "CH4");
       Click(c.button);
       EXPECT_EQ(TakeMessageBox(), texts.noName);

@@ -1,9 +1,11 @@
 // The quick-edit window (HURTIGREDIGERING) on its phrase list file: what the buttons write, and what they
 // leave alone.
 #include <string>
+#include <vector>
 
 #include "base/regular_file.h"
 #include "reference/quick_edit_dlg.h"
+#include "tests/support/blank_looking_texts.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace {
@@ -18,6 +20,14 @@ int OpenQuickEdit(CWnd* owner) {
   ShowQuickEditDialog(owner);
   return 0;
 }
+
+// A pick, then a press with a new phrase, and the file it leaves.
+struct PhrasePress {
+  int picked;
+  int button;
+  std::string phrase;
+  std::string stored;
+};
 
 class QuickEditDialog : public ToolDialogTest {
  protected:
@@ -59,37 +69,61 @@ TEST_F(QuickEditDialog, AListThatCouldNotBeReadIsNotReplacedAndTheBoxSaysWhy) {
   EXPECT_EQ(std::filesystem::file_size(Home().path() / kFile), kDataFileByteLimit + 1'000'000);
 }
 
-// An empty new phrase once went into the list as an empty line.
-TEST_F(QuickEditDialog, AnEmptyPhraseIsRefusedAndNothingWritten) {
+// An empty new phrase once went into the list as an empty line; the refusal then dropped the pick, and the next
+// press with a phrase was refused for want of one.
+TEST_F(QuickEditDialog, AnEmptyPhraseIsRefusedAndTheNextPressActsOnThePhrasePicked) {
+  std::vector<std::string> empty = {"", "  "};
+  empty.insert(empty.end(), kBlankLookingTexts.begin(), kBlankLookingTexts.end());
   OpenWith(kStart);
-  for (const int button : {kBefore, kAfter}) {
-    ClickListItem(kPhraseList, 0);
-    Type(kNewPhrase, "  ");
-    Click(button);
-    EXPECT_EQ(TakeMessageBox(), "TOMT LISTEELEMENT\n\nListeelementet som skal lagres,\nkan ikke v\xE6re tomt!");
-    EXPECT_EQ(ReadData(kFile), kStart);
-    EXPECT_EQ(ListItems(kPhraseList).size(), 4u);
+  const PhrasePress presses[] = {
+      {0, kBefore, "Ny. ", "Ny. \r\nR1 a. \r\n" + kLong + "\n" + kWithNul + "\n"},
+      {4, kAfter, "Nyere. ", "Ny. \r\nR1 a. \r\n" + kLong + "\n" + kWithNul + "\nNyere. \r\n"},
+  };
+  for (const auto& press : presses) {
+    const std::string before = ReadData(kFile);
+    ClickListItem(kPhraseList, press.picked);
+    for (const int button : {kBefore, kAfter}) {
+      for (const std::string& phrase : empty) {
+        SCOPED_TRACE(std::to_string(button) + " " + ::testing::PrintToString(phrase));
+        Paste(kNewPhrase, phrase);
+        Click(button);
+        EXPECT_EQ(TakeMessageBox(), "TOMT LISTEELEMENT\n\nListeelementet som skal lagres,\nkan ikke v\xE6re tomt!");
+        EXPECT_EQ(ReadData(kFile), before);
+      }
+    }
+    Type(kNewPhrase, press.phrase);
+    Click(press.button);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(kFile), press.stored);
   }
 }
 
-// A folder put where the list was between the pick and the press once emptied the list.
-TEST_F(QuickEditDialog, AListUnreadableAtThePressStaysAsItWasRead) {
+// A folder put where the list was between the pick and the press once emptied the list; then the list kept its
+// phrases but not the pick, and once the file was back the next press was refused for want of one.
+TEST_F(QuickEditDialog, AListUnreadableAtThePressStaysAsItWasReadWithItsPick) {
   OpenWith(kStart);
-  ClickListItem(kPhraseList, 0);
   const std::filesystem::path file = Home().path() / kFile;
-  std::filesystem::remove(file);
-  std::filesystem::create_directory(file);
-  Type(kNewPhrase, "Ny. ");
-  Click(kAfter);
-  EXPECT_EQ(TakeMessageBox(), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/datfiles/fastedit/rsetn.dat\n\n"
-                              "Det er en mappe.");
-  EXPECT_EQ(ListItems(kPhraseList).size(), 4u);
-  std::filesystem::remove(file);
-  WriteData(kFile, kStart);
-  ClickListItem(kPhraseList, 0);
-  Click(kAfter);
-  EXPECT_EQ(TakeMessageBox(), std::nullopt);
-  EXPECT_EQ(ReadData(kFile), "R1 a. \r\nNy. \r\n" + kLong + "\n" + kWithNul + "\n");
+  const PhrasePress presses[] = {
+      {0, kAfter, "Ny. ", "R1 a. \r\nNy. \r\n" + kLong + "\n" + kWithNul + "\n"},
+      {4, kBefore, "Nyere. ", "R1 a. \r\nNy. \r\n" + kLong + "\nNyere. \r\n" + kWithNul + "\n"},
+  };
+  for (const auto& press : presses) {
+    const std::string before = ReadData(kFile);
+    const std::vector<std::string> items = ListItems(kPhraseList);
+    ClickListItem(kPhraseList, press.picked);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    Type(kNewPhrase, press.phrase);
+    Click(press.button);
+    EXPECT_EQ(TakeMessageBox(), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/datfiles/fastedit/rsetn.dat\n\n"
+                                "Det er en mappe.");
+    EXPECT_EQ(ListItems(kPhraseList), items);
+    std::filesystem::remove(file);
+    WriteData(kFile, before);
+    Click(press.button);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(kFile), press.stored);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "chemcore/language.h"
 #include "framework/system_texts_language.h"
 #include "platform/controls/control_messages.h"
+#include "platform/core/backend.h"
 #include "platform/core/paint.h"
 #include "platform/gdi/surface.h"
 #include "tests/support/window_reads.h"
@@ -42,6 +43,16 @@ void ToolDialogTest::Type(int id, std::string_view text) {
   } else {
     ASSERT_TRUE(driver_->TypeText(text)) << driver_->error();
   }
+}
+
+void ToolDialogTest::Paste(int id, std::string_view text) {
+  ASSERT_TRUE(driver_->ClickControl(id)) << driver_->error();
+  HWND field = driver_->Control(id);
+  ASSERT_TRUE(driver_->Do([field, clipboard = std::string(text)] {
+    SendMessage(field, EM_SETSEL, 0, -1);
+    CurrentBackend().SetClipboardText(clipboard);
+  }));
+  ASSERT_TRUE(driver_->PressKey("Ctrl+V")) << driver_->error();
 }
 
 void ToolDialogTest::Put(int id, const std::string& text) {

@@ -47,6 +47,9 @@ class ToolDialogTest : public ::testing::Test {
   HWND Dialog() { return driver_->ActiveWindow(); }
   // Focuses the field with a click, selects all of it and types `text` over it.
   void Type(int id, std::string_view text);
+  // Focuses the field with a click, selects all of it and pastes `text` over it with Ctrl+V (the way a user puts
+  // control characters and DEL into a field).
+  void Paste(int id, std::string_view text);
   // Replaces the field's text from code (no typing, no focus change).
   void Put(int id, const std::string& text);
   void Click(int id);
