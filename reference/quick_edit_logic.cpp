@@ -4,6 +4,7 @@
 
 #include "base/cp1252_literal.h"
 #include "base/paths.h"
+#include "chemcore/cut_record_line_message.h"
 #include "chemcore/list_file_rewrite.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_messages.h"
@@ -41,6 +42,8 @@ PhraseListFile::PhraseListFile(std::filesystem::path folder, const char* file, W
 
 std::filesystem::path PhraseListFile::FilePath() const { return ListPath(folder_, name_); }
 
+std::string PhraseListFile::ShownFileName() const { return MapDataPath(name_, folder_).generic_string(); }
+
 std::vector<std::string> PhraseListFile::Load() {
   shown_ = ListedEntriesOf(ReadListFilePieces(FilePath()), {});
   return shown_.keys;
@@ -65,8 +68,13 @@ PhraseListEdit PhraseListFile::Add(const std::vector<int>& selected, bool after,
   return Rewrite(edit);
 }
 
+std::string PhraseListFile::CutLineMessage(int index) const {
+  if (!IsCutListedLine(shown_, index, kListFileBufferSize)) return {};
+  return CutListLineMessage(ShownFileName(), index + 1, kListFileBufferSize - 2, kLanguageNorwegian);
+}
+
 PhraseListEdit PhraseListFile::Rewrite(const ListFileEdit& edit) {
-  const std::string name = MapDataPath(name_, folder_).generic_string();
+  const std::string name = ShownFileName();
   const ListFileRewrite rewrite = RewriteListFile(FilePath(), {}, shown_, edit, write_);
   // The window speaks Norwegian only.
   if (rewrite.error != 0) {

@@ -1,6 +1,8 @@
 // The quick-edit window (HURTIGREDIGERING) on its phrase list file: what the buttons write, and what they
 // leave alone.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/regular_file.h"
 #include "reference/quick_edit_dlg.h"
@@ -9,6 +11,7 @@
 namespace {
 
 constexpr int kPhraseList = 10091, kNewPhrase = 10147, kRemove = 10145, kBefore = 10146, kAfter = 10149;
+constexpr int kCategory = 10092;  // its file read again when clicked
 constexpr char kFile[] = "dats/datfiles/fastedit/rsetn.dat";  // category 1, checked on opening
 const std::string kLong(300, 'L');
 const std::string kWithNul = std::string("R2 f\0r", 6) + " x. ";
@@ -31,7 +34,7 @@ class QuickEditDialog : public ToolDialogTest {
 // and removing with nothing selected rewrote the file all the same.
 TEST_F(QuickEditDialog, ButtonsKeepTheLinesTheyDoNotChange) {
   OpenWith(kStart);
-  EXPECT_EQ(ListItems(kPhraseList).size(), 4u);
+  EXPECT_EQ(ListItems(kPhraseList).size(), 3u);
   Click(kRemove);
   EXPECT_EQ(TakeMessageBox(), std::nullopt);
   EXPECT_EQ(ReadData(kFile), kStart);
@@ -68,7 +71,7 @@ TEST_F(QuickEditDialog, AnEmptyPhraseIsRefusedAndNothingWritten) {
     Click(button);
     EXPECT_EQ(TakeMessageBox(), "TOMT LISTEELEMENT\n\nListeelementet som skal lagres,\nkan ikke v\xE6re tomt!");
     EXPECT_EQ(ReadData(kFile), kStart);
-    EXPECT_EQ(ListItems(kPhraseList).size(), 4u);
+    EXPECT_EQ(ListItems(kPhraseList).size(), 3u);
   }
 }
 
@@ -83,13 +86,43 @@ TEST_F(QuickEditDialog, AListUnreadableAtThePressStaysAsItWasRead) {
   Click(kAfter);
   EXPECT_EQ(TakeMessageBox(), "SKRIVEFEIL\n\nFilen kunne ikke skrives:\ndats/datfiles/fastedit/rsetn.dat\n\n"
                               "Det er en mappe.");
-  EXPECT_EQ(ListItems(kPhraseList).size(), 4u);
+  EXPECT_EQ(ListItems(kPhraseList).size(), 3u);
   std::filesystem::remove(file);
   WriteData(kFile, kStart);
   ClickListItem(kPhraseList, 0);
   Click(kAfter);
   EXPECT_EQ(TakeMessageBox(), std::nullopt);
   EXPECT_EQ(ReadData(kFile), "R1 a. \r\nNy. \r\n" + kLong + "\n" + kWithNul + "\n");
+}
+
+// A phrase longer than the reader takes whole is one entry, shown by its beginning: its pick says so, Delete
+// removes it whole and a phrase added next to it keeps it byte for byte. One of 252 characters arrives whole.
+TEST_F(QuickEditDialog, ALongPhraseIsOneEntryKeptWhole) {
+  OpenWith("");
+  for (const std::size_t length : {252u, 253u, 300u, 1000u}) {
+    SCOPED_TRACE(length);
+    const std::string phrase(length, 'L');
+    WriteData(kFile, "R1 a. \r\n" + phrase + "\nR3 b. \n");
+    Click(kCategory);
+    EXPECT_EQ(ListItems(kPhraseList), (std::vector<std::string>{"R1 a. ", phrase.substr(0, 253), "R3 b. "}));
+    const auto said = length > 252 ? std::optional<std::string>(
+                                         "FOR LANG LINJE\n\nLinje 2 i \"dats/datfiles/fastedit/rsetn.dat\" er "
+                                         "lengre\nenn de 252 tegnene som leses hele.\nBare begynnelsen vises,\n"
+                                         "s\xE5 linjen kan ikke lagres; den kan slettes.")
+                                   : std::nullopt;
+    ClickListItem(kPhraseList, 1);
+    EXPECT_EQ(TakeMessageBox(), said);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    Type(kNewPhrase, "Ny. ");
+    Click(kAfter);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(kFile), "R1 a. \r\n" + phrase + "\nNy. \r\nR3 b. \n");
+    ClickListItem(kPhraseList, 1);
+    EXPECT_EQ(TakeMessageBox(), said);
+    Click(kRemove);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(kFile), "R1 a. \r\nNy. \r\nR3 b. \n");
+  }
 }
 
 }  // namespace
