@@ -230,6 +230,29 @@ TEST_F(CutRecordLines, ALineThatFillsTheBufferIsReadWhole) {
   }
 }
 
+// A long line after the lines an editor reads shows in no field: its pick says nothing, and a Replace keeps it
+// whole after the record's new lines.
+TEST_F(CutRecordLines, AfterTheLinesReadAreKeptWhole) {
+  for (const Editor& editor : kEditors) {
+    for (const std::size_t length : {253u, 300u, 1000u}) {
+      const int language = length % 2 == 0 ? kLanguageNorwegian : kLanguageEnglish;
+      const std::string file = language == kLanguageEnglish ? editor.englishFile : editor.norwegianFile;
+      SCOPED_TRACE(std::string("row: ") + editor.what + ", a line of " + std::to_string(length));
+      Lines record = editor.record;
+      record.push_back(std::string(length, 'x'));
+      record.push_back("after");
+      const std::string content = Join({record, Second(editor)});
+      OpenOn(editor, file, content, language);
+      DoubleClickListItem(kList, 0);
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      Click(kReplace);
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      EXPECT_EQ(ReadData(file), content);
+      Close();
+    }
+  }
+}
+
 // In a line list (the stored equations of Balance and of the thermochemistry dialog) a line longer than the
 // reader takes whole is one entry, shown by its beginning: its pick says so, Replace over it is refused with the
 // same box and Delete removes it whole; the edits next to it keep it byte for byte. One of 252 characters
