@@ -2,7 +2,8 @@
 // line too, is read in pieces, which moves what follows into the wrong fields. In the half-cell, thermochemical,
 // MS and NMR editors the pick of such a record says so, every save from it or over it is refused with the same
 // box and leaves the file byte for byte as it was, and Delete removes it; a line of 252 characters is read whole
-// and said nothing of.
+// and said nothing of. A long line after the lines an editor reads, and one in a line list, is never written in
+// pieces.
 #include <optional>
 #include <string>
 #include <vector>
