@@ -37,12 +37,16 @@ ComposedPhrases ComposePhrases(const std::vector<std::string>& selected) {
   return composed;
 }
 
+std::string PhraseListFile::CutLineMessage(int index) const {
+  if (!IsCutListedLine(shown_, index, kListFileBufferSize)) return {};
+  return CutListLineMessage(MapDataPath(name_, folder_).generic_string(), index + 1, kListFileBufferSize - 2,
+                            kLanguageNorwegian);
+}
+
 PhraseListFile::PhraseListFile(std::filesystem::path folder, const char* file, WriteFunction write)
     : folder_(std::move(folder)), name_(PhraseListName(file)), write_(write) {}
 
 std::filesystem::path PhraseListFile::FilePath() const { return ListPath(folder_, name_); }
-
-std::string PhraseListFile::ShownFileName() const { return MapDataPath(name_, folder_).generic_string(); }
 
 std::vector<std::string> PhraseListFile::Load() {
   shown_ = ListedEntriesOf(ReadListFilePieces(FilePath()), {});
@@ -68,13 +72,8 @@ PhraseListEdit PhraseListFile::Add(const std::vector<int>& selected, bool after,
   return Rewrite(edit);
 }
 
-std::string PhraseListFile::CutLineMessage(int index) const {
-  if (!IsCutListedLine(shown_, index, kListFileBufferSize)) return {};
-  return CutListLineMessage(ShownFileName(), index + 1, kListFileBufferSize - 2, kLanguageNorwegian);
-}
-
 PhraseListEdit PhraseListFile::Rewrite(const ListFileEdit& edit) {
-  const std::string name = ShownFileName();
+  const std::string name = MapDataPath(name_, folder_).generic_string();
   const ListFileRewrite rewrite = RewriteListFile(FilePath(), {}, shown_, edit, write_);
   // The window speaks Norwegian only.
   if (rewrite.error != 0) {

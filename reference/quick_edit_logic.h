@@ -50,6 +50,9 @@ class PhraseListFile {
   // seam for tests.
   PhraseListFile(std::filesystem::path folder, const char* file, WriteFunction write = nullptr);
   std::filesystem::path FilePath() const;
+  // The box for phrase `index` when it is a line longer than the reader takes whole (CutListLineMessage), else
+  // empty.
+  std::string CutLineMessage(int index) const;
 
   // The phrases, one a line (none when the file counts as absent); the edits that follow change these.
   std::vector<std::string> Load();
@@ -57,13 +60,9 @@ class PhraseListFile {
   PhraseListEdit Delete(const std::vector<int>& selected);
   // Puts `phrase` before or after the one selected phrase, or first in an empty list; an empty phrase is refused.
   PhraseListEdit Add(const std::vector<int>& selected, bool after, const std::string& phrase);
-  // The box for phrase `index` when it is a line longer than the reader takes whole (CutListLineMessage), else
-  // empty.
-  std::string CutLineMessage(int index) const;
 
  private:
   PhraseListEdit Rewrite(const ListFileEdit& edit);
-  std::string ShownFileName() const;  // as messages name it
 
   std::filesystem::path folder_;
   std::string name_;

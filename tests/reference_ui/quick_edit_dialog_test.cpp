@@ -1,6 +1,5 @@
 // The quick-edit window (HURTIGREDIGERING) on its phrase list file: what the buttons write, and what they
 // leave alone.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +48,36 @@ TEST_F(QuickEditDialog, ButtonsKeepTheLinesTheyDoNotChange) {
   EXPECT_EQ(ReadData(kFile), "Ny. \r\n" + kLong + "\n" + kWithNul + "\n");
 }
 
+// A phrase longer than the reader takes whole is one entry, shown by its beginning: its pick says so, Delete
+// removes it whole and a phrase added next to it keeps it byte for byte. One of 252 characters arrives whole.
+TEST_F(QuickEditDialog, ALongPhraseIsOneEntryKeptWhole) {
+  OpenWith("");
+  for (const std::size_t length : {252u, 253u, 300u, 1000u}) {
+    SCOPED_TRACE(length);
+    const std::string phrase(length, 'L');
+    WriteData(kFile, "R1 a. \r\n" + phrase + "\nR3 b. \n");
+    Click(kCategory);
+    EXPECT_EQ(ListItems(kPhraseList), (std::vector<std::string>{"R1 a. ", phrase.substr(0, 253), "R3 b. "}));
+    const auto said = length > 252 ? std::optional<std::string>(
+                                         "FOR LANG LINJE\n\nLinje 2 i \"dats/datfiles/fastedit/rsetn.dat\" er "
+                                         "lengre\nenn de 252 tegnene som leses hele.\nBare begynnelsen vises,\n"
+                                         "s\xE5 linjen kan ikke lagres; den kan slettes.")
+                                   : std::nullopt;
+    ClickListItem(kPhraseList, 1);
+    EXPECT_EQ(TakeMessageBox(), said);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    Type(kNewPhrase, "Ny. ");
+    Click(kAfter);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(kFile), "R1 a. \r\n" + phrase + "\nNy. \r\nR3 b. \n");
+    ClickListItem(kPhraseList, 1);
+    EXPECT_EQ(TakeMessageBox(), said);
+    Click(kRemove);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(kFile), "R1 a. \r\nNy. \r\nR3 b. \n");
+  }
+}
+
 // An over-large list shows empty; the next Before once replaced all of it with the one new phrase.
 TEST_F(QuickEditDialog, AListThatCouldNotBeReadIsNotReplacedAndTheBoxSaysWhy) {
   WriteData(kFile, "R1 a. \n");
@@ -93,36 +122,6 @@ TEST_F(QuickEditDialog, AListUnreadableAtThePressStaysAsItWasRead) {
   Click(kAfter);
   EXPECT_EQ(TakeMessageBox(), std::nullopt);
   EXPECT_EQ(ReadData(kFile), "R1 a. \r\nNy. \r\n" + kLong + "\n" + kWithNul + "\n");
-}
-
-// A phrase longer than the reader takes whole is one entry, shown by its beginning: its pick says so, Delete
-// removes it whole and a phrase added next to it keeps it byte for byte. One of 252 characters arrives whole.
-TEST_F(QuickEditDialog, ALongPhraseIsOneEntryKeptWhole) {
-  OpenWith("");
-  for (const std::size_t length : {252u, 253u, 300u, 1000u}) {
-    SCOPED_TRACE(length);
-    const std::string phrase(length, 'L');
-    WriteData(kFile, "R1 a. \r\n" + phrase + "\nR3 b. \n");
-    Click(kCategory);
-    EXPECT_EQ(ListItems(kPhraseList), (std::vector<std::string>{"R1 a. ", phrase.substr(0, 253), "R3 b. "}));
-    const auto said = length > 252 ? std::optional<std::string>(
-                                         "FOR LANG LINJE\n\nLinje 2 i \"dats/datfiles/fastedit/rsetn.dat\" er "
-                                         "lengre\nenn de 252 tegnene som leses hele.\nBare begynnelsen vises,\n"
-                                         "s\xE5 linjen kan ikke lagres; den kan slettes.")
-                                   : std::nullopt;
-    ClickListItem(kPhraseList, 1);
-    EXPECT_EQ(TakeMessageBox(), said);
-    EXPECT_EQ(TakeMessageBox(), std::nullopt);
-    Type(kNewPhrase, "Ny. ");
-    Click(kAfter);
-    EXPECT_EQ(TakeMessageBox(), std::nullopt);
-    EXPECT_EQ(ReadData(kFile), "R1 a. \r\n" + phrase + "\nNy. \r\nR3 b. \n");
-    ClickListItem(kPhraseList, 1);
-    EXPECT_EQ(TakeMessageBox(), said);
-    Click(kRemove);
-    EXPECT_EQ(TakeMessageBox(), std::nullopt);
-    EXPECT_EQ(ReadData(kFile), "R1 a. \r\nNy. \r\nR3 b. \n");
-  }
 }
 
 }  // namespace
