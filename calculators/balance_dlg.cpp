@@ -100,7 +100,9 @@ void Cwm_BalansereDlg::SetBalanceExample(UINT id) {
   SetFieldText(*this, kEquationField, std::string(BalanceExample(static_cast<int>(id))));
 }
 
-void Cwm_BalansereDlg::ShowSelectedEquation() { ShowSelectedListLine(*this, kEquationList, kEquationField); }
+void Cwm_BalansereDlg::ShowSelectedEquation() {
+  ShowSelectedListLine(*this, editor_, kEquationList, kEquationField);
+}
 
 void Cwm_BalansereDlg::EditEquationList(UINT id) {
   ApplyListEdit(*this, editor_, kEditButtons.OperationOf(id), {FieldText(*this, kEquationField)}, kEquationList,

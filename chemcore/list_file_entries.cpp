@@ -23,7 +23,9 @@ bool SameEntry(const ListedEntries& now, int at, const ListedEntries& shown, int
 ListedEntries ListedEntriesOf(const ListFilePieces& file, const ListFileShape& shape) {
   ListedEntries entries;
   if (shape.layout == ListFileLayout::LineList) {
-    for (const ListFilePiece& piece : file.pieces) entries.keys.push_back(piece.text);
+    // A line the buffer cut is one entry, listed by its first piece.
+    for (std::size_t i = 0; i < file.pieces.size(); ++i)
+      if (i == 0 || !IsCutPiece(file, i - 1)) entries.keys.push_back(file.pieces[i].text);
     for (FilePart& part : LineListParts(file)) entries.bytes.push_back(std::move(part.bytes));
     return entries;
   }
@@ -57,6 +59,11 @@ int FindListedKey(const ListedEntries& now, const std::string& key, int near) {
     if (now.keys[static_cast<std::size_t>(at)] == key && (found < 0 || std::abs(at - near) < std::abs(found - near)))
       found = at;
   return found;
+}
+
+bool IsCutListedLine(const ListedEntries& entries, int index, std::size_t bufferSize) {
+  if (index < 0 || index >= static_cast<int>(entries.bytes.size())) return false;
+  return SplitListFilePieces(entries.bytes[static_cast<std::size_t>(index)], bufferSize, 2).pieces.size() > 1;
 }
 
 bool SameListedEntries(const ListedEntries& now, const ListedEntries& shown) {

@@ -17,9 +17,10 @@ struct ListFileShape {
   std::size_t bufferSize = kListFileBufferSize;
 };
 
+// A line list has an entry per line, a line the reader takes in pieces (IsCutPiece) listed by its first piece.
 struct ListedEntries {
   std::vector<std::string> keys;
-  std::vector<std::string> bytes;  // one per key: a line list's piece, a record file's record with its separator
+  std::vector<std::string> bytes;  // one per key: a line list's line, a record file's record with its separator
 };
 
 ListedEntries ListedEntriesOf(const ListFilePieces& file, const ListFileShape& shape);
@@ -32,6 +33,10 @@ int FindListedEntry(const ListedEntries& now, const ListedEntries& shown, int in
 
 // Of the entries of `now` whose key is `key` exactly, the one nearest to index `near`; -1 when there is none.
 int FindListedKey(const ListedEntries& now, const std::string& key, int near);
+
+// True when entry `index` of a line list is a line longer than the reader takes whole: only its first piece is
+// listed.
+bool IsCutListedLine(const ListedEntries& entries, int index, std::size_t bufferSize);
 
 // True when `now` lists the same entries, with the same bytes, as `shown`.
 bool SameListedEntries(const ListedEntries& now, const ListedEntries& shown);

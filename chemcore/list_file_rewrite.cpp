@@ -26,8 +26,7 @@ std::optional<std::string> ReadLocked(const FileLock& lock) {
   return ReadOpenFile(lock.Fd());
 }
 
-// `lines` with each of `kept` taken from record `index` of `file`, followed by the lines that record holds
-// after the last of `lines`.
+// `lines` with each of `kept` taken from record `index` of `file`.
 std::vector<std::string> WithKeptLines(std::vector<std::string> lines, const std::vector<int>& kept,
                                        const ListFilePieces& file, int index) {
   std::vector<std::string> texts;
@@ -37,8 +36,17 @@ std::vector<std::string> WithKeptLines(std::vector<std::string> lines, const std
   for (const int line : kept)
     if (line >= 1 && static_cast<std::size_t>(line) <= lines.size())
       lines[static_cast<std::size_t>(line) - 1] = RecordLine(record, line);
-  for (std::size_t line = lines.size(); line < record.lines.size(); ++line) lines.push_back(record.lines[line]);
   return lines;
+}
+
+// What `record` (a record file's part) holds after its separator and first `count` lines, byte for byte: a
+// line the reader takes in pieces stays whole.
+FilePart RecordBytesAfter(const FilePart& record, std::size_t count, std::size_t bufferSize) {
+  const ListFilePieces pieces = SplitListFilePieces(record.bytes, bufferSize);
+  FilePart after;
+  for (std::size_t i = count + 1; i < pieces.pieces.size(); ++i) after.bytes += pieces.pieces[i].bytes;
+  after.openEnd = record.openEnd && !after.bytes.empty();
+  return after;
 }
 
 // Where shown entry `index` stands in `now`: by its bytes, else by its key.
@@ -94,14 +102,6 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
   }
 
   const std::string_view lineEnd = FileLineEnd(file);
-  FilePart added;
-  if (!edit.added.empty()) {
-    const bool replacesRecord = shape.layout == ListFileLayout::RecordFile && removed.size() == 1;
-    std::vector<std::string> lines =
-        replacesRecord ? WithKeptLines(edit.added, edit.keptLines, file, removed.front()) : edit.added;
-    if (shape.layout == ListFileLayout::RecordFile) lines.insert(lines.begin(), "\\");
-    added = NewLinesPart(lines, lineEnd);
-  }
   std::vector<FilePart> entries;
   std::vector<FilePart> parts;
   RecordFileParts split;
@@ -110,6 +110,20 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
   } else {
     split = SplitRecordParts(file, lineEnd);
     entries = std::move(split.records);
+  }
+  FilePart added;
+  if (!edit.added.empty()) {
+    const bool replacesRecord = shape.layout == ListFileLayout::RecordFile && removed.size() == 1;
+    std::vector<std::string> lines =
+        replacesRecord ? WithKeptLines(edit.added, edit.keptLines, file, removed.front()) : edit.added;
+    if (shape.layout == ListFileLayout::RecordFile) lines.insert(lines.begin(), "\\");
+    added = NewLinesPart(lines, lineEnd);
+    if (replacesRecord) {
+      const FilePart after =
+          RecordBytesAfter(entries[static_cast<std::size_t>(removed.front())], edit.added.size(), shape.bufferSize);
+      added.bytes += after.bytes;
+      added.openEnd = after.openEnd;
+    }
   }
   const int insertAt = anchor < 0 ? 0 : anchor + (edit.afterAnchor ? 1 : 0);
   const int count = static_cast<int>(entries.size());

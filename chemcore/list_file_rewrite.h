@@ -22,7 +22,7 @@ struct ListFileEdit {
   bool afterAnchor = false;
   // Record files, when the edit replaces one record: the lines of `added` (1 = its first) that take the text
   // the replaced record holds there in the file as read under the lock (empty when the record has no such line).
-  // The lines the replaced record holds after the last of `added` follow it as they stand.
+  // The lines the replaced record holds after the last of `added` follow it byte for byte.
   std::vector<int> keptLines;
   // The new entry's key, when the file may list it only once: refused when the file as read under the lock
   // lists it (case ignored) other than as an entry the edit removes.

@@ -20,8 +20,12 @@ void Append(FilePart& part, const ListFilePiece& piece, bool last, const ListFil
 
 std::vector<FilePart> LineListParts(const ListFilePieces& file) {
   std::vector<FilePart> parts;
-  for (std::size_t i = 0; i < file.pieces.size(); ++i)
-    Append(parts.emplace_back(), file.pieces[i], i + 1 == file.pieces.size(), file);
+  for (std::size_t i = 0; i < file.pieces.size(); ++i) {
+    if (i == 0 || !IsCutPiece(file, i - 1)) parts.emplace_back();
+    parts.back().bytes += file.pieces[i].bytes;
+  }
+  // The file's last line, without a line end whatever its length.
+  if (!parts.empty()) parts.back().openEnd = !parts.back().bytes.ends_with('\n');
   return parts;
 }
 

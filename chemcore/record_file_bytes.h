@@ -1,7 +1,7 @@
 // A list or record file cut into the parts a list edit moves as wholes (an entry of a line list, a record of a
 // record file), each part the bytes it was read from. Rebuilding the file from these parts keeps every entry
 // the edit did not change byte for byte, whatever the reading rule made of its lines: a 300-character line read
-// as two entries is written back as the one line it was, a CR LF file keeps its CR LF.
+// in two pieces is written back as the one line it was, a CR LF file keeps its CR LF.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ struct FilePart {
   bool openEnd = false;  // ends in the file's last line, which has no line end
 };
 
-// One part per piece.
+// One part per line: the pieces of a line the buffer cut (IsCutPiece) stay together.
 std::vector<FilePart> LineListParts(const ListFilePieces& file);
 
 // The parts of a record file: the lines before the first record, one part per record (its separator line and
@@ -35,5 +35,5 @@ std::string_view FileLineEnd(const ListFilePieces& file);
 FilePart NewLinesPart(const std::vector<std::string>& lines, std::string_view lineEnd);
 
 // The parts one after the other; a part with an open end gets `lineEnd` when anything follows it. Reading the
-// result gives the parts' pieces again.
+// result gives the parts again.
 std::string JoinParts(const std::vector<FilePart>& parts, std::string_view lineEnd);

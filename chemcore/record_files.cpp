@@ -148,13 +148,14 @@ bool IsCutPiece(const ListFilePieces& file, std::size_t index) {
   return index + 1 < file.pieces.size() && !file.pieces[index].bytes.ends_with('\n');
 }
 
-int FirstCutRecordLine(const ListFilePieces& file, std::size_t separator, int lastLine) {
+std::optional<int> FirstCutRecordLine(const ListFilePieces& file, std::size_t separator, int lastLine) {
+  if (IsCutPiece(file, separator) || (separator > 0 && IsCutPiece(file, separator - 1))) return 0;
   for (int line = 1; line <= lastLine; ++line) {
     const std::size_t at = separator + static_cast<std::size_t>(line);
     if (at >= file.pieces.size() || IsSeparator(file.pieces[at].text)) break;
     if (IsCutPiece(file, at)) return line;
   }
-  return 0;
+  return std::nullopt;
 }
 
 std::optional<FoundRecord> FindRecordAsRead(const fs::path& path, const std::string& key, int keyLine, int lastLine,

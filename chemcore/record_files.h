@@ -88,15 +88,16 @@ std::vector<std::string> LoadRecordKeys(const std::filesystem::path& path, int k
 // follows. A line of bufferSize - 2 characters arrives whole with its line end; a longer one in pieces.
 bool IsCutPiece(const ListFilePieces& file, std::size_t index);
 
-// The first of lines 1..lastLine of the record whose separator is piece `separator` of `file` that is cut
-// (IsCutPiece): the lines after it are shifted. 0 when none is.
-int FirstCutRecordLine(const ListFilePieces& file, std::size_t separator, int lastLine);
+// The first of lines 0..lastLine of the record whose separator is piece `separator` of `file` that is cut
+// (IsCutPiece): the lines after it are shifted. Line 0, the separator, counts as cut also when it is the rest of
+// a line cut before it. None when no line is.
+std::optional<int> FirstCutRecordLine(const ListFilePieces& file, std::size_t separator, int lastLine);
 
 // A record as found: lines 0..lastLine (line 0 is its separator; lines the record lacks are empty), and the
-// first of lines 1..lastLine read as a piece of a longer line (FirstCutRecordLine).
+// first of them read as a piece of a longer line (FirstCutRecordLine).
 struct FoundRecord {
   std::vector<std::string> lines;
-  int cutLine = 0;
+  std::optional<int> cutLine;
 };
 
 // The first record whose key line equals `key` exactly (letter case counts); nullopt when none matches.

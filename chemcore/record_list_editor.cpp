@@ -101,7 +101,7 @@ RecordListEditor::Picked RecordListEditor::Pick(RecordListModel& list, int lastL
   const std::string key = list.Text(selected);
   Picked picked;
   if (auto found = FindRecordAsRead(FilePath(), key, config_.keyLine, lastLine, config_.bufferSize)) {
-    if (found->cutLine > 0) picked.cutLineMessage = CutRecordLineMessage(key, found->cutLine, config_.bufferSize - 2);
+    if (found->cutLine) picked.cutLineMessage = CutRecordLineMessage(key, *found->cutLine, config_.bufferSize - 2);
     picked.lines = std::move(found->lines);
     return picked;
   }
@@ -120,6 +120,11 @@ ListEditResult RecordListEditor::Apply(ListEditorOperation operation, std::vecto
 
 ListEditResult RecordListEditor::Insert(ListEditorOperation operation, std::vector<std::string> fields,
                                         RecordListModel& list) const {
+  // Replace over an entry read in pieces: what it keeps would be taken shifted, or it would write a piece.
+  if (operation == ListEditorOperation::Replace) {
+    if (std::string refusal = CutLineMessage(list.SelectedIndex()); !refusal.empty())
+      return {ListEditOutcome::CheckFailed, std::move(refusal), std::nullopt};
+  }
   const bool lineList = config_.layout == ListFileLayout::LineList;
   const std::size_t keyIndex = lineList ? 0 : static_cast<std::size_t>(std::max(config_.keyLine, 1) - 1);
   fields.resize(std::max(keyIndex + 1, lineList ? std::size_t{1} : static_cast<std::size_t>(config_.recordLines)));
@@ -160,9 +165,6 @@ ListEditResult RecordListEditor::Store(ListEditorOperation operation, const std:
     edit.anchor = list.SelectedIndex();
     edit.afterAnchor = operation != ListEditorOperation::Before;
     if (place.removeAt >= 0) {
-      // The record replaced keeps its lines without a field: not from a record read shifted.
-      if (std::string refusal = CutLineRefusal(place.removeAt); !refusal.empty())
-        return {ListEditOutcome::CheckFailed, std::move(refusal), std::nullopt};
       edit.removed.push_back(place.removeAt);
       edit.keptLines = LinesWithoutField();
     }
@@ -176,6 +178,9 @@ ListEditResult RecordListEditor::Delete(RecordListModel& list) const {
   if (list.Count() == 0) return {};
   if (selected < 0) return {ListEditOutcome::SelectionMissing, SelectionMessage(*config_.messages), std::nullopt};
   if (config_.lastDeletionLeavesEmptyEntry && list.Count() == 1) {
+    // The empty record keeps the lines without a field: not from a record read shifted.
+    if (std::string refusal = CutLineMessage(selected); !refusal.empty())
+      return {ListEditOutcome::CheckFailed, std::move(refusal), std::nullopt};
     const std::size_t lines = config_.layout == ListFileLayout::LineList ? 1 : std::size_t(config_.recordLines);
     return Store(ListEditorOperation::Replace, std::vector<std::string>(lines), "", list);
   }
@@ -217,13 +222,17 @@ std::vector<std::string> RecordListEditor::StoredFields(const std::vector<std::s
   return stored;
 }
 
-std::string RecordListEditor::CutLineRefusal(int index) const {
-  if (config_.layout != ListFileLayout::RecordFile || index < 0 || index >= static_cast<int>(shown_.keys.size()))
-    return {};
+std::string RecordListEditor::CutLineMessage(int index) const {
+  if (index < 0 || index >= static_cast<int>(shown_.keys.size())) return {};
+  const std::size_t longestWholeLine = Shape().bufferSize - 2;
+  if (config_.layout == ListFileLayout::LineList) {
+    if (!IsCutListedLine(shown_, index, Shape().bufferSize)) return {};
+    return CutListLineMessage(ShownFileName(), index + 1, longestWholeLine);
+  }
   const auto at = static_cast<std::size_t>(index);
   const ListFilePieces record = SplitListFilePieces(shown_.bytes[at], config_.bufferSize);
-  const int line = FirstCutRecordLine(record, 0, config_.recordLines);
-  return line > 0 ? CutRecordLineMessage(shown_.keys[at], line, config_.bufferSize - 2) : std::string();
+  const std::optional<int> line = FirstCutRecordLine(record, 0, config_.recordLines);
+  return line ? CutRecordLineMessage(shown_.keys[at], *line, longestWholeLine) : std::string();
 }
 
 std::vector<int> RecordListEditor::LinesWithoutField() const {

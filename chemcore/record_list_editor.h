@@ -79,8 +79,8 @@ class RecordListEditor {
   int Load(RecordListModel& list) const;
 
   // `fields`: the key for a line list; lines 1, 2, ... of the new record for a record file. Delete ignores them.
-  // Replace over a record with a line read in pieces is refused with CutRecordLineMessage: the lines it keeps
-  // would be taken shifted.
+  // Replace over an entry with a line read in pieces is refused, before any other check, with CutLineMessage:
+  // the lines a record keeps would be taken shifted, a line list's line would be written in part.
   ListEditResult Apply(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
 
   // Lines 0..lastLine of the first record whose key line equals `key` exactly.
@@ -102,6 +102,10 @@ class RecordListEditor {
   // Record files: the lines (1 = the first) the dialog has no field for.
   std::vector<int> LinesWithoutField() const;
 
+  // The box for listed entry `index` when a line of it was read in pieces (CutRecordLineMessage,
+  // CutListLineMessage), else empty: no save may be made from it or over it, Delete removes it whole.
+  std::string CutLineMessage(int index) const;
+
  private:
   ListEditResult Insert(ListEditorOperation operation, std::vector<std::string> fields, RecordListModel& list) const;
   // The checked fields stored next to or in place of the selected entry.
@@ -115,8 +119,6 @@ class RecordListEditor {
   // After an edit that was not made: the entries with shown entry `chosen` selected when they list its key.
   void ShowRefused(ListedEntries entries, RecordListModel& list, int chosen) const;
   ListFileShape Shape() const;
-  // Record files: the box for the listed record `index` when a line of it was read in pieces, else empty.
-  std::string CutLineRefusal(int index) const;
   std::vector<std::string> StoredFields(const std::vector<std::string>& fields) const;
 
   RecordListEditorConfig config_;

@@ -32,8 +32,10 @@ void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEdito
   ShowTrebinMessage(dialog, EditList(dialog, editor, operation, std::move(fields), listId, keyFieldId).message);
 }
 
-void ShowSelectedListLine(const CWnd& dialog, int listId, int fieldId) {
+void ShowSelectedListLine(const CWnd& dialog, const RecordListEditor& editor, int listId, int fieldId) {
   const ListBoxModel list(GetDlgItem(dialog.m_hWnd, listId));
   const int selected = list.SelectedIndex();
-  if (selected >= 0) SetFieldText(dialog, fieldId, list.Text(selected));
+  if (selected < 0) return;
+  SetFieldText(dialog, fieldId, list.Text(selected));
+  ShowTrebinMessage(dialog, editor.CutLineMessage(selected));
 }

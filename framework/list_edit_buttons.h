@@ -37,4 +37,5 @@ void ApplyListEdit(const CWnd& dialog, const RecordListEditor& editor, ListEdito
 // The entry selected in list box `listId` picked again, as a double click on it picks it: the dialog shows it.
 void PickSelectedEntryAgain(const CWnd& dialog, int listId);
 // Writes the selected line of the list box `listId` into the field `fieldId`; nothing when no line is selected.
-void ShowSelectedListLine(const CWnd& dialog, int listId, int fieldId);
+// A line longer than the reader takes whole is said (RecordListEditor::CutLineMessage).
+void ShowSelectedListLine(const CWnd& dialog, const RecordListEditor& editor, int listId, int fieldId);

@@ -110,6 +110,9 @@ std::vector<int> Cwm_PLAKATDlg::SelectedItems() const {
 }
 
 void Cwm_PLAKATDlg::OnSelectionChanged() {
+  const auto picked = static_cast<int>(SendDlgItemMessage(kPhraseList, LB_GETCARETINDEX, 0, 0));
+  if (phrases_ && SendDlgItemMessage(kPhraseList, LB_GETSEL, static_cast<WPARAM>(picked), 0) > 0)
+    ShowTrebinMessage(*this, phrases_->CutLineMessage(picked));
   const std::vector<std::string> items = Items();
   std::vector<std::string> chosen;
   for (int index : SelectedItems()) chosen.push_back(items[static_cast<std::size_t>(index)]);

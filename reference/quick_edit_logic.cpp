@@ -5,6 +5,7 @@
 #include "base/cp1252.h"
 #include "base/cp1252_literal.h"
 #include "base/paths.h"
+#include "chemcore/cut_record_line_message.h"
 #include "chemcore/list_file_rewrite.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_messages.h"
@@ -35,6 +36,12 @@ ComposedPhrases ComposePhrases(const std::vector<std::string>& selected) {
     }
   }
   return composed;
+}
+
+std::string PhraseListFile::CutLineMessage(int index) const {
+  if (!IsCutListedLine(shown_, index, kListFileBufferSize)) return {};
+  return CutListLineMessage(MapDataPath(name_, folder_).generic_string(), index + 1, kListFileBufferSize - 2,
+                            kLanguageNorwegian);
 }
 
 PhraseListFile::PhraseListFile(std::filesystem::path folder, const char* file, WriteFunction write)

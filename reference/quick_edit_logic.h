@@ -53,6 +53,9 @@ class PhraseListFile {
   // seam for tests.
   PhraseListFile(std::filesystem::path folder, const char* file, WriteFunction write = nullptr);
   std::filesystem::path FilePath() const;
+  // The box for phrase `index` when it is a line longer than the reader takes whole (CutListLineMessage), else
+  // empty.
+  std::string CutLineMessage(int index) const;
 
   // The phrases, one a line (none when the file counts as absent); the edits that follow change these.
   std::vector<std::string> Load();

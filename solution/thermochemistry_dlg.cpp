@@ -86,7 +86,9 @@ void Cwm_TERMODYNAMIKKDlg::OnCalculate() {
   SetFieldText(*this, kEntropyText, result.entropy);
 }
 
-void Cwm_TERMODYNAMIKKDlg::ShowSelectedEquation() { ShowSelectedListLine(*this, kEquationList, kEquationField); }
+void Cwm_TERMODYNAMIKKDlg::ShowSelectedEquation() {
+  ShowSelectedListLine(*this, editor_, kEquationList, kEquationField);
+}
 
 void Cwm_TERMODYNAMIKKDlg::ChooseTableColumn() {
   const auto selected = SendDlgItemMessage(kColumnCombo, CB_GETCURSEL, 0, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,24 +82,31 @@ TEST(RecordFiles, FindsTheFirstRecordWithTheExactKey) {
 }
 
 // The first record line the buffer of 254 cut: one of 252 characters arrives whole with its line end (LF or
-// CR LF), one of 253 without it; the file's last line has nothing after it and is whole.
+// CR LF), one of 253 without it; the file's last line has nothing after it and is whole. Line 0 is the
+// separator, cut itself or the rest of a line cut before it.
 TEST(RecordFiles, AFoundRecordNamesItsFirstLineReadInPieces) {
   TempDir dir;
   const std::string a252(252, 'a'), a253(253, 'a'), a1000(1000, 'a');
+  const std::string blanks251(251, ' '), blanks252(252, ' ');
   const struct {
     std::string content;
-    int cutLine;
+    std::optional<int> cutLine;
+    std::string key = "K";
   } cases[] = {
-      {"\\\nK\n" + a252 + "\nx\n\\\n", 0},
-      {"\\\r\nK\r\n" + a252 + "\r\nx\r\n\\\r\n", 0},
+      {"\\\nK\n" + a252 + "\nx\n\\\n", std::nullopt},
+      {"\\\r\nK\r\n" + a252 + "\r\nx\r\n\\\r\n", std::nullopt},
       {"\\\nK\n" + a253 + "\nx\n\\\n", 2},
       {"\\\r\nK\r\n" + a253 + "\r\nx\r\n\\\r\n", 2},
       {"\\\nK\nx\n" + a1000 + "\n" + a1000 + "\n\\\n", 3},
-      {"\\\nK\nx\ny\n" + a253, 0},
-      {"\\\nK\nx\ny\nz\n" + a1000 + "\n\\\n", 0},  // past the last line asked for
+      {"\\\nK\nx\ny\n" + a253, std::nullopt},
+      {"\\\nK\nx\ny\nz\n" + a1000 + "\n\\\n", std::nullopt},  // past the last line asked for
+      {"\\" + blanks251 + "\nK\nx\n\\\n", std::nullopt},
+      {"\\" + blanks252 + "\nK\nx\n\\\n", 0, ""},
+      {"\\" + blanks252 + "   \nK\nx\n\\\n", 0, "   "},
+      {"\\\nA\n" + a253 + "\\ rest\nK\nx\n\\\n", 0},
   };
   for (const auto& c : cases) {
-    const auto found = FindRecordAsRead(dir.Write("r.dat", c.content), "K", 1, 4);
+    const auto found = FindRecordAsRead(dir.Write("r.dat", c.content), c.key, 1, 4);
     ASSERT_TRUE(found) << c.content.substr(0, 20);
     EXPECT_EQ(found->cutLine, c.cutLine) << c.content.substr(0, 20);
     EXPECT_EQ(found->lines.size(), 5u);

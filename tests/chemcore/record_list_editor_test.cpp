@@ -323,13 +323,15 @@ TEST_F(RecordListEditorTest, EntriesTheEditDidNotChangeKeepTheirBytes) {
     std::string added;
     std::string after;
   } cases[] = {
-      {"253-character line", false, l253 + "\nb\n", Op::After, 2, "c", l253 + "\nb\nc\n"},
-      {"300-character line", false, l300 + "\nb\n", Op::Before, 2, "c", l300 + "\nc\nb\n"},
-      {"tail of a long line replaced", false, l300 + "\n", Op::Replace, 1, "k", l300.substr(0, 253) + "k\n"},
+      {"253-character line", false, l253 + "\nb\n", Op::After, 1, "c", l253 + "\nb\nc\n"},
+      {"300-character line", false, l300 + "\nb\n", Op::Before, 1, "c", l300 + "\nc\nb\n"},
+      {"line after a long line replaced", false, l300 + "\nb\n", Op::Replace, 1, "k", l300 + "\nk\n"},
+      {"253-character last line without a line end", false, "a\n" + l253, Op::After, 1, "c",
+       "a\n" + l253 + "\nc\n"},
       {"lone CR ends the file", false, "a\nb\r", Op::Before, 0, "x", "x\na\nb\r"},
       {"lone CR ends the file, line added after it", false, "a\nb\r", Op::After, 1, "c", "a\nb\r\r\nc\n"},
-      {"piece cut after a CR meets a line feed", false, std::string(252, 's') + "\rX\n\n", Op::Delete, 1, "",
-       std::string(252, 's') + "\r\r\n"},
+      {"line cut after a CR kept whole", false, std::string(252, 's') + "\rX\n\n", Op::Delete, 1, "",
+       std::string(252, 's') + "\rX\n"},
       {"unterminated last line", false, "a\nb", Op::After, 1, "c", "a\nb\nc\n"},
       {"CR LF file", false, "a\r\nb\r\n", Op::Delete, 0, "", "b\r\n"},
       {"CR LF file, new line", false, "a\r\nb\r\n", Op::After, 1, "c", "a\r\nb\r\nc\r\n"},
@@ -410,12 +412,20 @@ TEST_F(RecordListEditorTest, WriteProtectedFileIsNeverReplaced) {
   EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
 }
 
-TEST_F(RecordListEditorTest, OverLongLinesAreReadAsSeveralEntries) {
+// A line the reader takes in pieces is one entry, listed by its first piece: never replaced in part, deleted whole.
+TEST_F(RecordListEditorTest, OverLongLinesAreOneEntry) {
   const RecordListEditor editor(LineListConfig(), dir_.path());
-  StringListModel list = Start(editor, std::string(300, 'q') + "\n", 1);
-  EXPECT_EQ(list.Entries(), (Lines{std::string(253, 'q'), std::string(47, 'q')}));
-  ASSERT_EQ(editor.Apply(Op::Replace, {std::string(260, 'k')}, list).outcome, ListEditOutcome::Done);
-  EXPECT_EQ(list.Entries(), (Lines{std::string(253, 'q'), std::string(251, 'k')}));
+  const std::string content = "a\n" + std::string(300, 'q') + "\nb\n";
+  StringListModel list = Start(editor, content, 1);
+  EXPECT_EQ(list.Entries(), (Lines{"a", std::string(253, 'q'), "b"}));
+  const ListEditResult replaced = editor.Apply(Op::Replace, {"k"}, list);
+  EXPECT_EQ(replaced.outcome, ListEditOutcome::CheckFailed);
+  EXPECT_EQ(replaced.message, editor.CutLineMessage(1));
+  EXPECT_TRUE(replaced.message.starts_with("FOR LANG LINJE\n\nLinje 2 i")) << replaced.message;
+  EXPECT_EQ(dir_.Read(kListPath), content);
+  ASSERT_EQ(editor.Apply(Op::Delete, {}, list).outcome, ListEditOutcome::Done);
+  EXPECT_EQ(dir_.Read(kListPath), "a\nb\n");
+  EXPECT_EQ(list.Entries(), (Lines{"a", "b"}));
 }
 
 TEST_F(RecordListEditorTest, ShowingDialogReloadsOnlyAfterAChange) {

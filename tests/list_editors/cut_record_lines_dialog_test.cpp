@@ -1,7 +1,9 @@
-// A hand-made record line longer than the reader takes whole (252 characters and the line end) is read in
-// pieces, which moves what follows into the wrong fields. In the half-cell, thermochemical, MS and NMR editors
-// the pick of such a record says so, every save from it or over it is refused with the same box and leaves the
-// file byte for byte as it was, and Delete removes it; a line of 252 characters is read whole and said nothing of.
+// A hand-made record line longer than the reader takes whole (252 characters and the line end), its separator
+// line too, is read in pieces, which moves what follows into the wrong fields. In the half-cell, thermochemical,
+// MS and NMR editors the pick of such a record says so, every save from it or over it is refused with the same
+// box and leaves the file byte for byte as it was, and Delete removes it; a line of 252 characters is read whole
+// and said nothing of. A long line after the lines an editor reads, and one in a line list, is never written in
+// pieces.
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,10 +34,11 @@ struct Editor {
   int ownLine = 0;  // a line the editor writes its own text on, whatever the file held
 };
 
-std::string Join(const std::vector<Lines>& records) {
+// The records, the first opened by `firstSeparator`.
+std::string Join(const std::vector<Lines>& records, const std::string& firstSeparator = "\\") {
   std::string text;
   for (const Lines& record : records) {
-    text += "\\\n";
+    text += (text.empty() ? firstSeparator : "\\") + "\n";
     for (const std::string& line : record) text += line + "\n";
   }
   return text + "\\\n";
@@ -53,14 +56,53 @@ Lines AsRead(const Lines& lines) {
   return read;
 }
 
+// Line 0 is the record's separator line.
 std::string CutLineMessage(int line, const std::string& key, int language) {
+  const std::string number = std::to_string(line);
   if (language == kLanguageEnglish)
-    return "LINE TOO LONG\n\nLine " + std::to_string(line) + " of \"" + key +
+    return "LINE TOO LONG\n\n" + (line == 0 ? "The separator line before" : "Line " + number + " of") + " \"" +
+           key +
            "\" is longer in the file\nthan the 252 characters that are read whole.\nWhat follows it is shown in "
            "the wrong fields,\nso the record cannot be saved; it can be deleted.";
-  return "FOR LANG LINJE\n\nLinje " + std::to_string(line) + " i \"" + key +
+  return "FOR LANG LINJE\n\n" + (line == 0 ? "Skillelinjen foran" : "Linje " + number + " i") + " \"" + key +
          "\" er lengre i filen\nenn de 252 tegnene som leses hele.\nDet som f\xF8lger, vises i feil felt,\ns\xE5 "
          "posten kan ikke lagres; den kan slettes.";
+}
+
+// What a line-list editor says of its line `line` (1 = the file's first) longer than the reader takes whole.
+std::string CutListLineMessage(int line, const std::string& file, int language) {
+  if (language == kLanguageEnglish)
+    return "LINE TOO LONG\n\nLine " + std::to_string(line) + " of \"" + file +
+           "\" is longer\nthan the 252 characters that are read whole.\nOnly its beginning is shown,\nso the line "
+           "cannot be saved; it can be deleted.";
+  return "FOR LANG LINJE\n\nLinje " + std::to_string(line) + " i \"" + file +
+         "\" er lengre\nenn de 252 tegnene som leses hele.\nBare begynnelsen vises,\ns\xE5 linjen kan ikke lagres; "
+         "den kan slettes.";
+}
+
+// A record with its separator line.
+struct SeparatedRecord {
+  std::string separator;
+  Lines lines;
+};
+
+// The record with line `line` (1 = the first after the separator) made `length` characters long; line 0 is its
+// separator, then a backslash and blanks.
+SeparatedRecord WithLineOf(const Lines& record, std::size_t line, std::size_t length) {
+  SeparatedRecord changed{"\\", record};
+  if (line == 0) {
+    changed.separator += std::string(length - 1, ' ');
+  } else {
+    changed.lines[line - 1] = std::string(length, 'x');
+  }
+  return changed;
+}
+
+// Its key as the reader takes it.
+std::string KeyAsRead(const SeparatedRecord& record, int keyLine) {
+  Lines lines{record.separator};
+  lines.insert(lines.end(), record.lines.begin(), record.lines.end());
+  return AsRead(lines)[static_cast<std::size_t>(keyLine)];
 }
 
 Lines Padded(Lines lines, std::size_t count) {
@@ -107,17 +149,15 @@ class CutRecordLines : public EveryEditorDialogTest {
 
 TEST_F(CutRecordLines, AreSaidAtThePickAndRefuseEverySaveButDelete) {
   for (const Editor& editor : kEditors) {
-    for (std::size_t line = 1; line <= editor.record.size(); ++line) {
+    for (std::size_t line = 0; line <= editor.record.size(); ++line) {
       for (const std::size_t length : {253u, 254u, 300u, 1000u}) {
         const int language = (line + length) % 2 == 0 ? kLanguageNorwegian : kLanguageEnglish;
         const std::string file = language == kLanguageEnglish ? editor.englishFile : editor.norwegianFile;
         SCOPED_TRACE(std::string("row: ") + editor.what + ", line " + std::to_string(line) + " of " +
                      std::to_string(length) + (language == kLanguageEnglish ? ", English" : ", Norwegian"));
-        Lines cut = editor.record;
-        cut[line - 1] = std::string(length, 'x');
-        const std::string content = Join({cut, Second(editor)});
-        const std::string key = AsRead(cut)[static_cast<std::size_t>(editor.keyLine - 1)];
-        const std::string message = CutLineMessage(static_cast<int>(line), key, language);
+        const SeparatedRecord cut = WithLineOf(editor.record, line, length);
+        const std::string content = Join({cut.lines, Second(editor)}, cut.separator);
+        const std::string message = CutLineMessage(static_cast<int>(line), KeyAsRead(cut, editor.keyLine), language);
         OpenOn(editor, file, content, language);
 
         DoubleClickListItem(kList, 0);
@@ -164,13 +204,12 @@ TEST_F(CutRecordLines, AreSaidAtThePickAndRefuseEverySaveButDelete) {
 // the next line in its own field, and an untouched Replace leaves the file as it was.
 TEST_F(CutRecordLines, ALineThatFillsTheBufferIsReadWhole) {
   for (const Editor& editor : kEditors) {
-    for (std::size_t line = 1; line <= editor.record.size(); ++line) {
+    for (std::size_t line = 0; line <= editor.record.size(); ++line) {
       const int language = line % 2 == 0 ? kLanguageNorwegian : kLanguageEnglish;
       const std::string file = language == kLanguageEnglish ? editor.englishFile : editor.norwegianFile;
       SCOPED_TRACE(std::string("row: ") + editor.what + ", line " + std::to_string(line));
-      Lines whole = editor.record;
-      whole[line - 1] = std::string(252, 'x');
-      const std::string content = Join({whole, Second(editor)});
+      const SeparatedRecord whole = WithLineOf(editor.record, line, 252);
+      const std::string content = Join({whole.lines, Second(editor)}, whole.separator);
       OpenOn(editor, file, content, language);
       DoubleClickListItem(kList, 0);
       EXPECT_EQ(TakeMessageBox(), std::nullopt);
@@ -183,9 +222,114 @@ TEST_F(CutRecordLines, ALineThatFillsTheBufferIsReadWhole) {
         EXPECT_EQ(box->find("LINE TOO LONG"), std::string::npos) << *box;
         EXPECT_EQ(box->find("FOR LANG LINJE"), std::string::npos) << *box;
       }
+      // Replace writes the record's separator as a backslash alone.
       if (static_cast<int>(line) != editor.ownLine) {
-        EXPECT_EQ(ReadData(file), content);
+        EXPECT_EQ(ReadData(file), line == 0 ? Join({whole.lines, Second(editor)}) : content);
       }
+      Close();
+    }
+  }
+}
+
+// A long line after the lines an editor reads shows in no field: its pick says nothing, and a Replace keeps it
+// whole after the record's new lines.
+TEST_F(CutRecordLines, AfterTheLinesReadAreKeptWhole) {
+  for (const Editor& editor : kEditors) {
+    for (const std::size_t length : {253u, 300u, 1000u}) {
+      const int language = length % 2 == 0 ? kLanguageNorwegian : kLanguageEnglish;
+      const std::string file = language == kLanguageEnglish ? editor.englishFile : editor.norwegianFile;
+      SCOPED_TRACE(std::string("row: ") + editor.what + ", a line of " + std::to_string(length));
+      Lines record = editor.record;
+      record.push_back(std::string(length, 'x'));
+      record.push_back("after");
+      const std::string content = Join({record, Second(editor)});
+      OpenOn(editor, file, content, language);
+      DoubleClickListItem(kList, 0);
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      Click(kReplace);
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      EXPECT_EQ(ReadData(file), content);
+      Close();
+    }
+  }
+}
+
+// In a line list (the stored equations of Balance and of the thermochemistry dialog) a line longer than the
+// reader takes whole is one entry, shown by its beginning: its pick says so, Replace over it is refused with the
+// same box and Delete removes it whole; the edits next to it keep it byte for byte. One of 252 characters
+// arrives whole and is said nothing of.
+TEST_F(CutRecordLines, AreOneEntryOfALineListKeptWhole) {
+  for (const EditorDialog& editor : kEditorDialogs) {
+    if (!editor.record.empty()) continue;
+    const EditorButtons& press = editor.buttons;
+    for (const std::size_t length : {252u, 253u, 300u, 1000u}) {
+      for (const int language : {kLanguageNorwegian, kLanguageEnglish}) {
+        SCOPED_TRACE(std::string("row: ") + editor.what + ", a line of " + std::to_string(length) +
+                     (language == kLanguageEnglish ? ", English" : ", Norwegian"));
+        const std::string longLine(length, 'x');
+        const bool cut = length > 252;
+        const std::string message = CutListLineMessage(2, editor.file, language);
+        const std::string content = "H2+O2>H2O\n" + longLine + "\nCo+O2>CoO\n";
+        WriteData(editor.file, content);
+        SetLanguage(language);
+        Open(editor.run);
+        EXPECT_EQ(ListItems(kEditorList), (Lines{"H2+O2>H2O", longLine.substr(0, 253), "Co+O2>CoO"}));
+
+        ClickListItem(kEditorList, 1);
+        EXPECT_EQ(TakeMessageBox(), cut ? std::optional(message) : std::nullopt);
+        EXPECT_EQ(TakeMessageBox(), std::nullopt);
+        Type(editor.keyField, "Fe+O2>FeO");
+        if (cut) {
+          Click(press.replace);
+          EXPECT_EQ(TakeMessageBox(), message);
+          EXPECT_EQ(TakeMessageBox(), std::nullopt);
+          EXPECT_EQ(ReadData(editor.file), content);
+        }
+        Click(press.after);
+        EXPECT_EQ(TakeMessageBox(), std::nullopt);
+        EXPECT_EQ(ReadData(editor.file), "H2+O2>H2O\n" + longLine + "\nFe+O2>FeO\nCo+O2>CoO\n");
+        ClickListItem(kEditorList, 3);
+        Type(editor.keyField, "Cu+O2>CuO");
+        Click(press.replace);
+        EXPECT_EQ(TakeMessageBox(), std::nullopt);
+        const std::string edited = "H2+O2>H2O\n" + longLine + "\nFe+O2>FeO\nCu+O2>CuO\n";
+        EXPECT_EQ(ReadData(editor.file), edited);
+        ClickListItem(kEditorList, 0);
+        Type(editor.keyField, "Zn+O2>ZnO");
+        Click(press.before);
+        EXPECT_EQ(TakeMessageBox(), std::nullopt);
+        EXPECT_EQ(ReadData(editor.file), "Zn+O2>ZnO\n" + edited);
+
+        ClickListItem(kEditorList, 2);
+        EXPECT_EQ(TakeMessageBox(), cut ? std::optional(CutListLineMessage(3, editor.file, language)) : std::nullopt);
+        Click(press.remove);
+        EXPECT_EQ(TakeMessageBox(), std::nullopt);
+        EXPECT_EQ(ReadData(editor.file), "Zn+O2>ZnO\nH2+O2>H2O\nFe+O2>FeO\nCu+O2>CuO\n");
+        EXPECT_EQ(ListItems(kEditorList), (Lines{"Zn+O2>ZnO", "H2+O2>H2O", "Fe+O2>FeO", "Cu+O2>CuO"}));
+        Close();
+      }
+    }
+  }
+}
+
+// A long last line without a line end gets one before an entry added after it: the two stay apart.
+TEST_F(CutRecordLines, AnEntryAddedAfterALongLastLineStaysApart) {
+  for (const EditorDialog& editor : kEditorDialogs) {
+    if (!editor.record.empty()) continue;
+    for (const std::size_t length : {253u, 300u}) {
+      SCOPED_TRACE(std::string("row: ") + editor.what + ", a last line of " + std::to_string(length));
+      const std::string longLine(length, 'x');
+      WriteData(editor.file, "H2+O2>H2O\n" + longLine);
+      SetLanguage(kLanguageNorwegian);
+      Open(editor.run);
+      ClickListItem(kEditorList, 1);
+      while (TakeMessageBox()) {
+      }
+      Type(editor.keyField, "Fe+O2>FeO");
+      Click(editor.buttons.after);
+      EXPECT_EQ(TakeMessageBox(), std::nullopt);
+      EXPECT_EQ(ReadData(editor.file), "H2+O2>H2O\n" + longLine + "\nFe+O2>FeO\n");
+      EXPECT_EQ(ListItems(kEditorList), (Lines{"H2+O2>H2O", longLine.substr(0, 253), "Fe+O2>FeO"}));
       Close();
     }
   }

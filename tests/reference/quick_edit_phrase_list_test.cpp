@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using Phrases = std::vector<std::string>;
 
 constexpr char kFile[] = "dats/datfiles/fastedit/rsetn.dat";
-const std::string kLong(300, 'L');  // read as two list lines
+const std::string kLong(300, 'L');  // read in two pieces, one phrase
 const std::string kWithNul = std::string("R2 f\0r", 6) + " x. ";
 
 class PhraseListTest : public ::testing::Test {
@@ -42,17 +42,16 @@ TEST_F(PhraseListTest, EditsKeepEveryOtherLineByteForByte) {
     std::string content;
   } cases[] = {
       {"add after the first", {0}, false, true, "R1 a. \r\nNy. \r\n" + kLong + "\n" + kWithNul + "\nlast"},
-      {"add before the NUL line", {3}, false, false, "R1 a. \r\n" + kLong + "\nNy. \r\n" + kWithNul + "\nlast"},
-      {"add after the last", {4}, false, true, start + "\r\nNy. \r\n"},
-      {"delete two", {0, 3}, true, false, kLong + "\nlast"},
-      {"delete the first piece of a long line", {1}, true, false,
-       "R1 a. \r\n" + std::string(47, 'L') + "\n" + kWithNul + "\nlast"},
+      {"add before the NUL line", {2}, false, false, "R1 a. \r\n" + kLong + "\nNy. \r\n" + kWithNul + "\nlast"},
+      {"add after the last", {3}, false, true, start + "\r\nNy. \r\n"},
+      {"delete two", {0, 2}, true, false, kLong + "\nlast"},
+      {"delete a long line", {1}, true, false, "R1 a. \r\n" + kWithNul + "\nlast"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     home_.Write(kFile, start);
     PhraseListFile list(home_.path(), "rsetn.dat");
-    ASSERT_EQ(list.Load().size(), 5u);
+    ASSERT_EQ(list.Load().size(), 4u);
     const PhraseListEdit edit = c.remove ? list.Delete(c.selected) : list.Add(c.selected, c.after, "Ny. ");
     EXPECT_EQ(edit.message, "");
     EXPECT_EQ(Content(), c.content);

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kPhraseList = 10091, kNewPhrase = 10147, kRemove = 10145, kBefore = 10146, kAfter = 10149;
+constexpr int kCategory = 10092;  // its file read again when clicked
 constexpr char kFile[] = "dats/datfiles/fastedit/rsetn.dat";  // category 1, checked on opening
 const std::string kLong(300, 'L');
 const std::string kWithNul = std::string("R2 f\0r", 6) + " x. ";
@@ -41,7 +42,7 @@ class QuickEditDialog : public ToolDialogTest {
 // and removing with nothing selected rewrote the file all the same.
 TEST_F(QuickEditDialog, ButtonsKeepTheLinesTheyDoNotChange) {
   OpenWith(kStart);
-  EXPECT_EQ(ListItems(kPhraseList).size(), 4u);
+  EXPECT_EQ(ListItems(kPhraseList).size(), 3u);
   Click(kRemove);
   EXPECT_EQ(TakeMessageBox(), std::nullopt);
   EXPECT_EQ(ReadData(kFile), kStart);
@@ -54,6 +55,36 @@ TEST_F(QuickEditDialog, ButtonsKeepTheLinesTheyDoNotChange) {
   ClickListItem(kPhraseList, 0);
   Click(kRemove);
   EXPECT_EQ(ReadData(kFile), "Ny. \r\n" + kLong + "\n" + kWithNul + "\n");
+}
+
+// A phrase longer than the reader takes whole is one entry, shown by its beginning: its pick says so, Delete
+// removes it whole and a phrase added next to it keeps it byte for byte. One of 252 characters arrives whole.
+TEST_F(QuickEditDialog, ALongPhraseIsOneEntryKeptWhole) {
+  OpenWith("");
+  for (const std::size_t length : {252u, 253u, 300u, 1000u}) {
+    SCOPED_TRACE(length);
+    const std::string phrase(length, 'L');
+    WriteData(kFile, "R1 a. \r\n" + phrase + "\nR3 b. \n");
+    Click(kCategory);
+    EXPECT_EQ(ListItems(kPhraseList), (std::vector<std::string>{"R1 a. ", phrase.substr(0, 253), "R3 b. "}));
+    const auto said = length > 252 ? std::optional<std::string>(
+                                         "FOR LANG LINJE\n\nLinje 2 i \"dats/datfiles/fastedit/rsetn.dat\" er "
+                                         "lengre\nenn de 252 tegnene som leses hele.\nBare begynnelsen vises,\n"
+                                         "s\xE5 linjen kan ikke lagres; den kan slettes.")
+                                   : std::nullopt;
+    ClickListItem(kPhraseList, 1);
+    EXPECT_EQ(TakeMessageBox(), said);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    Type(kNewPhrase, "Ny. ");
+    Click(kAfter);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(kFile), "R1 a. \r\n" + phrase + "\nNy. \r\nR3 b. \n");
+    ClickListItem(kPhraseList, 1);
+    EXPECT_EQ(TakeMessageBox(), said);
+    Click(kRemove);
+    EXPECT_EQ(TakeMessageBox(), std::nullopt);
+    EXPECT_EQ(ReadData(kFile), "R1 a. \r\nNy. \r\nR3 b. \n");
+  }
 }
 
 // An over-large list shows empty; the next Before once replaced all of it with the one new phrase.
@@ -77,7 +108,7 @@ TEST_F(QuickEditDialog, AnEmptyPhraseIsRefusedAndTheNextPressActsOnThePhrasePick
   OpenWith(kStart);
   const PhrasePress presses[] = {
       {0, kBefore, "Ny. ", "Ny. \r\nR1 a. \r\n" + kLong + "\n" + kWithNul + "\n"},
-      {4, kAfter, "Nyere. ", "Ny. \r\nR1 a. \r\n" + kLong + "\n" + kWithNul + "\nNyere. \r\n"},
+      {3, kAfter, "Nyere. ", "Ny. \r\nR1 a. \r\n" + kLong + "\n" + kWithNul + "\nNyere. \r\n"},
   };
   for (const auto& press : presses) {
     const std::string before = ReadData(kFile);
@@ -105,7 +136,7 @@ TEST_F(QuickEditDialog, AListUnreadableAtThePressStaysAsItWasReadWithItsPick) {
   const std::filesystem::path file = Home().path() / kFile;
   const PhrasePress presses[] = {
       {0, kAfter, "Ny. ", "R1 a. \r\nNy. \r\n" + kLong + "\n" + kWithNul + "\n"},
-      {4, kBefore, "Nyere. ", "R1 a. \r\nNy. \r\n" + kLong + "\nNyere. \r\n" + kWithNul + "\n"},
+      {3, kBefore, "Nyere. ", "R1 a. \r\nNy. \r\n" + kLong + "\nNyere. \r\n" + kWithNul + "\n"},
   };
   for (const auto& press : presses) {
     const std::string before = ReadData(kFile);

@@ -77,12 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Content(after) != Content(before)) __builtin_trap();
     return 0;
   }
-  // Deleting from a line list takes exactly the entry's bytes out of the file (a CR that would meet a line feed
+  // Deleting from a line list takes exactly the entry's line out of the file (a CR that would meet a line feed
   // is kept apart by another CR).
   if (!records && operation == ListEditorOperation::Delete && countBefore > 0 && selected >= 0) {
     std::string expected;
-    for (std::size_t i = 0; i < before.pieces.size(); ++i)
-      if (static_cast<int>(i) != selected) expected += before.pieces[i].bytes;
+    const std::vector<FilePart> lines = LineListParts(before);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (static_cast<int>(i) != selected) expected += lines[i].bytes;
     if (WithoutCr(Content(after)) != WithoutCr(expected)) __builtin_trap();
   }
   return 0;

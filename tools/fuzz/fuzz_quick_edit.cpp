@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "chemcore/record_file_bytes.h"
 #include "chemcore/record_files.h"
 #include "reference/quick_edit_logic.h"
 #include "tools/fuzz/fuzz_support.h"
@@ -72,8 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (remove) {
     std::string expected;
-    for (std::size_t i = 0; i < before.pieces.size(); ++i)
-      if (std::ranges::count(selected, static_cast<int>(i)) == 0) expected += before.pieces[i].bytes;
+    const std::vector<FilePart> lines = LineListParts(before);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (std::ranges::count(selected, static_cast<int>(i)) == 0) expected += lines[i].bytes;
     if (WithoutCr(now) != WithoutCr(expected)) __builtin_trap();
   } else if (edit.phrases.size() != phrases.size() + 1) {
     __builtin_trap();
