@@ -70,15 +70,7 @@ class MolViewOpenFileTest : public ProgramTest {
   }
   // A click (or double click) on a list's entry, where the user sees it.
   void Pick(int list_id, int index, bool twice) {
-    HWND list = Driver().Control(list_id);
-    const auto centre = Driver().Call([list, index]() -> std::optional<POINT> {
-      RECT item;
-      if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) == LB_ERR)
-        return std::nullopt;
-      POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-      ClientToScreen(list, &centre);
-      return centre;
-    });
+    const auto centre = ListItemCentre(Driver(), Driver().Control(list_id), index);
     ASSERT_TRUE(centre) << "no entry " << index;
     ASSERT_TRUE(twice ? Driver().DoubleClick(*centre) : Driver().Click(*centre)) << Driver().error();
   }

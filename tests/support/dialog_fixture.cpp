@@ -76,16 +76,7 @@ int ToolDialogTest::ListSelection(int id) {
 }
 
 std::optional<POINT> ToolDialogTest::ListItemCentre(int id, int index) {
-  HWND list = driver_->Control(id);
-  return driver_->Call([list, index]() -> std::optional<POINT> {
-    SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
-    RECT item;
-    if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) == LB_ERR)
-      return std::nullopt;
-    POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-    ClientToScreen(list, &centre);
-    return centre;
-  });
+  return ::ListItemCentre(*driver_, driver_->Control(id), index);
 }
 
 void ToolDialogTest::ClickListItem(int id, int index) {

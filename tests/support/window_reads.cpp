@@ -19,6 +19,18 @@ std::vector<std::string> ListBoxItems(UiDriver& driver, HWND list) {
   });
 }
 
+std::optional<POINT> ListItemCentre(UiDriver& driver, HWND list, int index) {
+  return driver.Call([list, index]() -> std::optional<POINT> {
+    SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+    RECT item;
+    if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+      return std::nullopt;
+    POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &centre);
+    return centre;
+  });
+}
+
 bool IsButtonChecked(UiDriver& driver, HWND button) {
   return driver.Call([button] { return SendMessage(button, BM_GETCHECK, 0, 0) == BST_CHECKED; });
 }

@@ -10,6 +10,8 @@
 
 // The texts of a list box's items, in order.
 std::vector<std::string> ListBoxItems(UiDriver& driver, HWND list);
+// The screen point at the centre of item `index` of a list box, scrolled into view; none past its items.
+std::optional<POINT> ListItemCentre(UiDriver& driver, HWND list, int index);
 // True when the check box or radio button is checked.
 bool IsButtonChecked(UiDriver& driver, HWND button);
 // The first open message box, left open; none when no box is open.
