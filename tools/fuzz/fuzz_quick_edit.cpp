@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/byte_order_mark.h"
 #include "chemcore/record_files.h"
 #include "reference/quick_edit_logic.h"
 #include "tools/fuzz/fuzz_support.h"
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (remove) {
-    std::string expected;
+    std::string expected(before.byteOrderMarked ? kByteOrderMark : "");
     for (std::size_t i = 0; i < before.pieces.size(); ++i)
       if (std::ranges::count(selected, static_cast<int>(i)) == 0) expected += before.pieces[i].bytes;
     if (WithoutCr(now) != WithoutCr(expected)) __builtin_trap();
