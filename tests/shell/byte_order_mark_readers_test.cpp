@@ -1,5 +1,6 @@
 // Every data file the program reads, as shipped and with a UTF-8 byte-order mark in front (as editors of other
 // systems save it): what its reader gives the window that shows it is the same, first record included.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -73,9 +74,8 @@ std::string DatabaseShows(int languageCode) {
   std::string shown = Joined(names);
   ChemDbCursor cursor;
   ChemRecord record;
-  const auto slots = [&record] { return Joined(std::vector<std::string>(record.slots.begin(), record.slots.end())); };
-  if (ShowFirstChemRecord(context, cursor, record)) shown += cursor.fileName + ": " + slots();
-  if (ShowNextDataFile(context, cursor, record)) shown += cursor.fileName + ": " + slots();
+  if (ShowFirstChemRecord(context, cursor, record)) shown += cursor.fileName + ": " + Joined(record.slots);
+  if (ShowNextDataFile(context, cursor, record)) shown += cursor.fileName + ": " + Joined(record.slots);
   return shown;
 }
 
@@ -196,7 +196,7 @@ const Reader kReaders[] = {
      [] { return Joined(ReadListFileLines("dats/datfiles/fastedit/fsyhelse.dat").value_or(std::vector<std::string>{})); }},
     {"dats/datfiles/fastedit/fsymiljo.dat",
      [] { return Joined(ReadListFileLines("dats/datfiles/fastedit/fsymiljo.dat").value_or(std::vector<std::string>{})); }},
-    {"dats/opendats.dat", [] { return Joined(ReadDatabaseIndex({}, kLanguageNorwegian)) + DatabaseShows(47); }},
+    {"dats/opendats.dat", [] { return Joined(ReadDatabaseIndex({}, kLanguageNorwegian)) + DatabaseShows(kLanguageNorwegian); }},
     {"dats/kjemdb/uorganisk.dat", [] { return DatabaseShows(kLanguageNorwegian); }},
     {"dats/kjemdb/organisk.dat", [] { return DatabaseShows(kLanguageEnglish); }, kLanguageEnglish},
     {"dats/mwpara.dat",
