@@ -1,8 +1,7 @@
 // fgets-like reading of text files: a line longer than the caller's buffer comes back as several pieces.
 // LF and CR LF both end a line; the end is returned as a single '\n' as in text mode. A UTF-8 byte-order mark
-// that opens the file is passed over (ByteOrderMarked says so). Only regular files are
-// read, in blocks, and reading stops at a byte limit, so a FIFO, a device or a huge file can neither block
-// nor fill memory.
+// that opens the file is passed over (ByteOrderMarked says so). Only regular files are read, in blocks, and
+// reading stops at a byte limit, so a FIFO, a device or a huge file can neither block nor fill memory.
 #pragma once
 
 #include <cstddef>
