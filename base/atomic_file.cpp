@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/byte_order_mark.h"
 #include "base/regular_file.h"
 #include "base/write_folder.h"
 #include "base/write_path.h"
@@ -72,7 +73,8 @@ std::string ScratchNamePattern(const std::string& targetName) {
   return "." + targetName.substr(0, room) + std::string(kScratchMark) + std::string(kUniqueLength, 'X');
 }
 
-using ContentWriter = std::function<bool(int fd)>;
+// Writes the new content at `fd`, after `mark` (the byte-order mark the new file keeps, or nothing).
+using ContentWriter = std::function<bool(int fd, std::string_view mark)>;
 
 std::function<void()>& RewriteStartHook() {
   static std::function<void()> hook;
@@ -86,6 +88,7 @@ struct Place {
   std::string name;
   fs::path shown;  // for messages
   const FileLock* read;
+  bool keepsByteOrderMark = false;  // a byte-order mark that opens the file replaced opens the new one
 };
 
 // Gives the new file the old one's owner and group where the process may (root saving a user's file), else
@@ -98,11 +101,13 @@ bool RewriteAt(const Place& place, const ContentWriter& writeContent, const Fail
   const char* name = place.name.c_str();
   const std::string noScratch = "cannot create a scratch file for " + place.shown.string();
   mode_t mode = 0;
+  std::string_view mark;
   struct stat info;
   const bool replaces = ::fstatat(place.folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
   if (replaces) {
     const int probe = OpenRegularFileAt(place.folder, name, O_RDWR);
     if (probe < 0) return fail("cannot open " + place.shown.string() + " for update");
+    if (place.keepsByteOrderMark) mark = ByteOrderMarkOf(probe);
     ::close(probe);
     mode = info.st_mode & 0777;  // never a set-ID bit on the new file
   }
@@ -117,7 +122,7 @@ bool RewriteAt(const Place& place, const ContentWriter& writeContent, const Fail
     errno = saved;
     return fail(what);
   };
-  if (!writeContent(fd)) return abandon("cannot write " + place.shown.string(), true);
+  if (!writeContent(fd, mark)) return abandon("cannot write " + place.shown.string(), true);
   if (replaces && ::fchmod(fd, mode) != 0) return abandon("cannot set the mode of " + place.shown.string(), true);
   if (replaces) TakeOwnership(fd, info);
   if (::fsync(fd) != 0) return abandon("cannot flush " + place.shown.string(), true);
@@ -134,7 +139,8 @@ bool RewriteAt(const Place& place, const ContentWriter& writeContent, const Fail
   return true;
 }
 
-bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::string* error, int* errorCode) {
+bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::string* error, int* errorCode,
+             bool keepsByteOrderMark) {
   const Failure fail{error, errorCode};
   if (errorCode) *errorCode = 0;
   if (RewriteStartHook()) RewriteStartHook()();
@@ -151,7 +157,15 @@ bool Rewrite(const fs::path& link, const ContentWriter& writeContent, std::strin
     errno = folder.Error();
     return fail("cannot create a scratch file in " + folderPath.string());
   }
-  return RewriteAt({folder.Fd(), target.filename().string(), target, nullptr}, writeContent, fail);
+  return RewriteAt({folder.Fd(), target.filename().string(), target, nullptr, keepsByteOrderMark}, writeContent,
+                   fail);
+}
+
+ContentWriter WholeContent(std::string_view content, WriteFunction write) {
+  if (!write) write = ::write;
+  return [content, write](int fd, std::string_view mark) {
+    return WriteFully(fd, mark, write) && WriteFully(fd, content, write);
+  };
 }
 
 }  // namespace
@@ -163,8 +177,12 @@ bool RewriteFileAtomically(const fs::path& target, std::string_view content, std
 
 bool RewriteFileAtomically(const fs::path& target, std::string_view content, std::string* error, int* errorCode,
                            WriteFunction write) {
-  if (!write) write = ::write;
-  return Rewrite(target, [&](int fd) { return WriteFully(fd, content, write); }, error, errorCode);
+  return Rewrite(target, WholeContent(content, write), error, errorCode, false);
+}
+
+bool RewriteFileKeepingByteOrderMark(const fs::path& target, std::string_view content, std::string* error,
+                                     int* errorCode, WriteFunction write) {
+  return Rewrite(target, WholeContent(content, write), error, errorCode, true);
 }
 
 bool RewriteLockedFile(const FileLock& lock, const std::vector<RewritePiece>& pieces, std::string* error,
@@ -181,7 +199,7 @@ bool RewriteLockedFile(const FileLock& lock, const std::vector<RewritePiece>& pi
     return fail("cannot read " + lock.Path().string());
   }
   if (!write) write = ::write;
-  const auto writeContent = [&](int fd) {
+  const auto writeContent = [&](int fd, std::string_view) {
     for (const RewritePiece& piece : pieces) {
       const bool written = piece.length > 0 ? CopyRange(lock.Fd(), piece.offset, piece.length, fd, write)
                                             : WriteFully(fd, piece.text, write);

@@ -28,6 +28,11 @@ bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view
 bool RewriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,
                            int* errorCode, WriteFunction write);
 
+// The same for a file the program writes whole from what it holds (the settings, the analysis pages): a UTF-8
+// byte-order mark that opens the file it replaces opens the new one too.
+bool RewriteFileKeepingByteOrderMark(const std::filesystem::path& target, std::string_view content, std::string* error,
+                                     int* errorCode, WriteFunction write = nullptr);
+
 // One piece of a streamed rewrite: `length` bytes of the locked file from `offset`, or, when `length` is 0,
 // the bytes of `text`.
 struct RewritePiece {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "base/byte_order_mark.h"
 #include "base/regular_file.h"
 
 namespace {
@@ -53,6 +54,12 @@ bool LineReader::Fill() {
   begin_ = 0;
   end_ = static_cast<std::size_t>(got);
   remaining_ -= end_;
+  if (!started_) {
+    started_ = true;
+    begin_ = ByteOrderMarkLength(std::string_view(block_.get(), end_));
+    byteOrderMarked_ = begin_ > 0;
+    if (begin_ == end_) return Fill();
+  }
   return true;
 }
 

@@ -1,7 +1,7 @@
 // fgets-like reading of text files: a line longer than the caller's buffer comes back as several pieces.
-// LF and CR LF both end a line; the end is returned as a single '\n' as in text mode. Only regular files are
-// read, in blocks, and reading stops at a byte limit, so a FIFO, a device or a huge file can neither block
-// nor fill memory.
+// LF and CR LF both end a line; the end is returned as a single '\n' as in text mode. A UTF-8 byte-order mark
+// that opens the file is passed over (ByteOrderMarked says so). Only regular files are read, in blocks, and
+// reading stops at a byte limit, so a FIFO, a device or a huge file can neither block nor fill memory.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,8 @@ class LineReader {
   // Why the file could not be opened or read to its end (an errno value; EFBIG past the byte limit), 0 when
   // nothing went wrong.
   int Error() const { return error_; }
+  // The file opens with a byte-order mark, which no piece holds (known once something was read).
+  bool ByteOrderMarked() const { return byteOrderMarked_; }
 
   // Reads at most bufferSize - 1 characters, stopping after a line end (kept). False at end of file with
   // nothing read. `bytes`, when given, receives the bytes the piece came from, CR LF as in the file.
@@ -44,6 +46,8 @@ class LineReader {
   std::size_t begin_ = 0, end_ = 0;
   std::size_t remaining_;  // bytes the limit still allows to be read
   int error_ = 0;
+  bool started_ = false;  // a block was read
+  bool byteOrderMarked_ = false;
 };
 
 // Removes one trailing "\n" (and a "\r" before it).

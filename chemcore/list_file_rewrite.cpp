@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order_mark.h"
 #include "base/cp1252.h"
 #include "base/file_lock.h"
 #include "base/regular_file.h"
@@ -152,7 +153,8 @@ ListFileRewrite RewriteListFile(const fs::path& path, const ListFileShape& shape
   } else {
     parts = std::move(edited);
   }
-  const std::string text = JoinParts(parts, lineEnd);
+  // A byte-order mark stays first, whatever entry went or came before the first.
+  const std::string text = std::string(file.byteOrderMarked ? kByteOrderMark : "") + JoinParts(parts, lineEnd);
   // The reader's limits: the size first, as it refuses a file by its size before reading it.
   const ListFilePieces written = SplitListFilePieces(text, shape.bufferSize);
   if (text.size() > kDataFileByteLimit || written.error) {

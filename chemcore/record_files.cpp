@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "base/byte_order_mark.h"
 #include "base/line_reader.h"
 #include "base/regular_file.h"
 
@@ -23,6 +24,7 @@ ListFilePieces ReadFirstPieces(const fs::path& path, std::size_t bufferSize, std
     if (end != std::string::npos) piece.text.erase(end);
     result.pieces.push_back(std::move(piece));
   }
+  result.byteOrderMarked = reader.ByteOrderMarked();
   result.error = reader.Error() ? reader.Error() : reader.IsOpen() ? 0 : EIO;
   if (result.error) result.pieces.clear();
   return result;
@@ -34,7 +36,8 @@ ListFilePieces SplitListFilePieces(std::string_view content, std::size_t bufferS
   ListFilePieces result;
   if (bufferSize < 2) return result;
   const std::size_t limit = maxPieces == kAllPieces ? kListFilePieceLimit : maxPieces;
-  std::size_t at = 0;
+  std::size_t at = ByteOrderMarkLength(content);
+  result.byteOrderMarked = at > 0;
   while (at < content.size() && result.pieces.size() < limit) {
     // At most bufferSize - 1 characters, up to and with the line end; CR LF counts as one line feed.
     const std::string_view rest = content.substr(at);

@@ -40,6 +40,9 @@ struct ListFilePieces {
   // The file ends in a line without a line end that is shorter than a piece: anything written after it needs
   // a line end first.
   bool openLastLine = false;
+  // The file opens with a UTF-8 byte-order mark, read as nothing: no piece holds it, in its text or its bytes,
+  // and a rewrite puts it back in front.
+  bool byteOrderMarked = false;
 };
 
 // `content` cut into pieces as the file reader cuts a file; no pieces and kTooManyPiecesError when a whole read

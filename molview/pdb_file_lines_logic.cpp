@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "base/byte_order_mark.h"
 #include "base/regular_file.h"
 
 namespace {
@@ -43,6 +44,10 @@ bool PdbFileLines::Fill() {
   begin_ = 0;
   end_ = static_cast<std::size_t>(got);
   remaining_ -= static_cast<std::uint64_t>(got);
+  if (!started_) {
+    started_ = true;
+    begin_ = ByteOrderMarkLength(std::string_view(block_.get(), end_));
+  }
   return true;
 }
 

@@ -1,7 +1,7 @@
 // The lines of a PDB file as the viewer takes them, read in blocks: any byte below 32 ends a line, and a line
 // holds at most 253 bytes (the byte after them is taken and lost, whatever it is). A line of one byte (a line
 // end alone, or a last byte without one) carries nothing and is passed over, so a run of control bytes costs
-// a scan and no call per byte.
+// a scan and no call per byte. A UTF-8 byte-order mark that opens the file is read as nothing.
 #pragma once
 
 #include <cstddef>
@@ -35,4 +35,5 @@ class PdbFileLines {
   std::uint64_t remaining_;
   std::unique_ptr<char[]> block_;
   std::size_t begin_ = 0, end_ = 0;
+  bool started_ = false;  // a block was read
 };

@@ -338,7 +338,7 @@ bool ShownRecordStillAt(int fd, const ChemDbCursor& cursor) {
   const std::uint64_t begin = cursor.loaded.offset;
   const std::uint64_t end = begin + cursor.loaded.length;
   if (end > size) return false;
-  if (begin > 0 && LastByte(fd, begin) != '\n') return false;  // a separator starts a line
+  if (!StartsLine(fd, begin)) return false;  // a separator starts a line
   if (end < size && LastByte(fd, end + 1) != '\\') return false;  // and the next separator ends the record
   return HoldsShownRecord(fd, {begin, end, 0}, cursor);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/byte_order_mark.h"
 #include "base/regular_file.h"
 #include "reference/database_record_logic.h"
 
@@ -64,6 +65,8 @@ bool DataFileLines::Fill() {
   }
   end_ += static_cast<std::size_t>(got);
   readOffset_ += static_cast<std::uint64_t>(got);
+  // A byte-order mark that opens the file is passed over; the offsets stay the file's.
+  if (blockOffset_ == 0 && begin_ == 0) begin_ = ByteOrderMarkLength(std::string_view(block_.get(), end_));
   return true;
 }
 
@@ -132,6 +135,11 @@ char LastByte(int fd, std::uint64_t size) {
   char last = '\n';
   if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
   return last;
+}
+
+bool StartsLine(int fd, std::uint64_t offset) {
+  if (offset == 0 || LastByte(fd, offset) == '\n') return true;
+  return offset == kByteOrderMark.size() && !ByteOrderMarkOf(fd).empty();
 }
 
 std::string_view LineText(std::string_view line) {

@@ -1,7 +1,8 @@
 // Reading a database data file line by line as the program's fixed buffer does: a line of more than 3997
-// bytes (its line feed included) comes as several pieces, each counting as a line. The file is read in large
-// blocks, so memory stays one block whatever the file's size. Only regular files are read, opened so that a
-// FIFO or device in a data file's place can never block.
+// bytes (its line feed included) comes as several pieces, each counting as a line. A UTF-8 byte-order mark
+// that opens the file is read as nothing, while offsets stay the file's own, so that a rewrite by offsets
+// keeps it. The file is read in large blocks, so memory stays one block whatever the file's size. Only
+// regular files are read, opened so that a FIFO or device in a data file's place can never block.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +73,9 @@ FileStamp FileStampOf(int fd);
 
 // The last byte of the open file of `size` bytes: the byte before offset `size`; a line feed when there is none.
 char LastByte(int fd, std::uint64_t size);
+// True when a line begins at `offset` of the open file: at its start, right after a UTF-8 byte-order mark that
+// opens it, or right after a line feed.
+bool StartsLine(int fd, std::uint64_t offset);
 
 // A line without its line end (LF or CR LF).
 std::string_view LineText(std::string_view line);

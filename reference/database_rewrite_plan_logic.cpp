@@ -40,7 +40,7 @@ void CutPlan(RewritePlan& plan, std::uint64_t headEnd, std::uint64_t tailBegin, 
 void PlanAppend(int fd, std::uint64_t size, int number, RewritePlan& plan) {
   plan.place = number;
   std::uint64_t at = size;
-  if (size > 0 && LastByte(fd, size) != '\n') {
+  if (!StartsLine(fd, size)) {
     plan.text.insert(0, 1, '\n');
     ++at;
   }

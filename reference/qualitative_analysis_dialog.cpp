@@ -78,7 +78,7 @@ void Cwm_UORG1Dlg::SaveQualAnalysisPages() {
   const std::string name = QualAnalysisPageFileName(LanguageCode);
   const auto path = MapDataPath(name);
   int reason = 0;
-  if (!RewriteFileAtomically(path, QualAnalysisPagesFileText(QualAnalysisPageTexts), nullptr, &reason, nullptr))
+  if (!RewriteFileKeepingByteOrderMark(path, QualAnalysisPagesFileText(QualAnalysisPageTexts), nullptr, &reason))
     ShowTrebinMessage(*this, WriteErrorMessage(path.generic_string(), reason));
 }
 

@@ -98,7 +98,7 @@ bool WriteSettings(const fs::path& folder, WriteFunction write) { return SaveSet
 
 int SaveSettingsFile(const fs::path& folder, WriteFunction write) {
   int reason = 0;
-  if (RewriteFileAtomically(SettingsPath(folder), SettingsFileText(), nullptr, &reason, write)) return 0;
+  if (RewriteFileKeepingByteOrderMark(SettingsPath(folder), SettingsFileText(), nullptr, &reason, write)) return 0;
   return reason != 0 ? reason : EIO;
 }
 

@@ -32,6 +32,30 @@ TEST(RecordFiles, ListFileReadsPiecesOfTheBufferSize) {
   }
 }
 
+// A UTF-8 byte-order mark at the very start of a file is read as nothing, the whole file read or its first
+// lines; anywhere else it is text.
+TEST(RecordFiles, AByteOrderMarkAtTheStartIsReadAsNothing) {
+  TempDir dir;
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string line252(252, 'a');
+  const struct {
+    std::string content;
+    Lines expected;
+  } cases[] = {
+      {mark, {}},
+      {mark + "\\\nH2O\n", {"\\", "H2O"}},
+      {mark + line252 + "\r\nx", {line252, "x"}},
+      {"a\n" + mark + "b\n", {"a", mark + "b"}},
+      {mark + mark + "c\n", {mark + "c"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content.substr(0, 20));
+    const fs::path file = dir.Write("list.dat", c.content);
+    EXPECT_EQ(LoadListFile(file), c.expected);
+    EXPECT_EQ(ReadListFileLines(file, kListFileBufferSize, 10), c.expected);
+  }
+}
+
 TEST(RecordFiles, AbsentFilesAreEmptyLists) {
   TempDir dir;
   EXPECT_FALSE(ReadListFileLines(dir.path() / "none.dat"));

@@ -550,3 +550,47 @@ TEST_F(RecordListEditorTest, AFileOfMoreLinesThanAListMayHoldIsRefusedByItsCount
   EXPECT_EQ(static_cast<std::size_t>(list.Count()), kListFilePieceLimit);
   EXPECT_EQ(list.Text(list.Count() - 1), "H2+O2>H2O");
 }
+
+// A file that opens with a UTF-8 byte-order mark lists its first entry without it, and every edit writes what
+// it writes to the file without the mark, the mark in front: when the first entry goes or another comes before
+// it too.
+TEST_F(RecordListEditorTest, AByteOrderMarkStaysAtTheStartWhateverAnEditMoves) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string records = "\\" + Record("Vann", "H2O") + "\\" + Record("Metan", "CH4") + "\\\n";
+  const struct {
+    const char* what;
+    bool records;
+    std::string before;
+    Op op;
+    int selected;
+  } cases[] = {
+      {"before the first", false, "a\nb\n", Op::Before, 0},
+      {"after the first", false, "a\nb\n", Op::After, 0},
+      {"first replaced", false, "a\nb\n", Op::Replace, 0},
+      {"first deleted", false, "a\nb\n", Op::Delete, 0},
+      {"only deleted", false, "a\n", Op::Delete, 0},
+      {"CR LF, first deleted", false, "a\r\nb\r\n", Op::Delete, 0},
+      {"unterminated only line replaced", false, "a", Op::Replace, 0},
+      {"into a file of the mark alone", false, "", Op::Before, -1},
+      {"record before the first", true, records, Op::Before, 0},
+      {"record after the first", true, records, Op::After, 0},
+      {"first record replaced", true, records, Op::Replace, 0},
+      {"first record deleted", true, records, Op::Delete, 0},
+      {"only record deleted", true, "\\" + Record("Vann", "H2O") + "\\\n", Op::Delete, 0},
+      {"record into a file of the mark alone", true, "", Op::After, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RecordListEditor editor(c.records ? NamedFormulaConfig() : LineListConfig(), dir_.path());
+    const Lines fields = c.records ? RecordFields("Is", "H2O") : Lines{"x"};
+    StringListModel plain = Start(editor, c.before, c.selected);
+    ASSERT_EQ(editor.Apply(c.op, fields, plain).outcome, ListEditOutcome::Done);
+    const std::string written = dir_.Read(kListPath);
+
+    StringListModel marked = Start(editor, mark + c.before, c.selected);
+    ASSERT_EQ(editor.Apply(c.op, fields, marked).outcome, ListEditOutcome::Done);
+    EXPECT_EQ(dir_.Read(kListPath), mark + written);
+    EXPECT_EQ(marked.Entries(), plain.Entries());
+    EXPECT_EQ(marked.SelectedIndex(), plain.SelectedIndex());
+  }
+}

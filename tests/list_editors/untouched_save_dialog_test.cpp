@@ -91,6 +91,7 @@ const Variant kVariants[] = {
        record.push_back("after the last");
        return Join({record, Second(e)});
      }},
+    {"byte-order mark", [](const Editor& e) { return "\xEF\xBB\xBF" + Join({e.record, Second(e)}); }},
     {"lines after the last separator",
      [](const Editor& e) { return Join({e.record, Second(e)}, "left after the end\n\nlast\n"); }},
     {"long lines",
@@ -198,6 +199,7 @@ TEST_F(UntouchedSave, ReplaceWithoutTypingKeepsEveryByteOfALineList) {
         {"CR LF", joined(list.entries, "\r\n")},
         {"trailing blanks", joined(blanks, "\n")},
         {"no line end after the last", joined(list.entries, "\n") + "last"},
+        {"byte-order mark", "\xEF\xBB\xBF" + joined(list.entries, "\n")},
         {"long lines", joined(longLine, "\n")},
     };
     for (const auto& [what, content] : variants) {

@@ -32,6 +32,21 @@ class PhraseListTest : public ::testing::Test {
   TempDir home_;
 };
 
+// A list that opens with a UTF-8 byte-order mark keeps it first when its first phrase goes or another comes
+// before it.
+TEST_F(PhraseListTest, AByteOrderMarkStaysFirst) {
+  const std::string mark = "\xEF\xBB\xBF";
+  for (const bool remove : {true, false}) {
+    SCOPED_TRACE(remove ? "delete" : "add");
+    home_.Write(kFile, mark + "R1 a. \nR2 b. \n");
+    PhraseListFile list(home_.path(), "rsetn.dat");
+    ASSERT_EQ(list.Load(), (Phrases{"R1 a. ", "R2 b. "}));
+    const PhraseListEdit edit = remove ? list.Delete({0}) : list.Add({0}, false, "Ny. ");
+    EXPECT_EQ(edit.message, "");
+    EXPECT_EQ(Content(), mark + (remove ? "R2 b. \n" : "Ny. \nR1 a. \nR2 b. \n"));
+  }
+}
+
 TEST_F(PhraseListTest, EditsKeepEveryOtherLineByteForByte) {
   const std::string start = "R1 a. \r\n" + kLong + "\n" + kWithNul + "\nlast";
   const struct {

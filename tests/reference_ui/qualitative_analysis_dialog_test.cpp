@@ -75,6 +75,23 @@ TEST_F(QualitativeAnalysis, APageEnteredAndLeftWithoutTypingIsSavedAsItStands) {
   EXPECT_EQ(ReadData(kPageFile), file);
 }
 
+// A page file that opens with a UTF-8 byte-order mark shows its first page without it, and a save keeps the
+// mark in front, in both languages.
+TEST_F(QualitativeAnalysis, AByteOrderMarkIsShownAsNothingAndKeptBySaves) {
+  const std::string mark = "\xEF\xBB\xBF";
+  for (const auto& [language, file] : {std::pair{kLanguageNorwegian, kPageFile},
+                                       std::pair{kLanguageEnglish, "dats/datfiles/atomdata/enunorg1.dat"}}) {
+    SCOPED_TRACE(file);
+    WriteData(file, mark + PageFile());
+    SetLanguage(language);
+    Open(&RunQualitativeAnalysisDialog);
+    EXPECT_EQ(Text(kPage), "side 0\r\nandre linje");
+    Click(kSave);
+    EXPECT_EQ(ReadData(file), mark + PageFile());
+    Click(2);
+  }
+}
+
 // The pages are the file's first twelve lines, whatever follows them: more lines than a list may hold never
 // empty them, so a save cannot write empty pages over them.
 TEST_F(QualitativeAnalysis, ThePagesAreReadFromAFileOfMoreLinesThanAListHolds) {

@@ -312,6 +312,23 @@ TEST_F(SettingsTest, NulBytesInTheLinesAreNotSaved) {
   }
 }
 
+// A settings file that opens with a UTF-8 byte-order mark, as editors of other systems save it, gives the
+// settings the file without it gives, and a save keeps the mark in front; a file without one gets none.
+TEST_F(SettingsTest, AByteOrderMarkIsReadAsNothingAndKeptBySaves) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string file = Join(With(BuiltInLines(), {{3, "44"}, {62, "C6H6 benzene"}}));
+  fs::create_directories(dir_.path() / "dats");
+  ReadFile(mark + file);
+  EXPECT_EQ(LanguageCode, kLanguageEnglish);
+  EXPECT_EQ(SettingsFileText(), file);
+  ASSERT_TRUE(WriteSettings(dir_.path()));
+  EXPECT_EQ(dir_.Read(kSettingsPath), mark + file);
+
+  ReadFile(file);
+  ASSERT_TRUE(WriteSettings(dir_.path()));
+  EXPECT_EQ(dir_.Read(kSettingsPath), file);
+}
+
 TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
   dir_.Write(kSettingsPath, "old\n");
   const WriteFunction failing = [](int, const void*, std::size_t) -> ssize_t {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/byte_order_mark.h"
 #include "chemcore/record_file_bytes.h"
 #include "chemcore/record_files.h"
 #include "chemcore/record_list_editor.h"
@@ -35,7 +36,7 @@ RecordListEditorConfig Config(bool records) {
 }
 
 std::string Content(const ListFilePieces& file) {
-  std::string content;
+  std::string content(file.byteOrderMarked ? kByteOrderMark : "");
   for (const ListFilePiece& piece : file.pieces) content += piece.bytes;
   return content;
 }
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Deleting from a line list takes exactly the entry's line out of the file (a CR that would meet a line feed
   // is kept apart by another CR).
   if (!records && operation == ListEditorOperation::Delete && countBefore > 0 && selected >= 0) {
-    std::string expected;
+    std::string expected(before.byteOrderMarked ? kByteOrderMark : "");
     const std::vector<FilePart> lines = LineListParts(before);
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (static_cast<int>(i) != selected) expected += lines[i].bytes;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/byte_order_mark.h"
 #include "chemcore/record_file_bytes.h"
 #include "chemcore/record_files.h"
 #include "reference/quick_edit_logic.h"
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (remove) {
-    std::string expected;
+    std::string expected(before.byteOrderMarked ? kByteOrderMark : "");
     const std::vector<FilePart> lines = LineListParts(before);
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (std::ranges::count(selected, static_cast<int>(i)) == 0) expected += lines[i].bytes;
