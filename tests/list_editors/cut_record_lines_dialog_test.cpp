@@ -119,7 +119,7 @@ Lines RecordAsRead(const SeparatedRecord& record, std::size_t longestWholeLine =
 }
 
 // Its key as the reader takes it.
-std::string KeyAsRead(const SeparatedRecord& record, int keyLine, std::size_t longestWholeLine = 252) {
+std::string KeyAsRead(const SeparatedRecord& record, int keyLine, std::size_t longestWholeLine) {
   return RecordAsRead(record, longestWholeLine)[static_cast<std::size_t>(keyLine)];
 }
 
