@@ -20,7 +20,10 @@ RecordListEditor::Picked PickShowingWhyNot(const CWnd& dialog, const RecordListE
 
 std::optional<std::vector<std::string>> PickListedRecord(const CWnd& dialog, const RecordListEditor& editor,
                                                          int listId, int keyFieldId, int lastLine) {
-  return PickShowingWhyNot(dialog, editor, listId, keyFieldId, lastLine).lines;
+  RecordListEditor::Picked picked = PickShowingWhyNot(dialog, editor, listId, keyFieldId, lastLine);
+  ShowTrebinMessage(dialog, picked.cutLineMessage);
+  if (!picked.cutLineMessage.empty()) return std::nullopt;
+  return std::move(picked.lines);
 }
 
 std::optional<std::vector<std::string>> EditorRecordPick::Pick(const CWnd& dialog, const RecordListEditor& editor,

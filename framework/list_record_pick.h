@@ -8,10 +8,11 @@
 #include "chemcore/record_list_editor.h"
 #include "platform/afx/wnd.h"
 
-// Lines 0..lastLine of the record of the entry selected in list box `listId`, as the file holds it now; none
-// when no entry is selected. When another program deleted or renamed the entry, a box says so and the list
-// shows the file again, with the entry selected whose key the field `keyFieldId` shows (none when the file has
-// no such entry, or `keyFieldId` is 0: no field shows the key).
+// Lines 0..lastLine of the record of the entry selected in list box `listId`, as the file holds it now, for a
+// dialog that uses them; none when no entry is selected. When another program deleted or renamed the entry, a
+// box says so and the list shows the file again, with the entry selected whose key the field `keyFieldId` shows
+// (none when the file has no such entry, or `keyFieldId` is 0: no field shows the key). When one of the lines
+// was read in pieces, a box says so and none are given: the lines after it would be taken from the wrong lines.
 std::optional<std::vector<std::string>> PickListedRecord(const CWnd& dialog, const RecordListEditor& editor,
                                                          int listId, int keyFieldId, int lastLine);
 
@@ -20,7 +21,7 @@ std::optional<std::vector<std::string>> PickListedRecord(const CWnd& dialog, con
 // until another record is picked. Delete is not a save.
 class EditorRecordPick {
  public:
-  // PickListedRecord, said as above.
+  // PickListedRecord, but a record with a line read in pieces is given, as read, and said as above.
   std::optional<std::vector<std::string>> Pick(const CWnd& dialog, const RecordListEditor& editor, int listId,
                                                int keyFieldId, int lastLine);
   // True, after the box, when the fields show such a record.

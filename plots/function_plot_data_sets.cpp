@@ -1,8 +1,8 @@
 // The function plot's named data sets: storing the current plot next to or in place of the selected name,
-// deleting it, and loading a set by a double click on its name.
+// deleting it, and loading a set by a double click on its name (EditorRecordPick: a set with a line read in
+// pieces is said, and no save is made from it).
 #include "chemcore/language.h"
 #include "framework/list_edit_buttons.h"
-#include "framework/list_record_pick.h"
 #include "platform/controls/control_messages.h"
 #include "plots/function_plot_data_set_logic.h"
 #include "plots/function_plot_dialog.h"
@@ -11,12 +11,6 @@
 #include "settings/settings.h"
 
 using namespace funcplot;
-
-namespace {
-
-constexpr int kLastLoadedLine = 17;
-
-}  // namespace
 
 PlotDataSet Cwm_FUNCPLOTDlg::ShownPlotDataSet() const {
   PlotDataSet set;
@@ -38,14 +32,16 @@ PlotDataSet Cwm_FUNCPLOTDlg::ShownPlotDataSet() const {
 }
 
 void Cwm_FUNCPLOTDlg::EditPlotDataSets(UINT id) {
+  const ListEditorOperation operation = kListButtons.OperationOf(id);
+  if (operation != ListEditorOperation::Delete && pick_.RefusesSave(*this)) return;
   std::vector<std::string> lines = PlotDataSetRecordLines(ShownPlotDataSet());
   KeepUnchangedLines(lines, {lines.begin(), lines.end()}, shownSet_);
-  ApplyListEdit(*this, editor_, kListButtons.OperationOf(id), std::move(lines), kNameList, kNameField);
+  ApplyListEdit(*this, editor_, operation, std::move(lines), kNameList, kNameField);
 }
 
 void Cwm_FUNCPLOTDlg::LoadPlotDataSet() {
   FunctionPlot.zoom = PlotZoomState{};
-  const auto record = PickListedRecord(*this, editor_, kNameList, kNameField, kLastLoadedLine);
+  const auto record = pick_.Pick(*this, editor_, kNameList, kNameField, kPlotDataSetLines);
   if (!record) return;
   const PlotDataSet set = PlotDataSetFromRecord(*record);
 

@@ -7,6 +7,7 @@
 
 #include "chemcore/record_list_editor.h"
 #include "chemcore/shown_record.h"
+#include "framework/list_record_pick.h"
 #include "framework/service.h"
 #include "plots/function_plot_data_set_logic.h"
 #include "plots/function_plot_drawing.h"
@@ -62,6 +63,7 @@ class Cwm_FUNCPLOTDlg : public Cwm_FUNCPLOTBaseDlg {
   PlotDrawOptions DrawOptions() const;
 
   RecordListEditor editor_;
+  EditorRecordPick pick_;
   ShownRecord shownSet_;  // the data set last picked: a line the plot still holds as built then keeps its text
   bool warningArmed_ = true;  // a data change shows its warnings once, after the next full drawing
   bool fitModelChosen_ = false;  // the next full drawing tells why the model chosen gives no fit

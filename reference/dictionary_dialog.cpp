@@ -60,7 +60,7 @@ int Cwm_ORDLISTEDlg::InitUserDialog() {
 }
 
 void Cwm_ORDLISTEDlg::ShowDictionaryEntry() {
-  const auto lines = PickListedRecord(*this, editor_, kWordList, kWordField, 3);
+  const auto lines = pick_.Pick(*this, editor_, kWordList, kWordField, kDictionaryEntryLines);
   if (!lines) return;
   SetFieldText(*this, kWordField, (*lines)[1]);
   SetFieldText(*this, kTextField, DictionaryShownText((*lines)[3]));
@@ -73,6 +73,7 @@ void Cwm_ORDLISTEDlg::EraseDictionaryFields() {
 
 void Cwm_ORDLISTEDlg::EditDictionary(UINT id) {
   const ListEditorOperation operation = ListButtonOperation(id);
+  if (operation != ListEditorOperation::Delete && pick_.RefusesSave(*this)) return;
   const std::string word = FieldWithoutLeadingBackslash(*this, kWordField);
   const std::string text = FieldWithoutLeadingBackslash(*this, kTextField);
   const std::string tooLong = DictionaryTooLongMessage(word, text);

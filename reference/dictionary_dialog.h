@@ -1,9 +1,11 @@
-// The dictionary: the words of the language's file in file order; a double-click shows a word's text, and
-// the list editing adds, replaces and deletes entries.
+// The dictionary: the words of the language's file in file order; a double-click shows a word's text
+// (EditorRecordPick: an entry with a line read in pieces is said, and no save is made from it), and the list
+// editing adds, replaces and deletes entries.
 #pragma once
 
 #include "chemcore/record_list_editor.h"
 #include "framework/generated_dialog.h"
+#include "framework/list_record_pick.h"
 #include "framework/sim_modal_dlg.h"
 
 inline constexpr ControlSetup kOrdlisteControls[] = {{101, 105, Grey()}};
@@ -25,5 +27,6 @@ class Cwm_ORDLISTEDlg : public Cwm_ORDLISTEBaseDlg {
   void EditDictionary(UINT id);
 
   RecordListEditor editor_;
+  EditorRecordPick pick_;
   DECLARE_MESSAGE_MAP()
 };

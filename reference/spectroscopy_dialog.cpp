@@ -191,6 +191,7 @@ void Cwm_MASSSPDlg::OpenNmrEditor(UINT id) {
 
 void Cwm_MASSSPDlg::EditExperiments(UINT id) {
   const ListEditorOperation operation = ListButtonOperation(id);
+  if (operation != ListEditorOperation::Delete && pick_.RefusesSave(*this)) return;
   const SpectralExperiment experiment{FieldText(*this, kNameField),        FieldText(*this, kFormulaField),
                                       FieldText(*this, kToleranceField),   FieldText(*this, kMassPeaksField),
                                       FieldText(*this, kInfraredPeaksField), FieldText(*this, kProtonPeaksField),
@@ -199,7 +200,7 @@ void Cwm_MASSSPDlg::EditExperiments(UINT id) {
 }
 
 void Cwm_MASSSPDlg::LoadSpectralExperiment() {
-  if (const auto lines = PickListedRecord(*this, editor_, kExperimentList, kNameField, 9)) {
+  if (const auto lines = pick_.Pick(*this, editor_, kExperimentList, kNameField, kSpectralRecordLines)) {
     const SpectralExperiment experiment = SpectralExperimentFromLines(*lines);
     SetFieldText(*this, kNameField, experiment.name);
     SetFieldText(*this, kFormulaField, experiment.formula);

@@ -1,8 +1,10 @@
 // The spectroscopy dialog: peak lists in, assignment report out, options kept in the settings, a list of saved
-// experiments and the buttons that open the reference editors.
+// experiments (EditorRecordPick: one with a line read in pieces is said, and no save is made from it) and the
+// buttons that open the reference editors.
 #pragma once
 
 #include "chemcore/record_list_editor.h"
+#include "framework/list_record_pick.h"
 #include "reference/spectroscopy_setup.h"
 
 class Cwm_MASSSPDlg : public Cwm_MASSSPBaseDlg {
@@ -26,5 +28,6 @@ class Cwm_MASSSPDlg : public Cwm_MASSSPBaseDlg {
   void LoadSpectralExperiment();
 
   RecordListEditor editor_;
+  EditorRecordPick pick_;
   DECLARE_MESSAGE_MAP()
 };

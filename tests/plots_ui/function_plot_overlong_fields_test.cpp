@@ -1,6 +1,7 @@
 // A data set whose texts are longer than its file lines store (a hand-edited file shows them whole): Before,
 // After and Replace refuse it with a message naming what the fields take, and the file stays as it was; a
-// text as long as its line stores is kept whole. (The range fields show the drawn axes, never a loaded text.)
+// text as long as its line stores is kept whole. A data line longer than the reader takes whole is said at the
+// pick and refused with that box. (The range fields show the drawn axes, never a loaded text.)
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,9 @@ std::string DataSetFile(const std::vector<std::pair<int, std::string>>& changed)
 
 std::string English(const std::string& what) { return "TEXT TOO LONG\n\nAt most " + what + "!"; }
 std::string Norwegian(const std::string& what) { return "FOR LANG TEKST\n\nH\xF8yst " + what + "!"; }
+const std::string kDataLineCut =
+    "FOR LANG LINJE\n\nLinje 13 i \"Sett\" er lengre i filen\nenn de 7675 tegnene som leses hele.\nDet som "
+    "f\xF8lger, vises i feil felt,\ns\xE5 posten kan ikke lagres; den kan slettes.";
 
 TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
   const struct {
@@ -35,6 +39,7 @@ TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
     std::optional<std::string> message;
     bool dataWarning = false;  // the drawing's warning about a data text of 7675 characters or more
     bool manipulationFails = false;  // then the drawing tells why it shows no fit
+    std::optional<std::string> pickMessage = std::nullopt;  // what the pick says before the drawing
   } cases[] = {
       {"a name of 252 characters", {{1, std::string(252, 'n')}}, kLanguageEnglish, kReplace,
        English("251 characters in the name")},
@@ -46,8 +51,8 @@ TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
        Norwegian("123 tegn i f(x)")},
       {"an f(x,y) of 124 characters, After", {{17, std::string(124, 'y')}}, kLanguageEnglish, kAfter,
        English("123 characters in f(x,y)"), false, true},
-      {"data of 7676 characters, Before", {{13, "1 2\a3 4" + std::string(7669, ' ')}}, kLanguageNorwegian, kBefore,
-       Norwegian("7675 tegn i dataene"), true},
+      {"data of 7676 characters, read in pieces, Before", {{13, "1 2\a3 4" + std::string(7669, ' ')}},
+       kLanguageNorwegian, kBefore, kDataLineCut, true, false, kDataLineCut},
       {"every text as long as its line stores",
        {{1, std::string(251, 'n')},
         {3, std::string(251, 't')},
@@ -70,6 +75,9 @@ TEST_F(FunctionPlotDialog, OverLongTextsAreRefusedWithWhatTheFieldsTakeNotCut) {
     SetLanguage(c.language);
     OpenPlot();
     DoubleClickListItem(kNames, 0);
+    if (c.pickMessage) {
+      EXPECT_EQ(TakeMessageBox(), c.pickMessage);
+    }
     if (c.dataWarning) {
       EXPECT_EQ(TakeMessageBox(), c.language == kLanguageEnglish ? "TO MANY CHARACTERS IN DATA: (X Y) EDIT FIELD"
                                                                  : "FOR MANGE TEGN I EDITERINGSFELTET DATA: (X Y)");
