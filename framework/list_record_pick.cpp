@@ -35,7 +35,8 @@ std::optional<std::vector<std::string>> EditorRecordPick::Pick(const CWnd& dialo
   return std::move(picked.lines);
 }
 
-bool EditorRecordPick::RefusesSave(const CWnd& dialog) const {
+bool EditorRecordPick::RefusesSave(const CWnd& dialog, ListEditorOperation operation) const {
+  if (operation == ListEditorOperation::Delete) return false;
   ShowTrebinMessage(dialog, refusal_);
   return !refusal_.empty();
 }

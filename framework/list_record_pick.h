@@ -24,8 +24,8 @@ class EditorRecordPick {
   // PickListedRecord, but a record with a line read in pieces is given, as read, and said as above.
   std::optional<std::vector<std::string>> Pick(const CWnd& dialog, const RecordListEditor& editor, int listId,
                                                int keyFieldId, int lastLine);
-  // True, after the box, when the fields show such a record.
-  bool RefusesSave(const CWnd& dialog) const;
+  // True, after the box, when `operation` saves from the fields and they show such a record; Delete passes.
+  bool RefusesSave(const CWnd& dialog, ListEditorOperation operation) const;
 
  private:
   std::string refusal_;

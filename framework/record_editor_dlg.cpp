@@ -111,7 +111,7 @@ void CRecordEditorDlg::EraseFields() {
 void CRecordEditorDlg::EditRecords(UINT id) {
   const ListEditorOperation operation = kListButtons.OperationOf(id);
   if (operation == ListEditorOperation::Delete) return ApplyEditShowingMessage(operation, {});
-  if (pick_.RefusesSave(*this)) return;
+  if (pick_.RefusesSave(*this, operation)) return;
   heldAtStore_ = HeldLines();
   std::vector<bool> unchanged;
   for (const RecordLineField& field : layout_.recordFields) unchanged.push_back(FieldUnchanged(field.field));

@@ -33,7 +33,7 @@ PlotDataSet Cwm_FUNCPLOTDlg::ShownPlotDataSet() const {
 
 void Cwm_FUNCPLOTDlg::EditPlotDataSets(UINT id) {
   const ListEditorOperation operation = kListButtons.OperationOf(id);
-  if (operation != ListEditorOperation::Delete && pick_.RefusesSave(*this)) return;
+  if (pick_.RefusesSave(*this, operation)) return;
   std::vector<std::string> lines = PlotDataSetRecordLines(ShownPlotDataSet());
   KeepUnchangedLines(lines, {lines.begin(), lines.end()}, shownSet_);
   ApplyListEdit(*this, editor_, operation, std::move(lines), kNameList, kNameField);

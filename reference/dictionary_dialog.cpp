@@ -73,7 +73,7 @@ void Cwm_ORDLISTEDlg::EraseDictionaryFields() {
 
 void Cwm_ORDLISTEDlg::EditDictionary(UINT id) {
   const ListEditorOperation operation = ListButtonOperation(id);
-  if (operation != ListEditorOperation::Delete && pick_.RefusesSave(*this)) return;
+  if (pick_.RefusesSave(*this, operation)) return;
   const std::string word = FieldWithoutLeadingBackslash(*this, kWordField);
   const std::string text = FieldWithoutLeadingBackslash(*this, kTextField);
   const std::string tooLong = DictionaryTooLongMessage(word, text);

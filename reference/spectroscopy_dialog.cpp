@@ -191,7 +191,7 @@ void Cwm_MASSSPDlg::OpenNmrEditor(UINT id) {
 
 void Cwm_MASSSPDlg::EditExperiments(UINT id) {
   const ListEditorOperation operation = ListButtonOperation(id);
-  if (operation != ListEditorOperation::Delete && pick_.RefusesSave(*this)) return;
+  if (pick_.RefusesSave(*this, operation)) return;
   const SpectralExperiment experiment{FieldText(*this, kNameField),        FieldText(*this, kFormulaField),
                                       FieldText(*this, kToleranceField),   FieldText(*this, kMassPeaksField),
                                       FieldText(*this, kInfraredPeaksField), FieldText(*this, kProtonPeaksField),

@@ -70,8 +70,8 @@ std::vector<std::string> CReferenceEditorDlg::LineTexts() const {
 
 void CReferenceEditorDlg::EditReferenceList(UINT id) {
   const ListEditorOperation operation = ListButtonOperation(id);
+  if (pick_.RefusesSave(*this, operation)) return;
   if (operation != ListEditorOperation::Delete) {
-    if (pick_.RefusesSave(*this)) return;
     if (!FitsStoredLengths(LineTexts(), limits_)) return ShowTrebinMessage(*this, TextTooLong());
     const std::string message = CheckFields();
     if (!message.empty()) return ShowTrebinMessage(*this, message);
